@@ -1,0 +1,24 @@
+#include "DModuleWin.h"
+#include "HoofmarkApplication.h"
+#include "MainWin.h"
+#include "QtDialogs.h"
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    HoofmarkApplication app(argc, argv);
+    Dialogs::install(std::make_unique<QtDialogs>());
+    int result = 1;
+    runReportingErrors([&] {
+        auto dataModule = std::make_unique<TDModule>();
+        auto mainForm = std::make_unique<TMainForm>();
+        mainForm->show();
+        result = app.exec();
+        // Windows go in the reverse order of their creation, the data module
+        // last: its exit sequence still needs the message window.
+        mainForm.reset();
+        dataModule.reset();
+    });
+    Dialogs::install(nullptr);
+    return result;
+}

@@ -1,0 +1,345 @@
+#include "DModuleWin.h"
+
+#include "Connection.h"
+#include "DataFileCopy.h"
+#include "Dialogs.h"
+#include "RecordSet.h"
+#include "SettingsStore.h"
+#include "SqlTrace.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+
+TDModule* DModule = nullptr;
+
+namespace {
+
+struct CareStatement {
+    RecordSet* TDModule::*query;
+    const char* table;
+};
+
+// The per-horse care queries in the order they are reloaded; the event
+// classes follow the events and the feed items follow the feeding plans.
+constexpr CareStatement FirstCareQueries[] = {
+    {&TDModule::ZQueryFarrier, "farrier"},   {&TDModule::ZQueryVets, "veterinary"},
+    {&TDModule::ZQueryWormin, "worming"},    {&TDModule::ZQueryVacc, "vaccination"},
+    {&TDModule::ZQueryHealth, "health"},     {&TDModule::ZQueryTraining, "training"},
+    {&TDModule::ZQueryEvents, "events"},
+};
+constexpr CareStatement LaterCareQueries[] = {
+    {&TDModule::ZQueryInsurance, "insurance"}, {&TDModule::ZQueryDentist, "dentistry"},
+    {&TDModule::ZQueryTack, "tack"},           {&TDModule::ZQueryFeed, "feed"},
+};
+
+QString perHorseSql(const char* table) {
+    return QStringLiteral("SELECT * FROM %1 WHERE horse_id=").arg(QLatin1String(table));
+}
+
+} // namespace
+
+TDModule::TDModule(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("DModule"));
+    DModule = this;
+    ZConnectSqlLite = new Connection(QStringLiteral("ZConnectSqlLite"), this);
+    connect(ZConnectSqlLite, &Connection::afterConnect, this, &TDModule::ZConnection1AfterConnect);
+    connect(ZConnectSqlLite, &Connection::afterDisconnect, this,
+            &TDModule::ZConnection1AfterDisconnect);
+
+    ZQueryHorses = makeQuery(QStringLiteral("ZQueryHorses"), true);
+    ZQueryHorses->setSql(QStringLiteral("SELECT * FROM horse_info"));
+    connect(ZQueryHorses, &RecordSet::afterScroll, this, &TDModule::ZQueryHorsesAfterScroll);
+    ZQueryHorseStatus = makeQuery(QStringLiteral("ZQueryHorseStatus"), false);
+    ZQueryHorseStatus->setSql(QStringLiteral("SELECT * FROM horse_status"));
+    ZQueryContacts = makeQuery(QStringLiteral("ZQueryContacts"), true);
+    ZQueryContacts->setSql(QStringLiteral("SELECT * FROM contacts"));
+    ZQueryContacts->setSort(QStringLiteral("name"), Qt::DescendingOrder);
+    ZQWormers = makeQuery(QStringLiteral("ZQWormers"), false);
+    ZQWormers->setSql(QStringLiteral("SELECT * FROM wormers"));
+    ZQVccType = makeQuery(QStringLiteral("ZQVccType"), false);
+    ZQVccType->setSql(QStringLiteral("SELECT * FROM vaccination_type"));
+
+    ZQueryFarrier = makeQuery(QStringLiteral("ZQueryFarrier"), true);
+    ZQueryVets = makeQuery(QStringLiteral("ZQueryVets"), true);
+    ZQueryWormin = makeQuery(QStringLiteral("ZQueryWormin"), true);
+    ZQueryVacc = makeQuery(QStringLiteral("ZQueryVacc"), true);
+    ZQueryHealth = makeQuery(QStringLiteral("ZQueryHealth"), true);
+    ZQueryTraining = makeQuery(QStringLiteral("ZQueryTraining"), true);
+    ZQueryEvents = makeQuery(QStringLiteral("ZQueryEvents"), true);
+    ZQEventRecords = makeQuery(QStringLiteral("ZQEventRecords"), true);
+    ZQueryInsurance = makeQuery(QStringLiteral("ZQueryInsurance"), true);
+    ZQueryDentist = makeQuery(QStringLiteral("ZQueryDentist"), true);
+    ZQueryTack = makeQuery(QStringLiteral("ZQueryTack"), true);
+    ZQueryFeed = makeQuery(QStringLiteral("ZQueryFeed"), true);
+    ZQFeedItems = makeQuery(QStringLiteral("ZQFeedItems"), true);
+    ZQueryCalendar = makeQuery(QStringLiteral("ZQueryCalendar"), true);
+    ZWorkQuery = makeQuery(QStringLiteral("ZWorkQuery"), true);
+
+    const QString date = QStringLiteral("date");
+    for (RecordSet* sortedByDate : {ZQueryVets, ZQueryWormin, ZQueryVacc, ZQueryHealth,
+                                    ZQueryTraining, ZQueryEvents, ZQueryDentist})
+        sortedByDate->setSort(date, Qt::AscendingOrder);
+    ZQueryWormin->addLookup(QStringLiteral("wormer_name"), QStringLiteral("wormer_id"), ZQWormers,
+                            QStringLiteral("id"), QStringLiteral("name"), 40);
+    ZQueryVacc->addLookup(QStringLiteral("vcc_name"), QStringLiteral("type_id"), ZQVccType,
+                          QStringLiteral("id"), QStringLiteral("name"), 40);
+
+    runReportingErrors([this] { DataModuleCreate(); });
+}
+
+TDModule::~TDModule() {
+    runReportingErrors([this] { DataModuleDestroy(); });
+    if (DModule == this)
+        DModule = nullptr;
+}
+
+RecordSet* TDModule::makeQuery(const QString& name, bool reportsErrors) {
+    auto* query = new RecordSet(ZConnectSqlLite, name, this);
+    if (reportsErrors) {
+        connect(query, &RecordSet::postError, this, &TDModule::ZWorkQueryPostError);
+        connect(query, &RecordSet::editError, this, &TDModule::ZWorkQueryEditError);
+        connect(query, &RecordSet::deleteError, this, &TDModule::ZWorkQueryDeleteError);
+    }
+    return query;
+}
+
+void TDModule::DataModuleCreate() {
+    SystemOk = false;
+    ReadSettings();
+    // The message window is provided by the dialog seam the application installed.
+    SystemOk = CheckFolders();
+    m_eventLog = std::make_unique<QStringList>();
+    if (!SystemOk) {
+        Dialogs::instance().messageBox(QStringLiteral("System Check Fail.."));
+        return;
+    }
+    if (QFileInfo::exists(DataFilePath)) {
+        ZConnectSqlLite->close();
+        ZConnectSqlLite->setDatabase(DataFilePath);
+        ZConnectSqlLite->open();
+        WriteLog(QStringLiteral("Open Database: ") + DataFilePath, false);
+    } else {
+        const QString text = QStringLiteral("Can't find data file? ") + DataFilePath;
+        WriteLog(text, false);
+        Dialogs::instance().messageBox(text);
+        m_endRequested = true;
+        if (QCoreApplication::instance())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                      Qt::QueuedConnection);
+    }
+}
+
+void TDModule::DataModuleDestroy() {
+    if (BackupOnExit && !BackupDataFile(GetBackupFolder()))
+        Dialogs::instance().messageBox(QStringLiteral("Error writing to backup folder!"));
+    ZConnectSqlLite->close();
+    m_eventLog.reset();
+}
+
+void TDModule::ZConnection1AfterConnect() {
+    m_connected = true;
+    for (RecordSet* query : {ZQueryHorses, ZQueryHorseStatus, ZQueryContacts, ZQWormers, ZQVccType}) {
+        if (!query->isOpen())
+            query->open();
+    }
+    // The first horse was loaded by the scroll of the opening horse query,
+    // before the lookup lists were open; load it again now that they are.
+    if (ZQueryHorses->isOpen() && !ZQueryHorses->isEmpty())
+        OpenHorseRecords(GetHorseId());
+}
+
+void TDModule::ZConnection1AfterDisconnect() { m_connected = false; }
+
+QString TDModule::GetAppDataPath() const {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+bool TDModule::CheckFolders() {
+    AppDataPath = GetAppDataPath();
+    DataFileName = QStringLiteral("horsedata.db3");
+    auto failWith = [](const QString& text) {
+        Dialogs::instance().messageBox(text);
+        return false;
+    };
+    auto isFolder = [](const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); };
+
+    if (!isFolder(AppDataPath))
+        return failWith(QStringLiteral("E011: Can't find data folder: ") + AppDataPath);
+    AppFolder = (UseCustomFolder && !CustomFolder.isEmpty()) ? CustomFolder
+                                                              : AppDataPath + QStringLiteral("/Hoofmark");
+    DataDir = AppFolder + QStringLiteral("/Data/");
+    ReportsDir = AppFolder + QStringLiteral("/Reports/");
+    if (!isFolder(AppFolder))
+        return failWith(QStringLiteral("E012: Can't Find Folder: ") + AppFolder);
+    if (!isFolder(DataDir))
+        return failWith(QStringLiteral("E013: Can't Find Folder: ") + DataDir);
+    if (!isFolder(ReportsDir))
+        return failWith(QStringLiteral("E014: Can't Find Folder:  ") + ReportsDir);
+    DataFilePath = DataDir + DataFileName;
+    if (QFileInfo(DataFilePath).isFile())
+        return true;
+    return failWith(QStringLiteral("E014: Can't Find Data File:  ") + DataFilePath);
+}
+
+void TDModule::ReadSettings() {
+    SettingsStore store;
+    if (!store.open())
+        return;
+    UseCustomFolder = false;
+    const QString backupAuto = QStringLiteral("backup_auto");
+    const QString sqlLog = QStringLiteral("sql_log");
+    const QString modSettings = QStringLiteral("modSettings");
+    const QString dataFolder = QStringLiteral("DataFolder");
+    if (store.contains(backupAuto))
+        BackupOnExit = store.readBool(backupAuto);
+    if (store.contains(sqlLog))
+        SqlTrace::instance().setActive(store.readBool(sqlLog));
+    if (store.contains(modSettings))
+        UseCustomFolder = store.readBool(modSettings);
+    if (store.contains(dataFolder))
+        CustomFolder = store.readString(dataFolder);
+}
+
+QString TDModule::GetBackupFolder() const {
+    SettingsStore store;
+    const QString name = QStringLiteral("backup_folder");
+    if (!store.open() || !store.contains(name))
+        return QString();
+    return store.readString(name);
+}
+
+bool TDModule::BackupDataFile(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    const QString source = DataDir + DataFileName;
+    if (!QFileInfo::exists(source)) {
+        ShowMessageForm(QStringLiteral("Can't Find data file: ") + DataDir + DataFileName, 1);
+        return false;
+    }
+    const QString target = folder + QStringLiteral("/") + DataFileName;
+    const bool ownFile = ZConnectSqlLite->isOpen() && ZConnectSqlLite->database() == source;
+    QString error;
+    if (!copyDataFile(ownFile ? ZConnectSqlLite->handle() : nullptr, source, target, &error)) {
+        WriteLog(error, false);
+        ShowMessageForm(QStringLiteral("Can't copy file to location: ") + target, 1);
+        return false;
+    }
+    return true;
+}
+
+int TDModule::GetHorseId() const {
+    if (!ZQueryHorses->isOpen() || ZQueryHorses->isEmpty())
+        return -1;
+    return ZQueryHorses->intValue(QStringLiteral("id_horse"));
+}
+
+QString TDModule::GetHorseIdText() const {
+    const int id = GetHorseId();
+    return id == -1 ? QString() : QString::number(id);
+}
+
+QString TDModule::GetHorseName() const {
+    if (!ZQueryHorses->isOpen() || ZQueryHorses->isEmpty())
+        return QString();
+    return ZQueryHorses->text(QStringLiteral("stable_name"));
+}
+
+QList<RecordSet*> TDModule::horseRecordQueries() const {
+    QList<RecordSet*> queries;
+    for (const auto& care : FirstCareQueries)
+        queries.append(this->*care.query);
+    queries.append(ZQEventRecords);
+    for (const auto& care : LaterCareQueries)
+        queries.append(this->*care.query);
+    queries.append(ZQFeedItems);
+    return queries;
+}
+
+void TDModule::reopen(RecordSet* query, const QString& sql) {
+    query->close();
+    query->setSql(sql);
+    query->open();
+}
+
+void TDModule::reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,
+                           const QString& horseId) {
+    child->close();
+    if (!parent->isEmpty())
+        reopen(child, sql.arg(horseId, QString::number(parent->intValue(QStringLiteral("id")))));
+}
+
+void TDModule::OpenHorseRecords(int horseId) {
+    if (horseId == -1)
+        return;
+    // A change typed into a care record is written before the records are
+    // reloaded, as moving to another row would; a failed write stops the reload.
+    const QList<RecordSet*> queries = horseRecordQueries();
+    for (RecordSet* query : queries)
+        query->post();
+
+    const QString id = QString::number(horseId);
+    for (const auto& care : FirstCareQueries)
+        reopen(this->*care.query, perHorseSql(care.table) + id);
+    reopenChild(ZQEventRecords, ZQueryEvents,
+                QStringLiteral("SELECT * FROM event_records WHERE horse_id=%1 AND event_id=%2"), id);
+    for (const auto& care : LaterCareQueries)
+        reopen(this->*care.query, perHorseSql(care.table) + id);
+    reopenChild(ZQFeedItems, ZQueryFeed,
+                QStringLiteral("SELECT * FROM feed_item WHERE horse_id=%1 AND feed_id=%2"), id);
+}
+
+void TDModule::OpenEventRecords() {
+    if (ZQueryEvents->isEmpty())
+        return;
+    ZQEventRecords->post();
+    reopenChild(ZQEventRecords, ZQueryEvents,
+                QStringLiteral("SELECT * FROM event_records WHERE horse_id=%1 AND event_id=%2"),
+                GetHorseIdText());
+}
+
+void TDModule::GotoHorse(int horseId) {
+    if (ZQueryHorses->locate(QStringLiteral("id_horse"), horseId))
+        OpenHorseRecords(horseId);
+    else
+        ShowMessageForm(QStringLiteral("E51: Can't Find Horse ID!"), 1);
+}
+
+bool TDModule::FindCalendarLink(int linkType, int linkId) {
+    reopen(ZQueryCalendar, QStringLiteral("SELECT * FROM calendar WHERE link_id=%1 AND link_type=%2")
+                               .arg(linkId)
+                               .arg(linkType));
+    return ZQueryCalendar->rowCount() > 0;
+}
+
+int TDModule::ShowMessageForm(const QString& text, int mode) {
+    return Dialogs::instance().messageWindow(text, mode);
+}
+
+void TDModule::WriteLog(const QString& text, bool show) {
+    if (!m_eventLog)
+        return;
+    m_eventLog->append(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
+                       QStringLiteral(": ") + text);
+    if (show)
+        ShowMessageForm(text, 1);
+}
+
+void TDModule::ZQueryHorsesAfterScroll() {
+    OpenHorseRecords(ZQueryHorses->isEmpty() ? -1 : ZQueryHorses->intValue(QStringLiteral("id_horse")));
+    emit activePageRefreshRequested();
+}
+
+void TDModule::ZWorkQueryDeleteError(const QString& message) {
+    WriteLog(QStringLiteral("Delete Error: ") + message, true);
+}
+
+void TDModule::ZWorkQueryEditError(const QString& message) {
+    WriteLog(QStringLiteral("Edit Error: ") + message, true);
+}
+
+void TDModule::ZWorkQueryPostError(const QString& message) {
+    WriteLog(QStringLiteral("Post Error: ") + message, true);
+}

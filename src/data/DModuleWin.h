@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class Connection;
+class RecordSet;
+
+// The data module: the one connection, every shared record query, the current
+// horse, the folders and settings of this run, the event log, and backup.
+// One instance exists for the whole run; windows reach it through DModule.
+class TDModule : public QObject {
+    Q_OBJECT
+public:
+    // Runs DataModuleCreate; a failure in it is shown in the standard error box
+    // and the module stays with whatever was opened before.
+    explicit TDModule(QObject* parent = nullptr);
+    // Runs DataModuleDestroy: the automatic backup, then the connection closes.
+    ~TDModule() override;
+
+    void DataModuleCreate();
+    void DataModuleDestroy();
+    void ZConnection1AfterConnect();
+    void ZConnection1AfterDisconnect();
+    void ZConnection1AfterReconnect() {}
+
+    QString GetAppDataPath() const;
+    bool CheckFolders();
+    void ReadSettings();
+    QString GetBackupFolder() const;
+    bool BackupDataFile(const QString& folder);
+
+    int GetHorseId() const;
+    QString GetHorseIdText() const;
+    QString GetHorseName() const;
+    int GetUserId() const { return 1; }
+    void OpenHorseRecords(int horseId);
+    void OpenEventRecords();
+    void GotoHorse(int horseId);
+    bool FindCalendarLink(int linkType, int linkId);
+
+    int ShowMessageForm(const QString& text, int mode);
+    void WriteLog(const QString& text, bool show);
+
+    void ZQueryHorsesAfterScroll();
+    void ZWorkQueryDeleteError(const QString& message);
+    void ZWorkQueryEditError(const QString& message);
+    void ZWorkQueryPostError(const QString& message);
+
+    // The care queries re-filtered to the current horse, in reload order.
+    QList<RecordSet*> horseRecordQueries() const;
+    bool IsConnected() const { return m_connected; }
+    // Set when the data file was missing at start-up and the program ends.
+    bool EndRequested() const { return m_endRequested; }
+    const QStringList* EventLog() const { return m_eventLog.get(); }
+
+    QString AppDataPath;
+    QString CustomFolder;
+    bool UseCustomFolder = false;
+    QString AppFolder;
+    QString DataDir;
+    QString ReportsDir;
+    QString DataFilePath;
+    QString DataFileName = QStringLiteral("horsedata.db3");
+    bool SystemOk = false;
+    bool BackupOnExit = false;
+
+    Connection* ZConnectSqlLite;
+    RecordSet* ZQueryHorses;
+    RecordSet* ZQueryHorseStatus;
+    RecordSet* ZQueryContacts;
+    RecordSet* ZQWormers;
+    RecordSet* ZQVccType;
+    RecordSet* ZQueryFarrier;
+    RecordSet* ZQueryVets;
+    RecordSet* ZQueryWormin;
+    RecordSet* ZQueryVacc;
+    RecordSet* ZQueryHealth;
+    RecordSet* ZQueryTraining;
+    RecordSet* ZQueryEvents;
+    RecordSet* ZQEventRecords;
+    RecordSet* ZQueryInsurance;
+    RecordSet* ZQueryDentist;
+    RecordSet* ZQueryTack;
+    RecordSet* ZQueryFeed;
+    RecordSet* ZQFeedItems;
+    RecordSet* ZQueryCalendar;
+    RecordSet* ZWorkQuery;
+
+signals:
+    // The current horse changed and its records are loaded: the main window
+    // refreshes the page it shows.
+    void activePageRefreshRequested();
+
+private:
+    RecordSet* makeQuery(const QString& name, bool reportsErrors);
+    void reopen(RecordSet* query, const QString& sql);
+    void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql, const QString& horseId);
+
+    bool m_connected = false;
+    bool m_endRequested = false;
+    std::unique_ptr<QStringList> m_eventLog;
+};
+
+// The single data module of the run; null before it is created and after it is gone.
+extern TDModule* DModule;

@@ -1,0 +1,39 @@
+#include "Dialogs.h"
+
+#include <QDebug>
+
+namespace {
+
+class PrintingDialogs : public Dialogs {
+public:
+    int messageWindow(const QString& text, int) override {
+        qWarning().noquote() << "Message:" << text;
+        return 2;
+    }
+    void messageBox(const QString& text) override { qWarning().noquote() << text; }
+    void errorBox(const QString& text) override { qWarning().noquote() << "Error:" << text; }
+    void openUrl(const QUrl&) override {}
+};
+
+std::unique_ptr<Dialogs>& installed() {
+    static std::unique_ptr<Dialogs> dialogs = std::make_unique<PrintingDialogs>();
+    return dialogs;
+}
+
+} // namespace
+
+Dialogs& Dialogs::instance() { return *installed(); }
+
+void Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
+    installed() = dialogs ? std::move(dialogs) : std::make_unique<PrintingDialogs>();
+}
+
+void runReportingErrors(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const std::exception& e) {
+        Dialogs::instance().errorBox(QString::fromStdString(e.what()));
+    } catch (...) {
+        Dialogs::instance().errorBox(QString());
+    }
+}

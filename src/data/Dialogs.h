@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <exception>
+#include <functional>
+#include <memory>
+
+// Every modal question and notice of the program goes through this one seam.
+// The application installs the real dialogs; tests install a scripted one that
+// answers and records what was asked.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // The shared message window: mode 1 shows "OK" only, any other mode also
+    // "Cancel ". Returns 1 for OK, 2 for Cancel or the close box.
+    virtual int messageWindow(const QString& text, int mode) = 0;
+    // The platform's standard message box.
+    virtual void messageBox(const QString& text) = 0;
+    // The standard error report for a failure that escaped its handler.
+    virtual void errorBox(const QString& text) = 0;
+    // Opens a web address with the desktop's default handler.
+    virtual void openUrl(const QUrl& url) = 0;
+
+    static Dialogs& instance();
+    // Takes ownership; nullptr restores the default, which answers Cancel and
+    // only prints what it was asked.
+    static void install(std::unique_ptr<Dialogs> dialogs);
+};
+
+// Runs an operation the way the application's standard error report does:
+// a failure that escapes it is shown in the error box and the program goes on.
+void runReportingErrors(const std::function<void()>& operation);

@@ -1,0 +1,117 @@
+#include "Connection.h"
+
+#include "DataError.h"
+#include "SqlTrace.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QUuid>
+
+namespace {
+
+QString messageOf(const QSqlError& error) {
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+int codeOf(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code : -1;
+}
+
+} // namespace
+
+Connection::Connection(const QString& objectName, QObject* parent)
+    : QObject(parent),
+      m_connectionName(objectName + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    setObjectName(objectName);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+}
+
+Connection::~Connection() {
+    close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void Connection::open() {
+    if (m_db.isOpen())
+        return;
+    m_tableColumns.clear();
+    m_db.setDatabaseName(m_path);
+    if (!m_db.open()) {
+        const QSqlError error = m_db.lastError();
+        SqlTrace::instance().record(SqlTrace::Category::Connect, m_path, codeOf(error),
+                                    messageOf(error));
+        throw DataError(messageOf(error));
+    }
+    SqlTrace::instance().record(SqlTrace::Category::Connect, m_path);
+    // QtSql opens any file; reading the schema tells a database from anything else.
+    try {
+        exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const DataError&) {
+        m_db.close();
+        throw;
+    }
+    emit afterConnect();
+}
+
+void Connection::close() {
+    if (!m_db.isOpen())
+        return;
+    m_db.close();
+    m_tableColumns.clear();
+    SqlTrace::instance().record(SqlTrace::Category::Disconnect, m_path);
+    emit afterDisconnect();
+}
+
+QSqlQuery Connection::exec(const QString& sql, const QVariantList& binds) {
+    auto& trace = SqlTrace::instance();
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    bool ok = false;
+    if (binds.isEmpty()) {
+        ok = query.exec(sql);
+        trace.record(SqlTrace::Category::Execute, sql, ok ? 0 : codeOf(query.lastError()),
+                     ok ? QString() : messageOf(query.lastError()));
+    } else {
+        ok = query.prepare(sql);
+        trace.record(SqlTrace::Category::Prepare, sql, ok ? 0 : codeOf(query.lastError()),
+                     ok ? QString() : messageOf(query.lastError()));
+        if (ok) {
+            for (const QVariant& value : binds)
+                query.addBindValue(value);
+            ok = query.exec();
+            trace.record(SqlTrace::Category::ExecutePrepared, sql,
+                         ok ? 0 : codeOf(query.lastError()),
+                         ok ? QString() : messageOf(query.lastError()));
+        }
+    }
+    if (!ok)
+        throw DataError(messageOf(query.lastError()));
+    return query;
+}
+
+const QList<ColumnInfo>& Connection::tableColumns(const QString& table) {
+    auto found = m_tableColumns.constFind(table);
+    if (found != m_tableColumns.constEnd())
+        return *found;
+    QList<ColumnInfo> columns;
+    QString quoted = table;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    QSqlQuery query = exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted));
+    while (query.next()) {
+        // cid, name, type, notnull, dflt_value, pk
+        columns.append(columnInfoFromDeclaration(query.value(1).toString(),
+                                                 query.value(2).toString(),
+                                                 query.value(5).toInt() > 0));
+    }
+    return *m_tableColumns.insert(table, columns);
+}
+
+sqlite3* Connection::handle() const {
+    const QVariant handle = m_db.driver() ? m_db.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3* const*>(handle.constData());
+    return nullptr;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+#include <optional>
+
+// A fixed-point amount with four decimal places. Costs are stored as text with
+// a '.' decimal point and two decimals, whatever the user's locale, so that
+// SQLite's SUM() reads them; they are shown with the locale's separators.
+class Money {
+public:
+    static constexpr qint64 Scale = 10000;
+
+    Money() = default;
+    static Money fromUnits(qint64 units) { return Money(units); }
+    static Money fromCents(qint64 cents) { return Money(cents * (Scale / 100)); }
+
+    // Parses stored text ("265.00", "-3.5"). Empty or malformed text gives no value.
+    static std::optional<Money> parse(const QString& text);
+    // Parses what a user typed in the given locale ("1.265,50" in German).
+    static std::optional<Money> parseInput(const QString& text, const QLocale& locale);
+    // Reads a stored value the way SQLite's SUM() does: the leading number of the
+    // text, and 0 when there is none.
+    static Money fromStored(const QVariant& stored);
+
+    qint64 units() const { return m_units; }
+    // Two decimals, halves rounded away from zero.
+    qint64 cents() const;
+
+    // "265.00": what goes into a money column.
+    QString storageText() const;
+    // "1,265.00" in the given locale.
+    QString display(const QLocale& locale = QLocale()) const;
+
+    Money operator+(Money other) const { return Money(m_units + other.m_units); }
+    Money operator-(Money other) const { return Money(m_units - other.m_units); }
+    Money& operator+=(Money other) {
+        m_units += other.m_units;
+        return *this;
+    }
+    friend bool operator==(Money a, Money b) { return a.m_units == b.m_units; }
+    friend auto operator<=>(Money a, Money b) { return a.m_units <=> b.m_units; }
+
+private:
+    explicit Money(qint64 units) : m_units(units) {}
+    qint64 m_units = 0;
+};

@@ -1,0 +1,443 @@
+#include "RecordSet.h"
+
+#include "Connection.h"
+#include "DataError.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace {
+
+const QString RowidAlias = QStringLiteral("hoofmark_rowid");
+
+QString tableOf(const QString& sql) {
+    static const QRegularExpression from(QStringLiteral("\\bFROM\\s+\"?(\\w+)\"?"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto match = from.match(sql);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString quoted(const QString& name) {
+    QString escaped = name;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}
+
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isEmptyValue(const QVariant& v) {
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+// Empty values first, numbers by value, text without regard to letter case.
+int compareValues(const QVariant& a, const QVariant& b) {
+    const bool aEmpty = isEmptyValue(a);
+    const bool bEmpty = isEmptyValue(b);
+    if (aEmpty || bEmpty)
+        return int(bEmpty) - int(aEmpty);
+    if (isNumber(a) && isNumber(b)) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const QString x = a.toString();
+    const QString y = b.toString();
+    const int folded = QString::compare(x, y, Qt::CaseInsensitive);
+    return folded != 0 ? folded : QString::compare(x, y, Qt::CaseSensitive);
+}
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    if (a.typeId() == QMetaType::QByteArray || b.typeId() == QMetaType::QByteArray)
+        return a.toByteArray() == b.toByteArray();
+    return a.toString() == b.toString();
+}
+
+} // namespace
+
+RecordSet::RecordSet(Connection* connection, const QString& objectName, QObject* parent)
+    : QObject(parent), m_connection(connection) {
+    setObjectName(objectName);
+}
+
+void RecordSet::fail(void (RecordSet::*signal)(const QString&), const QString& message) {
+    emit(this->*signal)(message);
+    throw DataError(message);
+}
+
+void RecordSet::setState(State state) {
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
+void RecordSet::open() {
+    if (isOpen())
+        close();
+    m_table = tableOf(m_sql);
+    const QList<ColumnInfo> tableColumns =
+        m_table.isEmpty() ? QList<ColumnInfo>() : m_connection->tableColumns(m_table);
+    const bool hasKey = std::any_of(tableColumns.begin(), tableColumns.end(),
+                                    [](const ColumnInfo& c) { return c.isKey(); });
+    m_usesRowid = !hasKey && !tableColumns.isEmpty();
+
+    static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString statement = m_sql;
+    if (m_usesRowid)
+        statement.replace(select, QStringLiteral("SELECT rowid AS %1, ").arg(RowidAlias));
+
+    QSqlQuery query = m_connection->exec(statement);
+    const QSqlRecord record = query.record();
+    const int firstField = m_usesRowid ? 1 : 0;
+
+    m_columns.clear();
+    m_inTable.clear();
+    m_keyColumn = -1;
+    for (int i = firstField; i < record.count(); ++i) {
+        const QString name = record.fieldName(i);
+        auto declared = std::find_if(tableColumns.begin(), tableColumns.end(), [&](const auto& c) {
+            return c.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        ColumnInfo info = declared != tableColumns.end() ? *declared : ColumnInfo{name};
+        info.name = name;
+        m_inTable.append(declared != tableColumns.end());
+        if (info.isKey())
+            m_keyColumn = m_columns.size();
+        m_columns.append(info);
+    }
+    m_storedColumns = m_columns.size();
+    for (Lookup& lookup : m_lookups) {
+        lookup.keyColumn = columnIndex(lookup.keyColumnName);
+        m_columns.append(ColumnInfo{lookup.name, ColumnType::Lookup, lookup.width});
+    }
+
+    m_rows.clear();
+    const int fieldCount = record.count();
+    while (query.next()) {
+        Row row;
+        row.values.reserve(m_storedColumns);
+        for (int i = firstField; i < fieldCount; ++i)
+            row.values.append(query.value(i));
+        if (m_usesRowid)
+            row.rowid = query.value(0);
+        m_rows.append(std::move(row));
+    }
+    applySort();
+    rebuildVisible();
+    m_current = m_visible.isEmpty() ? -1 : 0;
+    m_state = State::Browse;
+    emit stateChanged();
+    emit afterOpen();
+    emit rowsReset();
+    if (m_current >= 0)
+        emit afterScroll();
+}
+
+void RecordSet::close() {
+    if (!isOpen())
+        return;
+    m_rows.clear();
+    m_visible.clear();
+    m_buffer.clear();
+    m_insertedRow = -1;
+    m_current = -1;
+    setState(State::Inactive);
+    emit afterClose();
+    emit rowsReset();
+}
+
+bool RecordSet::isModified() const {
+    return m_state == State::Insert ||
+           (m_state == State::Edit && std::find(m_changed.begin(), m_changed.end(), true) != m_changed.end());
+}
+
+void RecordSet::setSort(const QString& column, Qt::SortOrder order) {
+    m_sortColumn = column;
+    m_sortOrder = order;
+}
+
+void RecordSet::applySort() {
+    const int column = columnIndex(m_sortColumn);
+    if (m_sortColumn.isEmpty() || column < 0 || column >= m_storedColumns)
+        return;
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
+        const int order = compareValues(a.values.at(column), b.values.at(column));
+        return descending ? order > 0 : order < 0;
+    });
+}
+
+void RecordSet::setFilter(const QString& column, std::function<bool(const QVariant&)> accepts) {
+    m_filterColumn = column;
+    m_filterAccepts = std::move(accepts);
+    if (m_filtered && isOpen())
+        setFiltered(true);
+}
+
+void RecordSet::setFiltered(bool on) {
+    if (isOpen())
+        post();
+    const int currentRow = m_current >= 0 ? m_visible.at(m_current) : -1;
+    m_filtered = on;
+    if (!isOpen())
+        return;
+    rebuildVisible();
+    const int kept = m_visible.indexOf(currentRow);
+    m_current = kept >= 0 ? kept : (m_visible.isEmpty() ? -1 : 0);
+    emit rowsReset();
+    if (kept < 0)
+        emit afterScroll();
+}
+
+void RecordSet::rebuildVisible() {
+    m_visible.clear();
+    const int column = columnIndex(m_filterColumn);
+    const bool filtering = m_filtered && m_filterAccepts && column >= 0 && column < m_storedColumns;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (!filtering || m_filterAccepts(m_rows.at(i).values.at(column)))
+            m_visible.append(i);
+    }
+}
+
+void RecordSet::addLookup(const QString& name, const QString& keyColumn, RecordSet* source,
+                          const QString& sourceKey, const QString& sourceColumn, int width) {
+    m_lookups.append(Lookup{name, -1, keyColumn, source, sourceKey, sourceColumn, width});
+}
+
+QVariant RecordSet::lookupValue(const Lookup& lookup, const QVariantList& values) const {
+    if (lookup.keyColumn < 0 || !lookup.source || !lookup.source->isOpen())
+        return QString();
+    const QVariant key = values.at(lookup.keyColumn);
+    if (key.isNull())
+        return QString();
+    const int sourceKey = lookup.source->columnIndex(lookup.sourceKey);
+    const int sourceColumn = lookup.source->columnIndex(lookup.sourceColumn);
+    if (sourceKey < 0 || sourceColumn < 0)
+        return QString();
+    for (int row = 0; row < lookup.source->rowCount(); ++row) {
+        if (sameValue(lookup.source->value(row, sourceKey), key))
+            return lookup.source->value(row, sourceColumn).toString().left(lookup.width);
+    }
+    return QString();
+}
+
+int RecordSet::columnIndex(const QString& name) const {
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+const ColumnInfo* RecordSet::columnInfo(const QString& name) const {
+    const int index = columnIndex(name);
+    return index >= 0 ? &m_columns.at(index) : nullptr;
+}
+
+QVariant RecordSet::value(int row, int column) const {
+    if (row < 0 || row >= m_visible.size() || column < 0 || column >= m_columns.size())
+        return {};
+    const QVariantList& values =
+        (row == m_current && isEditing()) ? m_buffer : m_rows.at(m_visible.at(row)).values;
+    if (column >= m_storedColumns)
+        return lookupValue(m_lookups.at(lookupIndex(column)), values);
+    return values.at(column);
+}
+
+QVariant RecordSet::value(int row, const QString& column) const {
+    return value(row, columnIndex(column));
+}
+
+QVariant RecordSet::value(const QString& column) const { return value(m_current, column); }
+
+QVariant RecordSet::identity(const Row& row) const {
+    if (m_usesRowid)
+        return row.rowid;
+    return m_keyColumn >= 0 ? row.values.at(m_keyColumn) : QVariant();
+}
+
+QVariant RecordSet::rowKey(int row) const {
+    if (row < 0 || row >= m_visible.size())
+        return {};
+    return identity(m_rows.at(m_visible.at(row)));
+}
+
+void RecordSet::setCurrentRow(int row) {
+    if (!isOpen() || row < 0 || row >= rowCount() || row == m_current)
+        return;
+    post();
+    m_current = row;
+    emit afterScroll();
+}
+
+void RecordSet::next() { setCurrentRow(m_current + 1); }
+
+void RecordSet::prior() { setCurrentRow(m_current - 1); }
+
+bool RecordSet::locate(const QString& column, const QVariant& wanted) {
+    const int index = columnIndex(column);
+    for (int row = 0; row < rowCount(); ++row) {
+        if (sameValue(value(row, index), wanted)) {
+            setCurrentRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+void RecordSet::edit() {
+    if (isEditing())
+        return;
+    if (!isOpen() || m_current < 0)
+        fail(&RecordSet::editError, tr("Cannot edit: the data set has no current record"));
+    m_buffer = m_rows.at(m_visible.at(m_current)).values;
+    m_changed = QList<bool>(m_storedColumns, false);
+    setState(State::Edit);
+}
+
+void RecordSet::setValue(const QString& column, const QVariant& newValue) {
+    const int index = columnIndex(column);
+    if (index < 0 || index >= m_storedColumns)
+        throw DataError(tr("Field '%1' not found").arg(column));
+    edit();
+    if (sameValue(m_buffer.at(index), newValue) && m_buffer.at(index).isNull() == newValue.isNull())
+        return;
+    m_buffer[index] = newValue;
+    m_changed[index] = true;
+    emit rowChanged(m_current);
+}
+
+void RecordSet::placeNewRow(int position) {
+    if (!isOpen())
+        fail(&RecordSet::editError, tr("Cannot insert: the data set is closed"));
+    post();
+    m_rows.append(Row{QVariantList(m_storedColumns), QVariant()});
+    m_insertedRow = m_rows.size() - 1;
+    m_visible.insert(position, m_insertedRow);
+    m_buffer = m_rows.last().values;
+    m_changed = QList<bool>(m_storedColumns, false);
+    m_current = position;
+    setState(State::Insert);
+    emit rowsReset();
+    emit afterScroll();
+}
+
+void RecordSet::insert() { placeNewRow(m_current < 0 ? 0 : m_current); }
+
+void RecordSet::append() { placeNewRow(rowCount()); }
+
+void RecordSet::post() {
+    if (!isEditing())
+        return;
+    Row& row = m_rows[m_visible.at(m_current)];
+    QStringList names;
+    QVariantList binds;
+    for (int i = 0; i < m_storedColumns; ++i) {
+        if (i != m_keyColumn && m_changed.at(i) && m_inTable.at(i)) {
+            names.append(quoted(m_columns.at(i).name));
+            binds.append(m_buffer.at(i));
+        }
+    }
+
+    if (m_state == State::Insert) {
+        QString sql = names.isEmpty()
+                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table))
+                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(quoted(m_table), names.join(QStringLiteral(", ")),
+                                     QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        QVariant assigned;
+        try {
+            assigned = m_connection->exec(sql, binds).lastInsertId();
+        } catch (const DataError& e) {
+            fail(&RecordSet::postError, e.message());
+        }
+        if (m_keyColumn >= 0)
+            m_buffer[m_keyColumn] = assigned;
+        row.rowid = assigned;
+    } else if (!names.isEmpty()) {
+        if (m_keyColumn < 0 && !m_usesRowid)
+            fail(&RecordSet::postError, tr("Cannot update: the data set has no key"));
+        for (QString& name : names)
+            name += QStringLiteral(" = ?");
+        const QString keyName = m_usesRowid ? QStringLiteral("rowid") : quoted(m_columns.at(m_keyColumn).name);
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                .arg(quoted(m_table), names.join(QStringLiteral(", ")), keyName);
+        binds.append(identity(row));
+        try {
+            m_connection->exec(sql, binds);
+        } catch (const DataError& e) {
+            fail(&RecordSet::postError, e.message());
+        }
+    }
+    row.values = m_buffer;
+    m_buffer.clear();
+    m_insertedRow = -1;
+    setState(State::Browse);
+    emit afterPost();
+    emit rowChanged(m_current);
+}
+
+void RecordSet::cancel() {
+    if (m_state == State::Insert) {
+        m_visible.removeAt(m_current);
+        m_rows.removeAt(m_insertedRow);
+        m_insertedRow = -1;
+        m_buffer.clear();
+        m_current = qMin(m_current, rowCount() - 1);
+        setState(State::Browse);
+        emit rowsReset();
+        emit afterScroll();
+    } else if (m_state == State::Edit) {
+        m_buffer.clear();
+        setState(State::Browse);
+        emit rowChanged(m_current);
+    }
+}
+
+void RecordSet::remove() {
+    if (m_state == State::Insert) {
+        cancel();
+        return;
+    }
+    if (!isOpen() || m_current < 0)
+        fail(&RecordSet::deleteError, tr("Cannot delete: the data set has no current record"));
+    if (m_keyColumn < 0 && !m_usesRowid)
+        fail(&RecordSet::deleteError, tr("Cannot delete: the data set has no key"));
+    const int rowIndex = m_visible.at(m_current);
+    const QString keyName =
+        m_usesRowid ? QStringLiteral("rowid") : quoted(m_columns.at(m_keyColumn).name);
+    try {
+        m_connection->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), keyName),
+                           {identity(m_rows.at(rowIndex))});
+    } catch (const DataError& e) {
+        fail(&RecordSet::deleteError, e.message());
+    }
+    m_buffer.clear();
+    m_rows.removeAt(rowIndex);
+    m_visible.removeAt(m_current);
+    for (int& index : m_visible) {
+        if (index > rowIndex)
+            --index;
+    }
+    m_current = qMin(m_current, rowCount() - 1);
+    setState(State::Browse);
+    emit afterDelete();
+    emit rowsReset();
+    emit afterScroll();
+}

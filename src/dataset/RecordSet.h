@@ -1,0 +1,156 @@
+#pragma once
+
+#include "ColumnInfo.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class Connection;
+
+// A query with a current row: opened from an SQL text, all rows cached, edited
+// one row at a time and written back by key. Row identity is the table's key
+// column, or SQLite's rowid for a table that has none.
+class RecordSet : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    RecordSet(Connection* connection, const QString& objectName, QObject* parent = nullptr);
+
+    Connection* connection() const { return m_connection; }
+    void setSql(const QString& sql) { m_sql = sql; }
+    QString sql() const { return m_sql; }
+    // The table rows are written to: the one named after FROM.
+    QString tableName() const { return m_table; }
+
+    // Runs the statement and caches every row; the first row becomes current.
+    void open();
+    // Drops the rows and any unposted change.
+    void close();
+    bool isOpen() const { return m_state != State::Inactive; }
+    State state() const { return m_state; }
+    bool isEditing() const { return m_state == State::Edit || m_state == State::Insert; }
+    bool isModified() const;
+
+    // In-memory sort, applied again every time the set is opened.
+    void setSort(const QString& column, Qt::SortOrder order);
+
+    // Record filter: while on, only rows whose column value passes are visible.
+    void setFilter(const QString& column, std::function<bool(const QVariant&)> accepts);
+    void setFiltered(bool on);
+    bool isFiltered() const { return m_filtered; }
+
+    // A computed column: the sourceColumn of the source row whose sourceKey
+    // equals this row's keyColumn, cut to width characters; empty when none.
+    void addLookup(const QString& name, const QString& keyColumn, RecordSet* source,
+                   const QString& sourceKey, const QString& sourceColumn, int width);
+
+    // Columns as read by the last open (lookups last).
+    int columnCount() const { return m_columns.size(); }
+    const ColumnInfo& column(int index) const { return m_columns.at(index); }
+    int columnIndex(const QString& name) const;
+    const ColumnInfo* columnInfo(const QString& name) const;
+
+    // Visible rows, in sorted order.
+    int rowCount() const { return m_visible.size(); }
+    bool isEmpty() const { return m_visible.isEmpty(); }
+    int currentRow() const { return m_current; }
+    QVariant value(int row, int column) const;
+    QVariant value(int row, const QString& column) const;
+    // Values of the current row (the edit buffer while editing); null without a row.
+    QVariant value(const QString& column) const;
+    int intValue(const QString& column) const { return value(column).toInt(); }
+    QString text(const QString& column) const { return value(column).toString(); }
+    // The stored identity of a row: its key, or its rowid.
+    QVariant rowKey(int row) const;
+
+    // Moving posts a modified row first; afterScroll follows every move.
+    void setCurrentRow(int row);
+    void first() { setCurrentRow(0); }
+    void last() { setCurrentRow(rowCount() - 1); }
+    void next();
+    void prior();
+    // Makes the first row whose column equals value current; false when none.
+    bool locate(const QString& column, const QVariant& value);
+
+    // Browse -> edit; a later setValue() would do the same.
+    void edit();
+    // Changes a column of the current row, entering edit state from browse.
+    void setValue(const QString& column, const QVariant& value);
+    // A new row at the current position (append: at the end), in insert state.
+    void insert();
+    void append();
+    // Writes the insert or the changed columns; throws DataError on failure,
+    // leaving the row in its unposted state.
+    void post();
+    void cancel();
+    // Deletes the current row by its identity; a neighbour becomes current.
+    void remove();
+
+signals:
+    void afterOpen();
+    void afterClose();
+    void afterScroll();
+    void afterPost();
+    void afterDelete();
+    void stateChanged();
+    // Rows were added, removed or reordered.
+    void rowsReset();
+    // A value of one visible row changed.
+    void rowChanged(int row);
+    void postError(const QString& message);
+    void editError(const QString& message);
+    void deleteError(const QString& message);
+
+private:
+    struct Row {
+        QVariantList values;
+        QVariant rowid;
+    };
+    struct Lookup {
+        QString name;
+        int keyColumn = -1;
+        QString keyColumnName;
+        RecordSet* source = nullptr;
+        QString sourceKey;
+        QString sourceColumn;
+        int width = 0;
+    };
+
+    QVariant lookupValue(const Lookup& lookup, const QVariantList& values) const;
+    QVariant identity(const Row& row) const;
+    void rebuildVisible();
+    void applySort();
+    void setState(State state);
+    void placeNewRow(int position);
+    int lookupIndex(int column) const { return column - m_storedColumns; }
+    [[noreturn]] void fail(void (RecordSet::*signal)(const QString&), const QString& message);
+
+    Connection* m_connection;
+    QString m_sql;
+    QString m_table;
+    State m_state = State::Inactive;
+    QList<ColumnInfo> m_columns;
+    // Whether each stored column belongs to the table, and so is written back.
+    QList<bool> m_inTable;
+    int m_storedColumns = 0;
+    int m_keyColumn = -1;
+    bool m_usesRowid = false;
+    QList<Row> m_rows;
+    QList<int> m_visible;
+    int m_current = -1;
+
+    QVariantList m_buffer;
+    QList<bool> m_changed;
+    int m_insertedRow = -1;
+
+    QString m_sortColumn;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QString m_filterColumn;
+    std::function<bool(const QVariant&)> m_filterAccepts;
+    bool m_filtered = false;
+    QList<Lookup> m_lookups;
+};

@@ -1,0 +1,157 @@
+#include "Installer.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+QString resourceText(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+bool execScript(sqlite3* db, const QString& sql, QString* error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    if (error)
+        *error = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+    sqlite3_free(message);
+    return false;
+}
+
+// A simple portrait for a demo horse: its initial on a coloured disc.
+QByteArray demoPicture(const QString& name, const QColor& colour) {
+    QImage image(160, 160, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(QPen(colour.darker(160), 6));
+    painter.drawEllipse(image.rect().adjusted(6, 6, -6, -6));
+    QFont font;
+    font.setPixelSize(84);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(image.rect(), Qt::AlignCenter, name.left(1));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool addDemoPictures(sqlite3* db, QString* error) {
+    const struct {
+        int horse;
+        const char* name;
+        QColor colour;
+    } horses[] = {{1, "Bramble", QColor(0x8b, 0x5a, 0x2b)},
+                  {2, "Duke", QColor(0xc0, 0x6a, 0x2b)},
+                  {3, "Pepper", QColor(0x8a, 0x90, 0x98)}};
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "UPDATE horse_info SET image = ? WHERE id_horse = ?", -1, &statement,
+                           nullptr) != SQLITE_OK) {
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+        return false;
+    }
+    bool ok = true;
+    for (const auto& horse : horses) {
+        const QByteArray picture = demoPicture(QString::fromLatin1(horse.name), horse.colour);
+        sqlite3_bind_blob(statement, 1, picture.constData(), int(picture.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(statement, 2, horse.horse);
+        ok = ok && sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    if (!ok)
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    return ok;
+}
+
+} // namespace
+
+QString Installer::schemaSql() { return resourceText(QStringLiteral(":/setup/schema.sql")); }
+
+bool Installer::createDataFile(const QString& path, bool demo, QString* error) {
+    if (QFileInfo::exists(path)) {
+        *error = QStringLiteral("%1 already exists; it was left as it is.").arg(path);
+        return false;
+    }
+    QTemporaryFile temporary(path + QStringLiteral(".XXXXXX"));
+    if (!temporary.open()) {
+        *error = temporary.errorString();
+        return false;
+    }
+    temporary.close();
+
+    bool ok = false;
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(temporary.fileName()).constData(), &db,
+                            SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            ok = execScript(db, QStringLiteral("BEGIN;") + schemaSql(), error) &&
+                 (!demo || (execScript(db, resourceText(QStringLiteral(":/setup/demo.sql")), error) &&
+                            addDemoPictures(db, error))) &&
+                 execScript(db, QStringLiteral("COMMIT;"), error);
+        } else {
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+        }
+        sqlite3_close(db);
+    }
+    if (!ok)
+        return false;
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
+                    QFile::encodeName(path).constData()) != 0) {
+        *error = QStringLiteral("Cannot write %1").arg(path);
+        return false;
+    }
+    temporary.setAutoRemove(false);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                    QFile::ReadOther);
+    return true;
+}
+
+Installer::Result Installer::install(const QString& appFolder, bool demo) {
+    Result result;
+    const QString dataDir = appFolder + QStringLiteral("/Data");
+    result.reportsDir = appFolder + QStringLiteral("/Reports");
+    result.dataFile = dataDir + QStringLiteral("/horsedata.db3");
+    if (QFileInfo::exists(result.dataFile)) {
+        result.error = QStringLiteral("%1 already exists; it was left as it is.").arg(result.dataFile);
+        return result;
+    }
+    if (!QDir().mkpath(dataDir) || !QDir().mkpath(result.reportsDir)) {
+        result.error = QStringLiteral("Cannot create the folders under %1").arg(appFolder);
+        return result;
+    }
+    if (!createDataFile(result.dataFile, demo, &result.error))
+        return result;
+
+    // Templates a user already changed are kept.
+    QDirIterator templates(QStringLiteral(":/templates"), QDir::Files);
+    while (templates.hasNext()) {
+        const QFileInfo shipped(templates.next());
+        const QString target = result.reportsDir + u'/' + shipped.fileName();
+        if (!QFileInfo::exists(target) && QFile::copy(shipped.filePath(), target))
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                              QFile::ReadOther);
+        result.templates.append(target);
+    }
+    result.ok = true;
+    return result;
+}

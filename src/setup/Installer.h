@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Lays out the application folder: Data/ with a new data file made from the
+// schema (optionally filled with demo data) and Reports/ with the shipped
+// report templates. An existing data file is never overwritten.
+class Installer {
+public:
+    struct Result {
+        bool ok = false;
+        QString error;
+        QString dataFile;
+        QString reportsDir;
+        QStringList templates;
+    };
+
+    static Result install(const QString& appFolder, bool demo);
+
+    // Writes a new data file at path through a temporary file, so that a
+    // failure leaves nothing behind. Fails when path exists.
+    static bool createDataFile(const QString& path, bool demo, QString* error);
+
+    // The statements that create the twenty tables and their indexes.
+    static QString schemaSql();
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Dialogs.h"
+
+class TMessageForm;
+
+// The dialogs a user sees: the shared message window and Qt's message boxes.
+class QtDialogs : public Dialogs {
+public:
+    QtDialogs();
+    ~QtDialogs() override;
+
+    int messageWindow(const QString& text, int mode) override;
+    void messageBox(const QString& text) override;
+    void errorBox(const QString& text) override;
+    void openUrl(const QUrl& url) override;
+
+private:
+    TMessageForm* m_messageForm;
+};

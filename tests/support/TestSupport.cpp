@@ -1,0 +1,116 @@
+#include "TestSupport.h"
+
+#include "Installer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QtTest>
+#include <sqlite3.h>
+
+ScriptedDialogs* ScriptedDialogs::install() {
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs* raw = dialogs.get();
+    Dialogs::install(std::move(dialogs));
+    return raw;
+}
+
+int ScriptedDialogs::messageWindow(const QString& text, int mode) {
+    shown.append({QStringLiteral("message"), text, mode});
+    return answers.isEmpty() ? 1 : answers.takeFirst();
+}
+
+void ScriptedDialogs::messageBox(const QString& text) {
+    shown.append({QStringLiteral("box"), text, 0});
+}
+
+void ScriptedDialogs::errorBox(const QString& text) {
+    shown.append({QStringLiteral("error"), text, 0});
+}
+
+void ScriptedDialogs::openUrl(const QUrl& url) {
+    shown.append({QStringLiteral("url"), url.toString(), 0});
+}
+
+QStringList ScriptedDialogs::texts(const QString& kind) const {
+    QStringList result;
+    for (const Shown& s : shown) {
+        if (s.kind == kind)
+            result.append(s.text);
+    }
+    return result;
+}
+
+QStringList ScriptedDialogs::allTexts() const {
+    QStringList result;
+    for (const Shown& s : shown)
+        result.append(s.kind + QStringLiteral(": ") + s.text);
+    return result;
+}
+
+TestHome::TestHome()
+    : m_oldData(qgetenv("XDG_DATA_HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME")) {
+    QDir(m_dir.path()).mkpath(QStringLiteral("data"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("config"));
+    qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
+}
+
+TestHome::~TestHome() {
+    qputenv("XDG_DATA_HOME", m_oldData);
+    qputenv("XDG_CONFIG_HOME", m_oldConfig);
+}
+
+QString TestHome::dataHome() const { return m_dir.path() + QStringLiteral("/data"); }
+
+QString TestHome::configHome() const { return m_dir.path() + QStringLiteral("/config"); }
+
+void TestHome::install(bool demo) const {
+    const Installer::Result result = Installer::install(appFolder(), demo);
+    QVERIFY2(result.ok, qPrintable(result.error));
+}
+
+void TestHome::writeSetting(const QString& name, const QVariant& value) const {
+    QSettings settings(configHome() + QStringLiteral("/Hoofmark/Hoofmark.ini"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Software/HoofmarkPro/") + name, value);
+}
+
+namespace {
+
+struct Db {
+    explicit Db(const QString& path) {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READWRITE,
+                            nullptr) != SQLITE_OK)
+            qFatal("cannot open %s", qPrintable(path));
+    }
+    ~Db() { sqlite3_close(handle); }
+    sqlite3* handle = nullptr;
+};
+
+} // namespace
+
+QStringList selectRows(const QString& dataFile, const QString& sql) {
+    Db db(dataFile);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db.handle, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        qFatal("%s: %s", qPrintable(sql), sqlite3_errmsg(db.handle));
+    QStringList rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList columns;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            const auto* text = sqlite3_column_text(statement, i);
+            columns.append(text ? QString::fromUtf8(reinterpret_cast<const char*>(text))
+                                : QStringLiteral("NULL"));
+        }
+        rows.append(columns.join(u'|'));
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+void execSql(const QString& dataFile, const QString& sql) {
+    Db db(dataFile);
+    char* message = nullptr;
+    if (sqlite3_exec(db.handle, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
+        qFatal("%s: %s", qPrintable(sql), message);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+// Answers every dialog from a script and records what was shown.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind; // "message", "box", "error", "url"
+        QString text;
+        int mode = 0;
+    };
+
+    // Installs a fresh instance into the seam and returns it.
+    static ScriptedDialogs* install();
+
+    int messageWindow(const QString& text, int mode) override;
+    void messageBox(const QString& text) override;
+    void errorBox(const QString& text) override;
+    void openUrl(const QUrl& url) override;
+
+    QStringList texts(const QString& kind) const;
+    QStringList allTexts() const;
+
+    QList<Shown> shown;
+    // Answers for the next message-window questions; 1 (OK) once they run out.
+    QList<int> answers;
+};
+
+// A throw-away home: XDG_DATA_HOME and XDG_CONFIG_HOME point into a temporary
+// folder for as long as the object lives.
+class TestHome {
+public:
+    TestHome();
+    ~TestHome();
+
+    QString dataHome() const;
+    QString configHome() const;
+    QString appFolder() const { return dataHome() + QStringLiteral("/Hoofmark"); }
+    QString dataFile() const { return appFolder() + QStringLiteral("/Data/horsedata.db3"); }
+
+    // Lays out the application folder as hoofmark-setup does.
+    void install(bool demo = false) const;
+    void writeSetting(const QString& name, const QVariant& value) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldData;
+    QByteArray m_oldConfig;
+};
+
+// Reads a data file with plain SQL, apart from the program's connection:
+// each row's columns joined with '|'.
+QStringList selectRows(const QString& dataFile, const QString& sql);
+// Runs statements on a data file apart from the program's connection.
+void execSql(const QString& dataFile, const QString& sql);

@@ -1,0 +1,288 @@
+#include "Connection.h"
+#include "DataError.h"
+#include "Installer.h"
+#include "RecordSet.h"
+#include "SqlTrace.h"
+#include "TestSupport.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Each test works on a fresh data file with a few farrier rows of horse 1.
+class TestRecordSet : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void insertReadsAssignedKeyBack();
+    void updateWritesOnlyChangedColumns();
+    void movingPostsModifiedRow();
+    void failedPostKeepsUnpostedRow();
+    void removeMakesNeighbourCurrent();
+    void cancelDropsInsertedRow();
+    void filterKeepsOrMovesCurrentRow();
+    void sortPutsEmptyNamesLastWhenDescending();
+    void rowidIdentityForTableWithoutKey();
+    void columnTypesAndWidthsFromDeclaredTypes();
+    void lookupColumnFollowsKeyAndCutsToWidth();
+    void traceFollowsSwitchAtOnce();
+
+private:
+    std::unique_ptr<RecordSet> farrierQuery();
+
+    QTemporaryDir* m_dir = nullptr;
+    QString m_file;
+    Connection* m_connection = nullptr;
+};
+
+void TestRecordSet::init() {
+    m_dir = new QTemporaryDir;
+    m_file = m_dir->path() + QStringLiteral("/horsedata.db3");
+    QString error;
+    QVERIFY2(Installer::createDataFile(m_file, false, &error), qPrintable(error));
+    execSql(m_file, QStringLiteral(
+                        "INSERT INTO farrier (id, horse_id, farrier_name, notes) VALUES "
+                        "(1, 1, 'Tom', 'first'), (2, 1, 'Ann', 'second'), (3, 1, 'Joe', 'third'),"
+                        "(4, 2, 'Other horse', '')"));
+    m_connection = new Connection(QStringLiteral("ZConnectSqlLite"));
+    m_connection->setDatabase(m_file);
+    m_connection->open();
+}
+
+void TestRecordSet::cleanup() {
+    delete m_connection;
+    delete m_dir;
+}
+
+std::unique_ptr<RecordSet> TestRecordSet::farrierQuery() {
+    auto query = std::make_unique<RecordSet>(m_connection, QStringLiteral("ZQueryFarrier"));
+    query->setSql(QStringLiteral("SELECT * FROM farrier WHERE horse_id=1"));
+    query->open();
+    return query;
+}
+
+void TestRecordSet::insertReadsAssignedKeyBack() {
+    auto query = farrierQuery();
+    QSignalSpy scrolled(query.get(), &RecordSet::afterScroll);
+    query->append();
+    QCOMPARE(scrolled.count(), 1);
+    QCOMPARE(query->state(), RecordSet::State::Insert);
+    query->setValue(QStringLiteral("horse_id"), 1);
+    query->setValue(QStringLiteral("farrier_name"), QStringLiteral("New farrier"));
+    query->post();
+
+    QCOMPARE(query->state(), RecordSet::State::Browse);
+    const QString id = query->text(QStringLiteral("id"));
+    QCOMPARE(id, QStringLiteral("5"));
+    QCOMPARE(selectRows(m_file, "SELECT farrier_name FROM farrier WHERE id=" + id),
+             QStringList{"New farrier"});
+    // The key read back is what the next update goes by.
+    query->setValue(QStringLiteral("notes"), QStringLiteral("changed"));
+    query->post();
+    QCOMPARE(selectRows(m_file, "SELECT notes FROM farrier WHERE id=" + id), QStringList{"changed"});
+}
+
+void TestRecordSet::updateWritesOnlyChangedColumns() {
+    auto query = farrierQuery();
+    // Someone else changed another column after the rows were read.
+    execSql(m_file, QStringLiteral("UPDATE farrier SET notes='kept' WHERE id=1"));
+    query->setValue(QStringLiteral("total"), QStringLiteral("95.00"));
+    query->post();
+    QCOMPARE(selectRows(m_file, "SELECT notes, total FROM farrier WHERE id=1"), QStringList{"kept|95.00"});
+}
+
+void TestRecordSet::movingPostsModifiedRow() {
+    auto query = farrierQuery();
+    QSignalSpy scrolled(query.get(), &RecordSet::afterScroll);
+    query->setValue(QStringLiteral("notes"), QStringLiteral("typed"));
+    query->next();
+    QCOMPARE(query->currentRow(), 1);
+    QCOMPARE(scrolled.count(), 1);
+    QCOMPARE(query->state(), RecordSet::State::Browse);
+    QCOMPARE(selectRows(m_file, "SELECT notes FROM farrier WHERE id=1"), QStringList{"typed"});
+
+    // A row in edit state without a change is simply left.
+    query->edit();
+    query->prior();
+    QCOMPARE(query->currentRow(), 0);
+    QCOMPARE(selectRows(m_file, "SELECT notes FROM farrier WHERE id=2"), QStringList{"second"});
+}
+
+void TestRecordSet::failedPostKeepsUnpostedRow() {
+    execSql(m_file, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON farrier WHEN NEW.notes='bad' "
+                                   "BEGIN SELECT RAISE(ABORT, 'notes refused'); END;"));
+    auto query = farrierQuery();
+    QSignalSpy postErrors(query.get(), &RecordSet::postError);
+    query->setValue(QStringLiteral("notes"), QStringLiteral("bad"));
+    QVERIFY_THROWS_EXCEPTION(DataError, query->post());
+    QCOMPARE(postErrors.count(), 1);
+    QCOMPARE(postErrors.at(0).at(0).toString(), QStringLiteral("notes refused"));
+    QCOMPARE(query->state(), RecordSet::State::Edit);
+    QCOMPARE(query->text(QStringLiteral("notes")), QStringLiteral("bad"));
+
+    // Moving away tries the post again and, failing, stays on the row.
+    QVERIFY_THROWS_EXCEPTION(DataError, query->next());
+    QCOMPARE(query->currentRow(), 0);
+    query->setValue(QStringLiteral("notes"), QStringLiteral("good"));
+    query->next();
+    QCOMPARE(selectRows(m_file, "SELECT notes FROM farrier WHERE id=1"), QStringList{"good"});
+}
+
+void TestRecordSet::removeMakesNeighbourCurrent() {
+    auto query = farrierQuery();
+    query->setCurrentRow(1);
+    QSignalSpy scrolled(query.get(), &RecordSet::afterScroll);
+    query->remove();
+    QCOMPARE(scrolled.count(), 1);
+    QCOMPARE(query->rowCount(), 2);
+    QCOMPARE(query->text(QStringLiteral("farrier_name")), QStringLiteral("Joe"));
+    query->remove();
+    QCOMPARE(query->text(QStringLiteral("farrier_name")), QStringLiteral("Tom"));
+    query->remove();
+    QCOMPARE(query->currentRow(), -1);
+    QCOMPARE(selectRows(m_file, "SELECT id FROM farrier"), QStringList{"4"});
+    QVERIFY_THROWS_EXCEPTION(DataError, query->remove());
+}
+
+void TestRecordSet::cancelDropsInsertedRow() {
+    auto query = farrierQuery();
+    query->setCurrentRow(1);
+    query->insert();
+    QCOMPARE(query->rowCount(), 4);
+    QCOMPARE(query->currentRow(), 1);
+    QVERIFY(query->value(QStringLiteral("farrier_name")).isNull());
+    query->cancel();
+    QCOMPARE(query->rowCount(), 3);
+    QCOMPARE(query->text(QStringLiteral("farrier_name")), QStringLiteral("Ann"));
+    QCOMPARE(selectRows(m_file, "SELECT count(*) FROM farrier"), QStringList{"4"});
+}
+
+void TestRecordSet::filterKeepsOrMovesCurrentRow() {
+    auto query = farrierQuery();
+    query->setFilter(QStringLiteral("farrier_name"),
+                     [](const QVariant& name) { return name.toString() != QLatin1String("Tom"); });
+    query->setCurrentRow(2); // Joe passes the filter
+    QSignalSpy scrolled(query.get(), &RecordSet::afterScroll);
+    query->setFiltered(true);
+    QCOMPARE(query->rowCount(), 2);
+    QCOMPARE(query->text(QStringLiteral("farrier_name")), QStringLiteral("Joe"));
+    QCOMPARE(scrolled.count(), 0);
+
+    query->setFiltered(false);
+    query->first(); // Tom does not pass
+    scrolled.clear();
+    query->setFiltered(true);
+    QCOMPARE(query->text(QStringLiteral("farrier_name")), QStringLiteral("Ann"));
+    QCOMPARE(scrolled.count(), 1);
+    query->setFiltered(false);
+    QCOMPARE(query->rowCount(), 3);
+    QCOMPARE(query->text(QStringLiteral("farrier_name")), QStringLiteral("Ann"));
+}
+
+void TestRecordSet::sortPutsEmptyNamesLastWhenDescending() {
+    execSql(m_file, QStringLiteral("INSERT INTO contacts (name) VALUES ('bob'), (NULL), ('Carl'), (''), "
+                                   "('anna'), ('Bob')"));
+    RecordSet contacts(m_connection, QStringLiteral("ZQueryContacts"));
+    contacts.setSql(QStringLiteral("SELECT * FROM contacts"));
+    contacts.setSort(QStringLiteral("name"), Qt::DescendingOrder);
+    contacts.open();
+    QStringList names;
+    for (int row = 0; row < contacts.rowCount(); ++row)
+        names.append(contacts.value(row, QStringLiteral("name")).isNull()
+                         ? QStringLiteral("NULL")
+                         : contacts.value(row, QStringLiteral("name")).toString());
+    QCOMPARE(names, (QStringList{"Carl", "bob", "Bob", "anna", "NULL", ""}));
+
+    // The sort is applied again on every open.
+    execSql(m_file, QStringLiteral("INSERT INTO contacts (name) VALUES ('Zoe')"));
+    contacts.open();
+    QCOMPARE(contacts.text(QStringLiteral("name")), QStringLiteral("Zoe"));
+}
+
+void TestRecordSet::rowidIdentityForTableWithoutKey() {
+    execSql(m_file, QStringLiteral("CREATE TABLE plain_items (feed_id INTEGER, feed_name TEXT);"
+                                   "INSERT INTO plain_items VALUES (1, 'Hay'), (1, 'Hay'), (1, 'Oats');"));
+    RecordSet items(m_connection, QStringLiteral("ZQFeedItems"));
+    items.setSql(QStringLiteral("SELECT * FROM plain_items WHERE feed_id=1"));
+    items.open();
+    QCOMPARE(items.columnCount(), 2);
+
+    // Two identical rows: only the one edited changes.
+    items.setCurrentRow(1);
+    items.setValue(QStringLiteral("feed_name"), QStringLiteral("Haylage"));
+    items.post();
+    QCOMPARE(selectRows(m_file, "SELECT feed_name FROM plain_items ORDER BY rowid"),
+             (QStringList{"Hay", "Haylage", "Oats"}));
+
+    items.append();
+    items.setValue(QStringLiteral("feed_id"), 1);
+    items.setValue(QStringLiteral("feed_name"), QStringLiteral("Beet"));
+    items.post();
+    items.setValue(QStringLiteral("feed_name"), QStringLiteral("Sugar beet"));
+    items.post();
+    items.first();
+    items.remove();
+    QCOMPARE(selectRows(m_file, "SELECT feed_name FROM plain_items ORDER BY rowid"),
+             (QStringList{"Haylage", "Oats", "Sugar beet"}));
+}
+
+void TestRecordSet::columnTypesAndWidthsFromDeclaredTypes() {
+    auto query = farrierQuery();
+    const struct {
+        const char* column;
+        ColumnType type;
+        int width;
+    } expected[] = {{"id", ColumnType::Key, 0},          {"farrier_name", ColumnType::Text, 45},
+                    {"date", ColumnType::DateTime, 0},   {"trim", ColumnType::Boolean, 0},
+                    {"notes", ColumnType::Memo, 0},      {"total", ColumnType::Text, 9},
+                    {"horse_id", ColumnType::Integer, 0}};
+    for (const auto& e : expected) {
+        const ColumnInfo* info = query->columnInfo(QLatin1String(e.column));
+        QVERIFY2(info, e.column);
+        QVERIFY2(info->type == e.type, e.column);
+        QCOMPARE(info->width, e.width);
+    }
+}
+
+void TestRecordSet::lookupColumnFollowsKeyAndCutsToWidth() {
+    execSql(m_file, QStringLiteral("INSERT INTO wormers (id, name) VALUES (1, 'Short'), (2, '%1');"
+                                   "INSERT INTO worming (horse_id, wormer_id) VALUES (1, 2), (1, 9), (1, NULL);")
+                        .arg(QString(50, u'W')));
+    RecordSet wormers(m_connection, QStringLiteral("ZQWormers"));
+    wormers.setSql(QStringLiteral("SELECT * FROM wormers"));
+    RecordSet worming(m_connection, QStringLiteral("ZQueryWormin"));
+    worming.setSql(QStringLiteral("SELECT * FROM worming WHERE horse_id=1"));
+    worming.addLookup(QStringLiteral("wormer_name"), QStringLiteral("wormer_id"), &wormers,
+                      QStringLiteral("id"), QStringLiteral("name"), 40);
+    wormers.open();
+    worming.open();
+    QCOMPARE(worming.text(QStringLiteral("wormer_name")), QString(40, u'W'));
+    worming.setValue(QStringLiteral("wormer_id"), 1);
+    QCOMPARE(worming.text(QStringLiteral("wormer_name")), QStringLiteral("Short"));
+    QCOMPARE(worming.value(1, QStringLiteral("wormer_name")).toString(), QString());
+    QCOMPARE(worming.value(2, QStringLiteral("wormer_name")).toString(), QString());
+    worming.post();
+    QCOMPARE(selectRows(m_file, "SELECT wormer_id FROM worming ORDER BY id LIMIT 1"), QStringList{"1"});
+}
+
+void TestRecordSet::traceFollowsSwitchAtOnce() {
+    SqlTrace& trace = SqlTrace::instance();
+    trace.setFileName(m_dir->path() + QStringLiteral("/sql-log.txt"));
+    trace.setActive(true);
+    auto query = farrierQuery();
+    trace.setActive(false);
+    query->open();
+
+    QFile log(trace.fileName());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    QVERIFY(lines.last().endsWith(QStringLiteral(" cat: Execute, proto: sqlite-3, msg: SELECT * FROM farrier WHERE horse_id=1")));
+    QCOMPARE(lines.filter(QStringLiteral("SELECT * FROM farrier")).size(), 1);
+    trace.setFileName(QStringLiteral("sql-log.txt"));
+}
+
+QTEST_GUILESS_MAIN(TestRecordSet)
+#include "test_recordset.moc"

@@ -1,0 +1,301 @@
+#include "Connection.h"
+#include "DataError.h"
+#include "DModuleWin.h"
+#include "RecordSet.h"
+#include "SettingsStore.h"
+#include "SqlTrace.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+// Start-up, settings, the exit sequence and backup of the data module.
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void folderChecksStopWithoutConnection_data();
+    void folderChecksStopWithoutConnection();
+    void emptyRegisterConnectsWithoutHorse();
+    void demoRegisterConnectsOnFirstHorse();
+    void fileThatIsNoDatabaseShowsErrorAndRunsOn();
+    void missingTableOpensWhatCameBefore();
+    void customFolderSetting_data();
+    void customFolderSetting();
+    void firstRunTakesDefaultsAndCreatesKey();
+    void wrongSettingTypeStopsTheRead();
+    void sqlLogSettingFollowsEachRead();
+    void exitBackup_data();
+    void exitBackup();
+    void backupIntoSameFolderTwiceKeepsNewerCopy();
+    void backupFailures();
+    void errorHandlersShowPrefixedMessageThenFail();
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    ScriptedDialogs* m_dialogs = nullptr;
+};
+
+void TestStartup::init() {
+    m_home = std::make_unique<TestHome>();
+    m_dialogs = ScriptedDialogs::install();
+}
+
+void TestStartup::cleanup() {
+    SqlTrace::instance().setActive(false);
+    m_home.reset();
+}
+
+void TestStartup::folderChecksStopWithoutConnection_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("E011 no data folder") << "no-data-home" << "E011: Can't find data folder: %home";
+    QTest::newRow("E012 no application folder") << "" << "E012: Can't Find Folder: %home/Hoofmark";
+    QTest::newRow("E013 no Data folder") << "app" << "E013: Can't Find Folder: %home/Hoofmark/Data/";
+    QTest::newRow("E014 no Reports folder") << "app,data" << "E014: Can't Find Folder:  %home/Hoofmark/Reports/";
+    QTest::newRow("E014 no data file") << "app,data,reports"
+                                        << "E014: Can't Find Data File:  %home/Hoofmark/Data/horsedata.db3";
+}
+
+void TestStartup::folderChecksStopWithoutConnection() {
+    QFETCH(QString, layout);
+    QFETCH(QString, message);
+    QString home = m_home->dataHome();
+    if (layout == QLatin1String("no-data-home")) {
+        home += QStringLiteral("/missing");
+        qputenv("XDG_DATA_HOME", home.toLocal8Bit());
+    }
+    const QStringList folders = layout.split(u',', Qt::SkipEmptyParts);
+    if (folders.contains(QStringLiteral("app")))
+        QDir().mkpath(m_home->appFolder());
+    if (folders.contains(QStringLiteral("data")))
+        QDir().mkpath(m_home->appFolder() + QStringLiteral("/Data"));
+    if (folders.contains(QStringLiteral("reports")))
+        QDir().mkpath(m_home->appFolder() + QStringLiteral("/Reports"));
+
+    TDModule module;
+    QCOMPARE(m_dialogs->allTexts(),
+             (QStringList{"box: " + QString(message).replace("%home", home), "box: System Check Fail.."}));
+    QVERIFY(!module.SystemOk);
+    QVERIFY(!module.IsConnected());
+    QCOMPARE(module.GetHorseId(), -1);
+    QCOMPARE(module.GetHorseIdText(), QString());
+    QCOMPARE(module.GetHorseName(), QString());
+    QVERIFY(!module.EndRequested());
+}
+
+void TestStartup::emptyRegisterConnectsWithoutHorse() {
+    m_home->install(false);
+    TDModule module;
+    QVERIFY2(m_dialogs->shown.isEmpty(), qPrintable(m_dialogs->allTexts().join('\n')));
+    QVERIFY(module.SystemOk);
+    QVERIFY(module.IsConnected());
+    QCOMPARE(module.DataFilePath, m_home->dataFile());
+    QCOMPARE(module.ReportsDir, m_home->appFolder() + QStringLiteral("/Reports/"));
+    for (RecordSet* lookup : {module.ZQueryHorses, module.ZQueryHorseStatus, module.ZQueryContacts,
+                              module.ZQWormers, module.ZQVccType})
+        QVERIFY2(lookup->isOpen() && lookup->isEmpty(), qPrintable(lookup->objectName()));
+    for (RecordSet* care : module.horseRecordQueries())
+        QVERIFY2(!care->isOpen(), qPrintable(care->objectName()));
+    QCOMPARE(module.GetHorseId(), -1);
+    QVERIFY(module.EventLog()->last().endsWith(": Open Database: " + m_home->dataFile()));
+}
+
+void TestStartup::demoRegisterConnectsOnFirstHorse() {
+    m_home->install(true);
+    TDModule module;
+    QVERIFY(module.IsConnected());
+    QCOMPARE(module.GetHorseId(), 1);
+    QCOMPARE(module.GetHorseName(), QStringLiteral("Bramble"));
+    QCOMPARE(module.ZQueryFarrier->sql(), QStringLiteral("SELECT * FROM farrier WHERE horse_id=1"));
+    QCOMPARE(module.ZQueryFarrier->rowCount(), 3);
+    // The lookup lists were open when the first horse was loaded again.
+    QCOMPARE(module.ZQueryWormin->text(QStringLiteral("wormer_name")), QStringLiteral("Equest Pramox"));
+    QVERIFY(m_dialogs->shown.isEmpty());
+}
+
+void TestStartup::fileThatIsNoDatabaseShowsErrorAndRunsOn() {
+    m_home->install(false);
+    QFile file(m_home->dataFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+
+    TDModule module;
+    QCOMPARE(m_dialogs->texts("error"), QStringList{"file is not a database"});
+    QVERIFY(module.SystemOk);
+    QVERIFY(!module.IsConnected());
+    QCOMPARE(module.GetHorseId(), -1);
+}
+
+void TestStartup::missingTableOpensWhatCameBefore() {
+    m_home->install(true);
+    execSql(m_home->dataFile(), QStringLiteral("DROP TABLE wormers"));
+    TDModule module;
+    QCOMPARE(m_dialogs->texts("error"), QStringList{"no such table: wormers"});
+    QVERIFY(module.ZQueryHorses->isOpen());
+    QVERIFY(module.ZQueryContacts->isOpen());
+    QVERIFY(!module.ZQWormers->isOpen());
+    QVERIFY(!module.ZQVccType->isOpen());
+    QCOMPARE(module.GetHorseName(), QStringLiteral("Bramble"));
+}
+
+void TestStartup::customFolderSetting_data() {
+    QTest::addColumn<int>("modSettings");
+    QTest::addColumn<QString>("dataFolder");
+    QTest::addColumn<bool>("usesCustom");
+    QTest::newRow("on with a folder") << 1 << "custom" << true;
+    QTest::newRow("on with an empty folder") << 1 << "" << false;
+    QTest::newRow("off with a folder") << 0 << "custom" << false;
+}
+
+void TestStartup::customFolderSetting() {
+    QFETCH(int, modSettings);
+    QFETCH(QString, dataFolder);
+    QFETCH(bool, usesCustom);
+    const QString custom = m_home->dataHome() + QStringLiteral("/custom");
+    m_home->writeSetting(QStringLiteral("modSettings"), modSettings);
+    m_home->writeSetting(QStringLiteral("DataFolder"), dataFolder.isEmpty() ? QString() : custom);
+    m_home->install(false);
+    QDir().mkpath(custom + QStringLiteral("/Data"));
+    QDir().mkpath(custom + QStringLiteral("/Reports"));
+    QFile::copy(m_home->dataFile(), custom + QStringLiteral("/Data/horsedata.db3"));
+
+    TDModule module;
+    QVERIFY(module.IsConnected());
+    QCOMPARE(module.AppFolder, usesCustom ? custom : m_home->appFolder());
+    QCOMPARE(module.DataFilePath, module.AppFolder + QStringLiteral("/Data/horsedata.db3"));
+}
+
+void TestStartup::firstRunTakesDefaultsAndCreatesKey() {
+    m_home->install(false);
+    QVERIFY(!QFile::exists(SettingsStore::filePath()));
+    TDModule module;
+    QVERIFY(QFile::exists(SettingsStore::filePath()));
+    QVERIFY(!module.BackupOnExit);
+    QVERIFY(!module.UseCustomFolder);
+    QVERIFY(module.CustomFolder.isEmpty());
+    QVERIFY(!SqlTrace::instance().isActive());
+    QCOMPARE(module.GetBackupFolder(), QString());
+}
+
+void TestStartup::wrongSettingTypeStopsTheRead() {
+    m_home->install(false);
+    m_home->writeSetting(QStringLiteral("backup_auto"), QStringLiteral("yes"));
+    m_home->writeSetting(QStringLiteral("sql_log"), 1);
+    TDModule module;
+    QCOMPARE(m_dialogs->texts("error"), QStringList{"Invalid data type for 'backup_auto'"});
+    QVERIFY(!SqlTrace::instance().isActive());
+    QVERIFY(!module.IsConnected());
+}
+
+void TestStartup::sqlLogSettingFollowsEachRead() {
+    m_home->install(false);
+    const QString log = m_home->dataHome() + QStringLiteral("/sql-log.txt");
+    SqlTrace::instance().setFileName(log);
+    m_home->writeSetting(QStringLiteral("sql_log"), 1);
+    TDModule module;
+    QVERIFY(SqlTrace::instance().isActive());
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("msg: SELECT * FROM horse_info\r\n"));
+    file.close();
+
+    m_home->writeSetting(QStringLiteral("sql_log"), 0);
+    module.ReadSettings();
+    const qint64 size = QFileInfo(log).size();
+    module.FindCalendarLink(1, 1);
+    QCOMPARE(QFileInfo(log).size(), size);
+    SqlTrace::instance().setFileName(QStringLiteral("sql-log.txt"));
+}
+
+void TestStartup::exitBackup_data() {
+    QTest::addColumn<bool>("setFolder");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("folder set") << true << QStringList();
+    QTest::newRow("no folder set") << false << QStringList{"box: Error writing to backup folder!"};
+}
+
+void TestStartup::exitBackup() {
+    QFETCH(bool, setFolder);
+    QFETCH(QStringList, messages);
+    m_home->install(true);
+    const QString folder = m_home->dataHome() + QStringLiteral("/backups");
+    QDir().mkpath(folder);
+    m_home->writeSetting(QStringLiteral("backup_auto"), 1);
+    if (setFolder)
+        m_home->writeSetting(QStringLiteral("backup_folder"), folder);
+    {
+        TDModule module;
+        QVERIFY(module.BackupOnExit);
+    }
+    QCOMPARE(m_dialogs->allTexts(), messages);
+    QCOMPARE(QFile::exists(folder + QStringLiteral("/horsedata.db3")), setFolder);
+}
+
+void TestStartup::backupIntoSameFolderTwiceKeepsNewerCopy() {
+    m_home->install(true);
+    const QString folder = m_home->dataHome() + QStringLiteral("/backups");
+    QDir().mkpath(folder);
+    TDModule module;
+    QVERIFY(module.BackupDataFile(folder));
+    module.ZQueryHorses->append();
+    module.ZQueryHorses->setValue(QStringLiteral("stable_name"), QStringLiteral("Newcomer"));
+    module.ZQueryHorses->post();
+    QVERIFY(module.BackupDataFile(folder));
+
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"horsedata.db3"});
+    QCOMPARE(selectRows(folder + QStringLiteral("/horsedata.db3"),
+                        QStringLiteral("SELECT stable_name FROM horse_info ORDER BY id_horse")),
+             (QStringList{"Bramble", "Duke", "Pepper", "Newcomer"}));
+    QVERIFY(m_dialogs->shown.isEmpty());
+}
+
+void TestStartup::backupFailures() {
+    m_home->install(false);
+    const QString folder = m_home->dataHome() + QStringLiteral("/backups");
+    QDir().mkpath(folder + QStringLiteral("/horsedata.db3")); // a folder where the copy must go
+    TDModule module;
+
+    QVERIFY(!module.BackupDataFile(QString()));
+    QVERIFY(!module.BackupDataFile(m_home->dataHome() + QStringLiteral("/nowhere")));
+    QVERIFY(m_dialogs->shown.isEmpty());
+
+    QVERIFY(!module.BackupDataFile(folder));
+    QCOMPARE(m_dialogs->texts("message"),
+             QStringList{"Can't copy file to location: " + folder + "/horsedata.db3"});
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+
+    m_dialogs->shown.clear();
+    module.DataFileName = QStringLiteral("gone.db3");
+    QVERIFY(!module.BackupDataFile(m_home->dataHome()));
+    QCOMPARE(m_dialogs->texts("message"), QStringList{"Can't Find data file: " + module.DataDir + "gone.db3"});
+    QCOMPARE(m_dialogs->shown.first().mode, 1);
+}
+
+void TestStartup::errorHandlersShowPrefixedMessageThenFail() {
+    m_home->install(true);
+    execSql(m_home->dataFile(),
+            QStringLiteral("CREATE TRIGGER no_update BEFORE UPDATE ON farrier BEGIN SELECT RAISE(ABORT, 'locked'); END;"
+                           "CREATE TRIGGER no_delete BEFORE DELETE ON tack BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
+    TDModule module;
+    module.ZQueryFarrier->setValue(QStringLiteral("notes"), QStringLiteral("x"));
+    QVERIFY_THROWS_EXCEPTION(DataError, module.ZQueryFarrier->post());
+    QVERIFY_THROWS_EXCEPTION(DataError, module.ZQueryTack->remove());
+    module.ZQueryCalendar->close();
+    QVERIFY_THROWS_EXCEPTION(DataError, module.ZQueryCalendar->edit());
+
+    QCOMPARE(m_dialogs->texts("message"),
+             (QStringList{"Post Error: locked", "Delete Error: kept",
+                          "Edit Error: Cannot edit: the data set has no current record"}));
+    for (const auto& shown : m_dialogs->shown)
+        QCOMPARE(shown.mode, 1);
+    QCOMPARE(module.ZQueryFarrier->state(), RecordSet::State::Edit);
+    QVERIFY(module.EventLog()->last().endsWith(": Edit Error: Cannot edit: the data set has no current record"));
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"

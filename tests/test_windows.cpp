@@ -1,0 +1,142 @@
+#include "AboutWin.h"
+#include "DModuleWin.h"
+#include "DataError.h"
+#include "HoofmarkApplication.h"
+#include "MainWin.h"
+#include "MessageWin.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+// The message window, the About box, the main window's frame and the
+// application's standard error report, driven as a user would.
+class TestWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void messageWindowModesAndResults_data();
+    void messageWindowModesAndResults();
+    void aboutBoxShowsVersionFolderAndOpensLink();
+    void mainWindowMenuInOrder();
+    void errorEscapingHandlerIsReportedAndProgramGoesOn();
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    ScriptedDialogs* m_dialogs = nullptr;
+};
+
+void TestWindows::init() {
+    m_home = std::make_unique<TestHome>();
+    m_dialogs = ScriptedDialogs::install();
+}
+
+void TestWindows::cleanup() { m_home.reset(); }
+
+void TestWindows::messageWindowModesAndResults_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("cancelShown");
+    QTest::addColumn<int>("result");
+    QTest::newRow("notice, OK") << 1 << "btn_ok" << false << 1;
+    QTest::newRow("question, OK") << 0 << "btn_ok" << true << 1;
+    QTest::newRow("question, Cancel") << 0 << "btn_cancel" << true << 2;
+    QTest::newRow("question, close box") << 0 << "close" << true << 2;
+    QTest::newRow("notice, Escape") << 1 << "escape" << false << 2;
+}
+
+void TestWindows::messageWindowModesAndResults() {
+    QFETCH(int, mode);
+    QFETCH(QString, action);
+    QFETCH(bool, cancelShown);
+    QFETCH(int, result);
+    TMessageForm form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Message"));
+    auto* ok = form.findChild<QPushButton*>(QStringLiteral("btn_ok"));
+    auto* cancel = form.findChild<QPushButton*>(QStringLiteral("btn_cancel"));
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel "));
+
+    bool sawCancel = false;
+    QString shownText;
+    QTimer::singleShot(0, &form, [&] {
+        sawCancel = cancel->isVisible();
+        shownText = form.findChild<QLabel*>(QStringLiteral("messageLabel"))->text();
+        if (action == QLatin1String("close"))
+            form.close();
+        else if (action == QLatin1String("escape"))
+            QTest::keyClick(&form, Qt::Key_Escape);
+        else
+            QTest::mouseClick(form.findChild<QPushButton*>(action), Qt::LeftButton);
+    });
+    QCOMPARE(form.Execute(QStringLiteral("Delete this record?"), mode), result);
+    QCOMPARE(sawCancel, cancelShown);
+    QCOMPARE(shownText, QStringLiteral("Delete this record?"));
+}
+
+void TestWindows::aboutBoxShowsVersionFolderAndOpensLink() {
+    m_home->install(false);
+    TDModule module;
+    QPointer<TAboutForm> about = new TAboutForm;
+    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("label_v"))->text(), QStringLiteral("Version 1.7.9"));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("label_folder"))->text(), m_home->appFolder());
+
+    auto* link = about->findChild<QLabel*>(QStringLiteral("linklabel"));
+    emit link->linkActivated(TAboutForm::webAddress());
+    QCOMPARE(m_dialogs->texts("url"), QStringList{TAboutForm::webAddress()});
+
+    about->show();
+    QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("btn_close")), Qt::LeftButton);
+    QTRY_VERIFY(about.isNull());
+}
+
+void TestWindows::mainWindowMenuInOrder() {
+    m_home->install(true);
+    TDModule module;
+    TMainForm form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Hoofmark"));
+    QStringList menus;
+    for (QAction* menu : form.menuBar()->actions())
+        menus.append(menu->text());
+    QCOMPARE(menus, (QStringList{"&System", "&Horses", "&Reports", "&Calendar", "&Help"}));
+    QStringList system;
+    for (QAction* item : form.menuBar()->actions().first()->menu()->actions())
+        system.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+    QCOMPARE(system, (QStringList{"&Settings", "-", "&Backup", "Recovery", "-", "&Exit"}));
+    QVERIFY(form.findChild<QAction*>(QStringLiteral("About1"))->isEnabled());
+    QVERIFY(form.findChild<QObject*>(QStringLiteral("AdvTabWindow")));
+
+    form.show();
+    form.findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    QVERIFY(!form.isVisible());
+}
+
+void TestWindows::errorEscapingHandlerIsReportedAndProgramGoesOn() {
+    QPushButton button(QStringLiteral("Fail"));
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        ++clicks;
+        throw DataError(QStringLiteral("disk I/O error"));
+    });
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(m_dialogs->texts("error"), (QStringList{"disk I/O error", "disk I/O error"}));
+}
+
+int main(int argc, char** argv) {
+    HoofmarkApplication app(argc, argv);
+    TestWindows test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_windows.moc"
