@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6 qt6-charts-dev
   libgl-dev libsqlite3-dev libkainjow-mustache-dev
   libbenchmark-dev
+  fonts-dejavu-core fontconfig
   xvfb xauth imagemagick
 )
 

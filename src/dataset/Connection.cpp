@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
+#include <sqlite3.h>
 
 namespace {
 
@@ -90,6 +91,58 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& binds) {
     if (!ok)
         throw DataError(messageOf(query.lastError()));
     return query;
+}
+
+Connection::Rows Connection::select(const QString& sql) {
+    auto& trace = SqlTrace::instance();
+    sqlite3* db = handle();
+    if (!db) {
+        trace.record(SqlTrace::Category::Execute, sql, -1, tr("Not connected"));
+        throw DataError(tr("Not connected"));
+    }
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    int result = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr);
+    Rows rows;
+    if (result == SQLITE_OK) {
+        const int columnCount = sqlite3_column_count(statement);
+        for (int c = 0; c < columnCount; ++c)
+            rows.columns.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+            QVariantList values;
+            values.reserve(columnCount);
+            for (int c = 0; c < columnCount; ++c) {
+                switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_INTEGER:
+                    values.append(QVariant(qlonglong(sqlite3_column_int64(statement, c))));
+                    break;
+                case SQLITE_FLOAT:
+                    values.append(QVariant(sqlite3_column_double(statement, c)));
+                    break;
+                case SQLITE_TEXT:
+                    values.append(QVariant(QString::fromUtf8(
+                        reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                        sqlite3_column_bytes(statement, c))));
+                    break;
+                case SQLITE_BLOB:
+                    values.append(QVariant(QByteArray(
+                        static_cast<const char*>(sqlite3_column_blob(statement, c)),
+                        sqlite3_column_bytes(statement, c))));
+                    break;
+                default:
+                    values.append(QVariant());
+                }
+            }
+            rows.values.append(std::move(values));
+        }
+    }
+    const bool ok = result == SQLITE_DONE;
+    const QString error = ok ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(statement);
+    trace.record(SqlTrace::Category::Execute, sql, ok ? 0 : result, error);
+    if (!ok)
+        throw DataError(error);
+    return rows;
 }
 
 const QList<ColumnInfo>& Connection::tableColumns(const QString& table) {

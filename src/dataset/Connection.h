@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 struct sqlite3;
@@ -26,6 +27,14 @@ public:
     void open();
     void close();
     bool isOpen() const { return m_db.isOpen(); }
+
+    // The rows of a SELECT, read through SQLite's own API: reading is the
+    // program's hot path (every change of horse rereads thirteen queries).
+    struct Rows {
+        QStringList columns;
+        QList<QVariantList> values;
+    };
+    Rows select(const QString& sql);
 
     // Runs one statement; values in binds are bound to its '?' placeholders.
     // Throws DataError with the database's message on failure.

@@ -4,8 +4,6 @@
 #include "DataError.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
 
 namespace {
@@ -102,15 +100,14 @@ void RecordSet::open() {
     if (m_usesRowid)
         statement.replace(select, QStringLiteral("SELECT rowid AS %1, ").arg(RowidAlias));
 
-    QSqlQuery query = m_connection->exec(statement);
-    const QSqlRecord record = query.record();
+    Connection::Rows result = m_connection->select(statement);
     const int firstField = m_usesRowid ? 1 : 0;
 
     m_columns.clear();
     m_inTable.clear();
     m_keyColumn = -1;
-    for (int i = firstField; i < record.count(); ++i) {
-        const QString name = record.fieldName(i);
+    for (int i = firstField; i < result.columns.size(); ++i) {
+        const QString& name = result.columns.at(i);
         auto declared = std::find_if(tableColumns.begin(), tableColumns.end(), [&](const auto& c) {
             return c.name.compare(name, Qt::CaseInsensitive) == 0;
         });
@@ -128,14 +125,12 @@ void RecordSet::open() {
     }
 
     m_rows.clear();
-    const int fieldCount = record.count();
-    while (query.next()) {
+    m_rows.reserve(result.values.size());
+    for (QVariantList& values : result.values) {
         Row row;
-        row.values.reserve(m_storedColumns);
-        for (int i = firstField; i < fieldCount; ++i)
-            row.values.append(query.value(i));
         if (m_usesRowid)
-            row.rowid = query.value(0);
+            row.rowid = values.takeFirst();
+        row.values = std::move(values);
         m_rows.append(std::move(row));
     }
     applySort();
