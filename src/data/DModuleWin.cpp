@@ -314,6 +314,29 @@ bool TDModule::FindCalendarLink(int linkType, int linkId) {
     return ZQueryCalendar->rowCount() > 0;
 }
 
+void TDModule::PrintCategoryReport(int category, bool preview) {
+    static const char* const Templates[] = {"farrier_detail.fr3", "worming_detail.fr3",
+                                            "vacc_detail.fr3",    "dentistry_detail.fr3",
+                                            "vet_detail.fr3",     "health_detail.fr3",
+                                            "training_detail.fr3", "event_detail.fr3",
+                                            "feed_detail.fr3"};
+    if (category < 1 || category > int(std::size(Templates)))
+        return;
+    RunReport(QLatin1String(Templates[category - 1]), preview);
+}
+
+void TDModule::PrintHorseReport(bool preview) { RunReport(QStringLiteral("horse.fr3"), preview); }
+
+void TDModule::RunReport(const QString& templateName, bool) {
+    const QString path = ReportsDir + templateName;
+    if (!QFileInfo::exists(path)) {
+        WriteLog(QStringLiteral("E512 Can't find report: ") + path, true);
+        return;
+    }
+    // Laying the template out on pages is the report engine's work; until it
+    // is there, an existing template prints nothing.
+}
+
 int TDModule::ShowMessageForm(const QString& text, int mode) {
     return Dialogs::instance().messageWindow(text, mode);
 }

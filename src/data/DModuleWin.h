@@ -41,6 +41,11 @@ public:
     void GotoHorse(int horseId);
     bool FindCalendarLink(int linkType, int linkId);
 
+    // Prints or previews a care category's report (1 farrier .. 9 feed).
+    void PrintCategoryReport(int category, bool preview);
+    // Prints or previews the current horse's report.
+    void PrintHorseReport(bool preview);
+
     int ShowMessageForm(const QString& text, int mode);
     void WriteLog(const QString& text, bool show);
 
@@ -97,6 +102,7 @@ signals:
 private:
     RecordSet* makeQuery(const QString& name, bool reportsErrors);
     void reopen(RecordSet* query, const QString& sql);
+    void RunReport(const QString& templateName, bool preview);
     void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql, const QString& horseId);
 
     bool m_connected = false;

@@ -20,6 +20,8 @@ public:
     virtual void messageBox(const QString& text) = 0;
     // The standard error report for a failure that escaped its handler.
     virtual void errorBox(const QString& text) = 0;
+    // Asks for a file to open; empty when cancelled.
+    virtual QString openFileName(const QString& caption, const QString& filter) = 0;
     // Opens a web address with the desktop's default handler.
     virtual void openUrl(const QUrl& url) = 0;
 

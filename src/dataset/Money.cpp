@@ -90,12 +90,21 @@ QString Money::storageText() const {
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString Money::display(const QLocale& locale) const {
-    const qint64 c = cents();
-    const qint64 magnitude = c < 0 ? -c : c;
+namespace {
+
+QString formatCents(qint64 cents, const QLocale& locale, bool grouped) {
+    const qint64 magnitude = cents < 0 ? -cents : cents;
+    QLocale numbers = locale;
+    numbers.setNumberOptions(grouped ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
     return QStringLiteral("%1%2%3%4")
-        .arg(c < 0 ? locale.negativeSign() : QString())
-        .arg(locale.toString(magnitude / 100))
+        .arg(cents < 0 ? locale.negativeSign() : QString())
+        .arg(numbers.toString(magnitude / 100))
         .arg(locale.decimalPoint())
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
+
+} // namespace
+
+QString Money::display(const QLocale& locale) const { return formatCents(cents(), locale, true); }
+
+QString Money::plainText(const QLocale& locale) const { return formatCents(cents(), locale, false); }

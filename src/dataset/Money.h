@@ -33,6 +33,8 @@ public:
     QString storageText() const;
     // "1,265.00" in the given locale.
     QString display(const QLocale& locale = QLocale()) const;
+    // "1265.00" with the locale's decimal point: the form a money edit shows.
+    QString plainText(const QLocale& locale = QLocale()) const;
 
     Money operator+(Money other) const { return Money(m_units + other.m_units); }
     Money operator-(Money other) const { return Money(m_units - other.m_units); }

@@ -1,12 +1,46 @@
 #include "MainWin.h"
 
 #include "AboutWin.h"
+#include "Bindings.h"
+#include "DBGrid.h"
+#include "DModuleWin.h"
+#include "Dialogs.h"
+#include "Encodings.h"
+#include "LinkLabel.h"
+#include "PictureList.h"
+#include "RecordSet.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
+
+// Every handler reports what fails in it and leaves the window usable.
+template <typename Handler>
+void onClick(QAbstractButton* button, Handler handler) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [handler] { runReportingErrors(handler); });
+}
+
+template <typename Handler>
+void onTrigger(QAction* action, Handler handler) {
+    QObject::connect(action, &QAction::triggered, action, [handler] { runReportingErrors(handler); });
+}
 
 // One line of the main menu. An item without a handler belongs to a window
 // that is not there yet: it is shown, disabled.
@@ -17,17 +51,245 @@ struct MenuItem {
     void (TMainForm::*handler)();
 };
 
+QString today() { return Encoding::dateText(QDate::currentDate()); }
+
+// Today in the column's own form: a date-time column gets midnight.
+QString todayFor(const RecordSet* records, const char* column) {
+    const ColumnInfo* info = records->columnInfo(QLatin1String(column));
+    return info && info->type == ColumnType::DateTime ? Encoding::dayAsDateTimeText(QDate::currentDate())
+                                                       : today();
+}
+
+const char* const Horses = "Horses";
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Hoofmark"));
-    resize(1204, 664);
 
-    AdvTabWindow = new QTabWidget(this);
+    AdvTabWindow = new QTabWidget;
     AdvTabWindow->setObjectName(QStringLiteral("AdvTabWindow"));
-    setCentralWidget(AdvTabWindow);
+    AdvTabWindow->addTab(buildProfilePage(), QStringLiteral("Profile"));
+    buildCarePages();
+    wireSaveTracking();
+
+    auto* central = new QWidget;
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addWidget(buildHorseColumn());
+    columns->addWidget(AdvTabWindow, 1);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 0, 6, 6);
+    layout->addWidget(buildToolbar());
+    layout->addLayout(columns, 1);
+    setCentralWidget(central);
     buildMenu();
+    resize(1204, 664 + menuBar()->sizeHint().height());
+
+    connect(AdvTabWindow, &QTabWidget::currentChanged, this, &TMainForm::AdvTabWindowChanging);
+    connect(DModule, &TDModule::activePageRefreshRequested, this, &TMainForm::RefreshActivePageState);
+    FormCreate();
+}
+
+QWidget* TMainForm::buildToolbar() {
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("Panel_Toolbar"));
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 6, 0, 6);
+    const struct {
+        const char* caption;
+        const char* name;
+        void (TMainForm::*handler)();
+    } buttons[] = {{"Add Horse", "btn_horse_new", &TMainForm::btn_newClick},
+                   {"Address Book", "btn_addressbook", nullptr},
+                   {"Log Book", "btn_Day_Log", nullptr},
+                   {"Calendar", "btn_todo", nullptr}};
+    for (const auto& b : buttons) {
+        QPushButton* button = makeButton(QLatin1String(b.caption), b.name, panel);
+        button->setMinimumSize(110, 34);
+        button->setEnabled(b.handler != nullptr);
+        if (b.handler)
+            onClick(button, [this, h = b.handler] { (this->*h)(); });
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    QPushButton* exit = makeButton(QStringLiteral("Exit"), "btn_exit", panel);
+    exit->setMinimumSize(90, 34);
+    onClick(exit, [this] { btn_exitClick(); });
+    layout->addWidget(exit);
+    return panel;
+}
+
+QWidget* TMainForm::buildHorseColumn() {
+    auto* column = new QWidget;
+    column->setFixedWidth(241);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QLabel(QLatin1String(Horses), column);
+    header->setObjectName(QStringLiteral("lb_horses"));
+    QFont bold = header->font();
+    bold.setBold(true);
+    header->setFont(bold);
+    DBHorseImageThumbs = new DBPictureList(DModule->ZQueryHorses, QStringLiteral("stable_name"),
+                                           QStringLiteral("image"), QStringLiteral("reg_name"), column);
+    DBHorseImageThumbs->setObjectName(QStringLiteral("DBHorseImageThumbs"));
+    DBHorseImageThumbs->setAccessibleName(QLatin1String(Horses));
+    header->setBuddy(DBHorseImageThumbs);
+    layout->addWidget(header);
+    layout->addWidget(DBHorseImageThumbs, 1);
+
+    auto* footer = new QWidget(column);
+    footer->setObjectName(QStringLiteral("Panel_Footer"));
+    auto* footerLayout = new QHBoxLayout(footer);
+    footerLayout->setContentsMargins(0, 4, 0, 0);
+    auto* logo = new QLabel(footer);
+    logo->setObjectName(QStringLiteral("Image_Logo"));
+    logo->setPixmap(QIcon(QStringLiteral(":/hoofmark.svg")).pixmap(32, 32));
+    auto* link = new LinkLabel(TAboutForm::webAddress(), footer);
+    link->setObjectName(QStringLiteral("Label26"));
+    connect(link, &LinkLabel::clicked, this, [this] { Label26Click(); });
+    footerLayout->addWidget(logo);
+    footerLayout->addWidget(link, 1);
+    layout->addWidget(footer);
+    return column;
+}
+
+QWidget* TMainForm::buildProfilePage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("AdvTabProfile"));
+    RecordSet* horses = DModule->ZQueryHorses;
+    PageBuilder builder(horses, horses, QStringLiteral("horse"));
+    BuiltPage built;
+
+    AdvGroupBoxInfo = new QGroupBox(page);
+    AdvGroupBoxInfo->setObjectName(QStringLiteral("AdvGroupBoxInfo"));
+    auto* infoLayout = new QVBoxLayout(AdvGroupBoxInfo);
+    auto* noHorses = new QLabel(QStringLiteral("No Horses found!"), AdvGroupBoxInfo);
+    QFont big = noHorses->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    noHorses->setFont(big);
+    infoLayout->addWidget(noHorses);
+    infoLayout->addWidget(new QLabel(QStringLiteral("Please create new horse from button on toolbar."),
+                                     AdvGroupBoxInfo));
+    AdvGroupBoxInfo->hide();
+
+    QWidget* details = builder.group(horseDetailsSpec(), built);
+    details->setObjectName(QStringLiteral("AdvGroupBoxHorseDetails"));
+
+    auto* photo = new QGroupBox(QStringLiteral("Photo"), page);
+    photo->setObjectName(QStringLiteral("AdvGroupBoxPhoto"));
+    DBAdvGDIPPicture1 = new QLabel(photo);
+    DBAdvGDIPPicture1->setObjectName(QStringLiteral("DBAdvGDIPPicture1"));
+    DBAdvGDIPPicture1->setMinimumHeight(150);
+    new PictureBinding(DBAdvGDIPPicture1, horses, QStringLiteral("image"));
+    (new QVBoxLayout(photo))->addWidget(DBAdvGDIPPicture1);
+
+    AdvHorseInfo = new QTabWidget(page);
+    AdvHorseInfo->setObjectName(QStringLiteral("AdvHorseInfo"));
+    for (const auto& [caption, fields] : horseInfoPages())
+        AdvHorseInfo->addTab(builder.form(fields, built, AdvHorseInfo), QLatin1String(caption));
+    AdvHorseInfo->setCurrentIndex(0);
+
+    auto* buttons = new QWidget(page);
+    buttons->setObjectName(QStringLiteral("Panel_ProfileButtons"));
+    auto* buttonLayout = new QHBoxLayout(buttons);
+    buttonLayout->setContentsMargins(0, 0, 0, 0);
+    QPushButton* save = makeButton(QStringLiteral("Save"), "btn_save_horse", buttons);
+    QPushButton* selectPhoto = makeButton(QStringLiteral("Select Photo"), "btn_photo", buttons);
+    QPushButton* print = makeButton(QStringLiteral("Print"), "btn_horse_print", buttons);
+    QPushButton* preview = makeButton(QStringLiteral("Preview"), "btn_horse_preview", buttons);
+    onClick(save, [this] { btn_save_horseClick(); });
+    onClick(selectPhoto, [this] { Button1Click(); });
+    onClick(print, [this] { btn_horse_printClick(false); });
+    onClick(preview, [this] { btn_horse_printClick(true); });
+    for (QPushButton* button : {save, selectPhoto, print, preview})
+        buttonLayout->addWidget(button);
+    buttonLayout->addStretch();
+    // The status editor comes with the list editors.
+    for (LinkLabel* link : built.links)
+        link->setEnabled(false);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(photo, 2);
+    right->addWidget(AdvHorseInfo, 3);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(details, 1);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(AdvGroupBoxInfo);
+    layout->addLayout(columns, 1);
+    layout->addWidget(buttons);
+
+    m_profileDetails = {AdvHorseInfo, details, photo, save, selectPhoto, print, preview};
+    return page;
+}
+
+void TMainForm::buildCarePages() {
+    for (const CarePageSpec& spec : carePages()) {
+        PageBuilder builder(DModule->*spec.query, DModule->ZQueryHorses, QLatin1String(spec.table));
+        BuiltPage built = builder.carePage(spec);
+        AdvTabWindow->addTab(built.page, QLatin1String(spec.caption));
+        wireCarePage(spec, built);
+        m_carePages.push_back(built);
+    }
+}
+
+void TMainForm::wireCarePage(const CarePageSpec& spec, const BuiltPage& built) {
+    QWidget* page = built.page;
+    auto button = [page](const char* name) {
+        return name ? page->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
+    };
+    onClick(button(spec.buttons.newName), [this, &spec] { careNewClick(spec); });
+    onClick(button(spec.buttons.saveName), [this, &spec] { careSaveClick(spec); });
+    onClick(button(spec.buttons.deleteName), [this, &spec] { careDeleteClick(spec); });
+    if (QPushButton* print = button(spec.buttons.printName))
+        onClick(print, [this, &spec] { carePrintClick(spec, false); });
+    if (QPushButton* preview = button(spec.buttons.previewName))
+        onClick(preview, [this, &spec] { carePrintClick(spec, true); });
+    // Calendar entries and contacts from records come with the calendar and
+    // the address book.
+    if (QPushButton* calendar = button(spec.buttons.calendarName))
+        calendar->setEnabled(false);
+    for (LinkLabel* link : built.links)
+        link->setEnabled(false);
+    for (const GroupSpec& group : spec.groups) {
+        if (group.subList)
+            wireSubList(*group.subList, page);
+    }
+    if (spec.reloadsEventClasses)
+        connect(built.grid, &QAbstractItemView::clicked, this, [this] { runReportingErrors([this] { DBAdvEventGridClick(); }); });
+}
+
+void TMainForm::wireSubList(const SubListSpec& spec, QWidget* page) {
+    auto button = [page](const char* name) { return page->findChild<QPushButton*>(QLatin1String(name)); };
+    onClick(button(spec.newName), [this, &spec] { subListNewClick(spec); });
+    onClick(button(spec.saveName), [this, &spec] { subListSaveClick(spec); });
+    onClick(button(spec.deleteName), [this, &spec] { subListDeleteClick(spec); });
+}
+
+void TMainForm::wireSaveTracking() {
+    // A Save button that has just posted its row is disabled until a control
+    // wired to it changes again, also when showing another record changes it.
+    QPushButton* farrierSave = findChild<QPushButton*>(QStringLiteral("btn_farrier_save"));
+    QPushButton* vetSave = findChild<QPushButton*>(QStringLiteral("btn_vet_save"));
+    for (const BuiltPage& built : m_carePages) {
+        for (const auto& [tracker, control] : built.tracked) {
+            QPushButton* save = tracker == SaveTracker::Farrier ? farrierSave : vetSave;
+            auto enable = [save] { save->setEnabled(true); };
+            if (auto* edit = qobject_cast<QLineEdit*>(control))
+                connect(edit, &QLineEdit::textChanged, save, enable);
+            else if (auto* picker = qobject_cast<QDateEdit*>(control))
+                connect(picker, &QDateEdit::dateChanged, save, enable);
+            else if (auto* check = qobject_cast<QCheckBox*>(control))
+                connect(check, &QCheckBox::clicked, save, enable);
+            else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+                connect(memo, &QPlainTextEdit::textChanged, save, enable);
+            else if (auto* combo = qobject_cast<QComboBox*>(control))
+                connect(combo, &QComboBox::currentTextChanged, save, enable);
+        }
+    }
 }
 
 void TMainForm::buildMenu() {
@@ -38,11 +300,12 @@ void TMainForm::buildMenu() {
         {"&System", "Recovery", "RestoreBackup1", nullptr},
         {"&System", "-", nullptr, nullptr},
         {"&System", "&Exit", "Exit1", &TMainForm::btn_exitClick},
-        {"&Horses", "&New", "New1", nullptr},
+        {"&Horses", "&New", "New1", &TMainForm::btn_newClick},
         {"&Horses", "&Search", "Search1", nullptr},
         {"&Horses", "&Delete", "Delete1", nullptr},
         {"&Horses", "-", nullptr, nullptr},
-        {"&Horses", "P&review", "View1_horse", nullptr},
+        {"&Horses", "P&review", "View1_horse", &TMainForm::View1_horseClick},
+        // The horse report is printed as the Profile page's "Print" does.
         {"&Horses", "&Print", "Print1_horse", nullptr},
         {"&Horses", "-", nullptr, nullptr},
         {"&Horses", "Edit Horse Status", "EditHorseStatus1", nullptr},
@@ -69,13 +332,223 @@ void TMainForm::buildMenu() {
         action->setObjectName(QLatin1String(item.name));
         action->setEnabled(item.handler != nullptr);
         if (item.handler)
-            connect(action, &QAction::triggered, this, item.handler);
+            onTrigger(action, [this, h = item.handler] { (this->*h)(); });
     }
+    View1_horse = findChild<QAction*>(QStringLiteral("View1_horse"));
+    Print1_horse = findChild<QAction*>(QStringLiteral("Print1_horse"));
+    onTrigger(Print1_horse, [] { DModule->PrintHorseReport(false); });
+}
+
+void TMainForm::FormCreate() {
+    AdvTabWindow->setCurrentIndex(0);
+    SetHorsePresent(DModule->GetHorseId() != -1);
+    DBHorseImageThumbs->pictureModel()->reload();
+}
+
+void TMainForm::AdvTabWindowChanging(int pageIndex) { UpdatePageState(pageIndex); }
+
+void TMainForm::RefreshActivePageState() { UpdatePageState(AdvTabWindow->currentIndex()); }
+
+void TMainForm::UpdatePageState(int pageIndex) {
+    if (pageIndex < 1 || pageIndex > int(m_carePages.size()))
+        return;
+    const RecordSet* records = DModule->*carePages().at(pageIndex - 1).query;
+    const int count = records->isOpen() ? records->rowCount() : 0;
+    const BuiltPage& page = m_carePages.at(pageIndex - 1);
+    for (QWidget* detail : page.details)
+        detail->setEnabled(count > 0);
+    page.hint->setVisible(count <= 0);
+}
+
+void TMainForm::SetHorsePresent(bool present) {
+    AdvTabWindow->tabBar()->setEnabled(present);
+    for (QWidget* detail : m_profileDetails)
+        detail->setVisible(present);
+    View1_horse->setEnabled(present);
+    Print1_horse->setEnabled(present);
+    AdvGroupBoxInfo->setVisible(!present);
+}
+
+void TMainForm::btn_newClick() {
+    RecordSet* horses = DModule->ZQueryHorses;
+    horses->insert();
+    for (const char* column : {"create_date", "birth", "mc_date", "sold_date", "buy_date"})
+        horses->setValue(QLatin1String(column), today());
+    horses->setValue(QStringLiteral("status_id"), 0);
+    horses->setValue(QStringLiteral("sex"), QStringLiteral("Mare"));
+    horses->setValue(QStringLiteral("user_id"), DModule->GetUserId());
+    horses->post();
+    SetHorsePresent(true);
+    NewHorsePending = true;
+}
+
+void TMainForm::btn_save_horseClick() {
+    if (DModule->IsConnected() && DModule->ZQueryHorses->isEditing())
+        DModule->ZQueryHorses->post();
+    if (NewHorsePending) {
+        NewHorsePending = false;
+        DModule->OpenHorseRecords(DModule->GetHorseId());
+    }
+}
+
+void TMainForm::Button1Click() {
+    if (DModule->GetHorseId() == -1)
+        return;
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
+    const QString fileName = Dialogs::instance().openFileName(
+        QStringLiteral("Select Photo"),
+        QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(u' ')));
+    if (fileName.isEmpty())
+        return;
+    const int selected = DBHorseImageThumbs->currentIndex().row();
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Dialogs::instance().messageBox(
+            QStringLiteral("Can't read the picture file %1: %2").arg(fileName, file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    // A file that is no picture would leave the horse without one.
+    if (QImage::fromData(bytes).isNull()) {
+        Dialogs::instance().messageBox(
+            QStringLiteral("%1 is not a picture Hoofmark can show; the horse keeps its photo.").arg(fileName));
+        return;
+    }
+    image_horse = bytes;
+    RecordSet* horses = DModule->ZQueryHorses;
+    horses->setValue(QStringLiteral("image"), image_horse);
+    horses->post();
+    DBHorseImageThumbs->pictureModel()->reload();
+    horses->setCurrentRow(selected);
 }
 
 void TMainForm::btn_exitClick() { close(); }
 
+void TMainForm::closeEvent(QCloseEvent* event) {
+    // Closing by any means keeps what was typed into the horse's details; a
+    // row the database refuses keeps the window open with the typing intact.
+    bool posted = true;
+    if (DModule->ZQueryHorses->isOpen()) {
+        posted = false;
+        runReportingErrors([&] {
+            DModule->ZQueryHorses->post();
+            posted = true;
+        });
+    }
+    if (posted)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TMainForm::btn_horse_printClick(bool preview) {
+    if (DModule->ZQueryHorses->rowCount() > 0)
+        DModule->PrintHorseReport(preview);
+}
+
+void TMainForm::View1_horseClick() { DModule->PrintHorseReport(true); }
+
 void TMainForm::About1Click() {
     auto* about = new TAboutForm(this);
     about->show();
+}
+
+void TMainForm::Label26Click() { Dialogs::instance().openUrl(QUrl(TAboutForm::webAddress())); }
+
+void TMainForm::DBAdvEventGridClick() { DModule->OpenEventRecords(); }
+
+void TMainForm::careNewClick(const CarePageSpec& spec) {
+    if (!DModule->IsConnected())
+        return;
+    RecordSet* records = DModule->*spec.query;
+    // A register that was empty at start-up has not loaded any records yet.
+    if (!records->isOpen())
+        DModule->OpenHorseRecords(DModule->GetHorseId());
+    records->insert();
+    records->setValue(QStringLiteral("horse_id"), DModule->GetHorseId());
+    records->setValue(QStringLiteral("user_id"), DModule->GetUserId());
+    for (const PresetSpec& preset : spec.presets) {
+        const QString column = QLatin1String(preset.column);
+        switch (preset.kind) {
+        case PresetSpec::Today:
+            records->setValue(column, todayFor(records, preset.column));
+            break;
+        case PresetSpec::Zero:
+            records->setValue(column, 0);
+            break;
+        case PresetSpec::Text:
+            records->setValue(column, QLatin1String(preset.text));
+            break;
+        }
+    }
+    records->post();
+    if (spec.reloadsEventClasses)
+        DModule->OpenEventRecords();
+    UpdatePageState(AdvTabWindow->currentIndex());
+}
+
+void TMainForm::careSaveClick(const CarePageSpec& spec) {
+    RecordSet* records = DModule->*spec.query;
+    if (!DModule->IsConnected() || !records->isEditing())
+        return;
+    records->post();
+    if (spec.index == 1 || spec.index == 5)
+        m_carePages.at(spec.index - 1).page->findChild<QPushButton*>(QLatin1String(spec.buttons.saveName))->setEnabled(false);
+}
+
+void TMainForm::careDeleteClick(const CarePageSpec& spec) {
+    RecordSet* records = DModule->*spec.query;
+    if (records->isOpen() && !records->isEmpty()) {
+        const QVariant value = records->value(QLatin1String(spec.questionColumn));
+        const QString shown = spec.questionIsDate
+                                  ? QLocale().toString(Encoding::readDate(value), QLocale::ShortFormat)
+                                  : value.toString();
+        if (DModule->ShowMessageForm(QLatin1String(spec.questionPrefix) + shown + QStringLiteral(" ?"), 0) == 1) {
+            records->remove();
+            if (spec.reloadsEventClasses)
+                DModule->OpenEventRecords();
+        }
+    }
+    UpdatePageState(AdvTabWindow->currentIndex());
+}
+
+void TMainForm::carePrintClick(const CarePageSpec& spec, bool preview) {
+    const RecordSet* records = DModule->*spec.query;
+    if (records->isOpen() && !records->isEmpty())
+        DModule->PrintCategoryReport(spec.reportCategory, preview);
+}
+
+void TMainForm::subListNewClick(const SubListSpec& spec) {
+    RecordSet* parent = DModule->*spec.parent;
+    if (!parent->isOpen() || parent->isEmpty()) {
+        Dialogs::instance().messageBox(QLatin1String(spec.noParentMessage));
+        return;
+    }
+    if (!DModule->IsConnected())
+        return;
+    RecordSet* items = DModule->*spec.query;
+    const int parentId = parent->intValue(QStringLiteral("id"));
+    if (!items->isOpen()) {
+        items->setSql(QLatin1String(spec.sql).arg(DModule->GetHorseIdText()).arg(parentId));
+        items->open();
+    }
+    items->insert();
+    items->setValue(QLatin1String(spec.parentColumn), parentId);
+    items->setValue(QStringLiteral("horse_id"), DModule->GetHorseId());
+    items->post();
+}
+
+void TMainForm::subListSaveClick(const SubListSpec& spec) {
+    RecordSet* items = DModule->*spec.query;
+    if (DModule->IsConnected() && items->isEditing())
+        items->post();
+}
+
+void TMainForm::subListDeleteClick(const SubListSpec& spec) {
+    RecordSet* items = DModule->*spec.query;
+    if (items->isOpen() && !items->isEmpty())
+        items->remove();
 }

@@ -1,22 +1,81 @@
 #pragma once
 
-#include <QMainWindow>
+#include "PageBuilder.h"
 
+#include <QByteArray>
+#include <QMainWindow>
+#include <vector>
+
+class DBPictureList;
+class LinkLabel;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 class QTabWidget;
 
 // The main window: the horse register, the toolbar, the main menu and the
-// pager of the profile and care record pages. Closing it ends the program.
+// pager of the profile and the eleven care record pages. Closing it ends the
+// program.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
 
-    QTabWidget* pager() const { return AdvTabWindow; }
+    // Runs UpdatePageState for the page now shown; the data module calls it
+    // after every change of the current horse.
+    void RefreshActivePageState();
+    // Enables a care page's details exactly when its records are not empty.
+    void UpdatePageState(int pageIndex);
+    // Switches between the horse state and the no-horse state.
+    void SetHorsePresent(bool present);
+
+    bool NewHorsePending = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FormCreate();
+    QWidget* buildToolbar();
+    QWidget* buildHorseColumn();
+    QWidget* buildProfilePage();
+    void buildCarePages();
+    void wireCarePage(const CarePageSpec& spec, const BuiltPage& built);
+    void wireSubList(const SubListSpec& spec, QWidget* page);
+    void wireSaveTracking();
     void buildMenu();
+
+    void AdvTabWindowChanging(int pageIndex);
+    void btn_newClick();
+    void btn_save_horseClick();
+    void Button1Click();
     void btn_exitClick();
+    void btn_horse_printClick(bool preview);
+    void View1_horseClick();
     void About1Click();
+    void Label26Click();
+    void DBAdvEventGridClick();
+
+    // The New, Save, Delete, Print and Preview buttons of every care page.
+    void careNewClick(const CarePageSpec& spec);
+    void careSaveClick(const CarePageSpec& spec);
+    void careDeleteClick(const CarePageSpec& spec);
+    void carePrintClick(const CarePageSpec& spec, bool preview);
+    // The New, Save and Delete buttons of the classes and the feed items.
+    void subListNewClick(const SubListSpec& spec);
+    void subListSaveClick(const SubListSpec& spec);
+    void subListDeleteClick(const SubListSpec& spec);
 
     QTabWidget* AdvTabWindow;
+    DBPictureList* DBHorseImageThumbs;
+    QGroupBox* AdvGroupBoxInfo;
+    QTabWidget* AdvHorseInfo;
+    QLabel* DBAdvGDIPPicture1;
+    QList<QWidget*> m_profileDetails;
+    QAction* View1_horse;
+    QAction* Print1_horse;
+    std::vector<BuiltPage> m_carePages;
+    // The bytes of the picture file chosen last with Select Photo.
+    QByteArray image_horse;
 };

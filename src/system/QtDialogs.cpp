@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 
 QtDialogs::QtDialogs() : m_messageForm(new TMessageForm) {}
@@ -20,6 +21,10 @@ void QtDialogs::messageBox(const QString& text) {
 
 void QtDialogs::errorBox(const QString& text) {
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
+}
+
+QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }
 
 void QtDialogs::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }

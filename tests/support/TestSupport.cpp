@@ -28,6 +28,11 @@ void ScriptedDialogs::errorBox(const QString& text) {
     shown.append({QStringLiteral("error"), text, 0});
 }
 
+QString ScriptedDialogs::openFileName(const QString& caption, const QString&) {
+    shown.append({QStringLiteral("file"), caption, 0});
+    return files.isEmpty() ? QString() : files.takeFirst();
+}
+
 void ScriptedDialogs::openUrl(const QUrl& url) {
     shown.append({QStringLiteral("url"), url.toString(), 0});
 }

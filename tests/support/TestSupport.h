@@ -23,6 +23,7 @@ public:
     int messageWindow(const QString& text, int mode) override;
     void messageBox(const QString& text) override;
     void errorBox(const QString& text) override;
+    QString openFileName(const QString& caption, const QString& filter) override;
     void openUrl(const QUrl& url) override;
 
     QStringList texts(const QString& kind) const;
@@ -31,6 +32,8 @@ public:
     QList<Shown> shown;
     // Answers for the next message-window questions; 1 (OK) once they run out.
     QList<int> answers;
+    // Files chosen in the next file dialogs; cancelled once they run out.
+    QStringList files;
 };
 
 // A throw-away home: XDG_DATA_HOME and XDG_CONFIG_HOME point into a temporary

@@ -1,0 +1,51 @@
+#include "FieldBinding.h"
+
+#include "Dialogs.h"
+#include "RecordSet.h"
+
+FieldBinding::FieldBinding(QWidget* widget, RecordSet* records, const QString& column)
+    : QObject(widget), m_records(records), m_column(column) {
+    setObjectName(QStringLiteral("binding"));
+    connect(records, &RecordSet::afterOpen, this, &FieldBinding::reconfigure);
+    for (auto signal : {&RecordSet::afterScroll, &RecordSet::afterClose, &RecordSet::rowsReset,
+                        &RecordSet::stateChanged})
+        connect(records, signal, this, &FieldBinding::refresh);
+    connect(records, &RecordSet::rowChanged, this, [this](int row) {
+        if (row == m_records->currentRow())
+            refresh();
+    });
+}
+
+FieldBinding* FieldBinding::of(const QWidget* widget) {
+    return widget ? widget->findChild<FieldBinding*>(QStringLiteral("binding"), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+void FieldBinding::reconfigure() {
+    if (const ColumnInfo* info = m_records->columnInfo(m_column))
+        configure(*info);
+    refresh();
+}
+
+bool FieldBinding::hasRow() const { return m_records->isOpen() && m_records->currentRow() >= 0; }
+
+void FieldBinding::refresh() {
+    // The widget that is being typed into already shows what it writes.
+    if (m_writing)
+        return;
+    m_refreshing = true;
+    show(hasRow() ? m_records->value(m_column) : QVariant());
+    m_refreshing = false;
+}
+
+void FieldBinding::write(const QVariant& value) {
+    if (m_refreshing)
+        return;
+    if (!hasRow()) {
+        refresh();
+        return;
+    }
+    m_writing = true;
+    runReportingErrors([&] { m_records->setValue(m_column, value); });
+    m_writing = false;
+}

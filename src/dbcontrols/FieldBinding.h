@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+class RecordSet;
+struct ColumnInfo;
+
+// Connects one widget to one column of a record set: the widget shows the
+// current row's value, and the user's first change puts the record set into
+// edit state. Showing a value never starts an edit. The binding lives as a
+// child of its widget.
+class FieldBinding : public QObject {
+    Q_OBJECT
+public:
+    FieldBinding(QWidget* widget, RecordSet* records, const QString& column);
+
+    RecordSet* records() const { return m_records; }
+    QString column() const { return m_column; }
+    // Shows the current row's value again.
+    void refresh();
+
+    // The binding attached to a widget, if any.
+    static FieldBinding* of(const QWidget* widget);
+
+protected:
+    // Puts a stored value into the widget.
+    virtual void show(const QVariant& value) = 0;
+    // Called when the record set opens: column widths are known from then on.
+    virtual void configure(const ColumnInfo&) {}
+    // Writes what the user changed into the current row.
+    void write(const QVariant& value);
+    bool refreshing() const { return m_refreshing; }
+    bool hasRow() const;
+    // Configures the widget for the column and shows the current value; each
+    // kind calls it at the end of its constructor.
+    void reconfigure();
+
+private:
+    RecordSet* m_records;
+    QString m_column;
+    bool m_refreshing = false;
+    bool m_writing = false;
+};

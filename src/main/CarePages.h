@@ -1,0 +1,112 @@
+#pragma once
+
+#include "RecordSetModel.h"
+
+#include <QStringList>
+#include <vector>
+
+class RecordSet;
+class TDModule;
+
+using SharedQuery = RecordSet* TDModule::*;
+
+// What a bound control edits.
+enum class FieldKind { Text, Memo, Date, Check, Money, Integer, Combo, Lookup };
+
+// Which page's Save button a change of the control enables again.
+enum class SaveTracker { None, Farrier, Vet };
+
+struct FieldSpec {
+    const char* label;
+    const char* column;
+    FieldKind kind = FieldKind::Text;
+    SaveTracker tracker = SaveTracker::None;
+    // A link label beside the control ("Select..", "Edit..") and its name.
+    const char* link = nullptr;
+    const char* linkName = nullptr;
+    // The control's name where the window's other code refers to it.
+    const char* name = nullptr;
+    // Offered items of a Combo.
+    QStringList items = {};
+    // The list a Lookup offers: its query and the column it shows (key: id).
+    SharedQuery list = nullptr;
+    const char* listDisplay = nullptr;
+    // Bound to the current horse row instead of the page's records.
+    bool horseColumn = false;
+    // A label after the control.
+    const char* suffix = nullptr;
+};
+
+// A dependent list under a care record: the classes of an event, the items
+// of a feeding plan.
+struct SubListSpec {
+    SharedQuery query;
+    SharedQuery parent;
+    const char* gridName;
+    std::vector<GridColumn> columns;
+    const char* newName;
+    const char* deleteName;
+    const char* saveName;
+    const char* noParentMessage;
+    const char* parentColumn;
+    const char* sql; // %1 the horse, %2 the parent
+};
+
+struct GroupSpec {
+    enum Layout {
+        Form,     // labelled controls, one a row
+        Memo,     // one multi-line text filling the group
+        Tabs,     // one multi-line text a tab
+        MemoGrid, // multi-line texts under their labels, two a row
+        SubList   // a dependent list with its own buttons
+    };
+    const char* title; // empty: the controls stand on the page itself
+    Layout layout;
+    std::vector<FieldSpec> fields;
+    const SubListSpec* subList = nullptr;
+};
+
+struct PresetSpec {
+    enum Kind { Today, Zero, Text };
+    const char* column;
+    Kind kind;
+    const char* text = nullptr;
+};
+
+struct PageButtons {
+    const char* newName;
+    const char* saveName;
+    const char* deleteName;
+    const char* printName = nullptr;
+    const char* calendarName = nullptr;
+    const char* previewName = nullptr;
+    const char* previewCaption = "Preview";
+};
+
+struct CarePageSpec {
+    int index; // the CarePage number, also the calendar link type
+    const char* caption;
+    const char* tabName;
+    SharedQuery query;
+    const char* table;
+    const char* hintName;
+    const char* gridName;
+    std::vector<GridColumn> grid;
+    std::vector<GroupSpec> groups;
+    std::vector<PresetSpec> presets;
+    PageButtons buttons;
+    // The delete question: prefix + the column's value + " ?".
+    const char* questionPrefix;
+    const char* questionColumn;
+    bool questionIsDate;
+    int reportCategory; // 0: the page has no report
+    // The events page lists the classes of the event current after New and Delete.
+    bool reloadsEventClasses;
+};
+
+// The eleven care pages in CarePage order (1 Farrier .. 11 Feed).
+const std::vector<CarePageSpec>& carePages();
+
+// The Profile page: the horse details group and the pages of its sub-pager.
+const GroupSpec& horseDetailsSpec();
+const std::vector<std::pair<const char*, std::vector<FieldSpec>>>& horseInfoPages();

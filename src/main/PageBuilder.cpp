@@ -1,0 +1,316 @@
+#include "PageBuilder.h"
+
+#include "Bindings.h"
+#include "DBGrid.h"
+#include "DModuleWin.h"
+#include "LinkLabel.h"
+#include "RecordSet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QString slug(const char* text) {
+    QString name = QString::fromLatin1(text).toLower();
+    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("_"));
+    return name.remove(QRegularExpression(QStringLiteral("^_|_$")));
+}
+
+QPlainTextEdit* memoEdit(QWidget* parent) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setTabChangesFocus(true);
+    return memo;
+}
+
+} // namespace
+
+QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+PageBuilder::PageBuilder(RecordSet* records, RecordSet* horses, QString prefix)
+    : m_records(records), m_horses(horses), m_prefix(std::move(prefix)) {}
+
+QString PageBuilder::nameFor(const FieldSpec& field, const char* kindPrefix) const {
+    if (field.name)
+        return QLatin1String(field.name);
+    return QLatin1String(kindPrefix) + m_prefix + u'_' + QLatin1String(field.column);
+}
+
+QWidget* PageBuilder::editor(const FieldSpec& field, BuiltPage& built, QWidget* parent) {
+    RecordSet* records = field.horseColumn ? m_horses : m_records;
+    const QString column = QLatin1String(field.column);
+    QWidget* control = nullptr;
+    switch (field.kind) {
+    case FieldKind::Text: {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(nameFor(field, "e_"));
+        new LineEditBinding(edit, records, column);
+        control = edit;
+        break;
+    }
+    case FieldKind::Integer: {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(nameFor(field, "e_"));
+        edit->setMaximumWidth(110);
+        new IntegerBinding(edit, records, column);
+        control = edit;
+        break;
+    }
+    case FieldKind::Money: {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(nameFor(field, "e_"));
+        edit->setMaximumWidth(110);
+        new MoneyBinding(edit, records, column);
+        control = edit;
+        break;
+    }
+    case FieldKind::Memo: {
+        auto* memo = memoEdit(parent);
+        memo->setObjectName(nameFor(field, "m_"));
+        new MemoBinding(memo, records, column);
+        control = memo;
+        break;
+    }
+    case FieldKind::Date: {
+        auto* picker = new QDateEdit(parent);
+        picker->setObjectName(nameFor(field, "dt_"));
+        picker->setMinimumWidth(130);
+        new DateBinding(picker, records, column);
+        control = picker;
+        break;
+    }
+    case FieldKind::Check: {
+        auto* check = new QCheckBox(QLatin1String(field.label), parent);
+        check->setObjectName(nameFor(field, "cb_"));
+        new CheckBinding(check, records, column);
+        control = check;
+        break;
+    }
+    case FieldKind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(nameFor(field, "cb_"));
+        new ComboBinding(combo, field.items, records, column);
+        control = combo;
+        break;
+    }
+    case FieldKind::Lookup: {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(nameFor(field, "cb_"));
+        combo->setMinimumWidth(180);
+        new LookupComboBinding(combo, DModule->*field.list, QStringLiteral("id"),
+                               QLatin1String(field.listDisplay), records, column);
+        control = combo;
+        break;
+    }
+    }
+    control->setAccessibleName(QString::fromLatin1(field.label).remove(u':'));
+    if (field.tracker != SaveTracker::None)
+        built.tracked.append({field.tracker, control});
+    return control;
+}
+
+QWidget* PageBuilder::withExtras(const FieldSpec& field, QWidget* control, BuiltPage& built,
+                                 QWidget* parent) {
+    if (!field.link && !field.suffix)
+        return control;
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    control->setParent(row);
+    layout->addWidget(control, 1);
+    if (field.suffix)
+        layout->addWidget(new QLabel(QLatin1String(field.suffix), row), 1);
+    if (field.link) {
+        auto* link = new LinkLabel(QLatin1String(field.link), row);
+        link->setObjectName(QLatin1String(field.linkName));
+        layout->addWidget(link);
+        built.links.append(link);
+    }
+    return row;
+}
+
+QWidget* PageBuilder::form(const std::vector<FieldSpec>& fields, BuiltPage& built, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    auto* layout = new QFormLayout(panel);
+    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    QHBoxLayout* checks = nullptr;
+    for (const FieldSpec& field : fields) {
+        QWidget* control = editor(field, built, panel);
+        if (field.kind == FieldKind::Check) {
+            // Checks share one row, the way a form shows a set of options.
+            if (!checks) {
+                checks = new QHBoxLayout;
+                layout->addRow(QString(), checks);
+            }
+            checks->addWidget(control);
+            continue;
+        }
+        checks = nullptr;
+        auto* label = new QLabel(QLatin1String(field.label), panel);
+        label->setBuddy(control);
+        layout->addRow(label, withExtras(field, control, built, panel));
+    }
+    if (checks)
+        checks->addStretch();
+    return panel;
+}
+
+QWidget* PageBuilder::subList(const SubListSpec& spec, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new DBGrid(DModule->*spec.query, QList<GridColumn>(spec.columns.begin(), spec.columns.end()), panel);
+    grid->setObjectName(QLatin1String(spec.gridName));
+    grid->setCellEditing(true);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    layout->addWidget(grid, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(makeButton(QStringLiteral("New"), spec.newName, panel));
+    buttons->addWidget(makeButton(QStringLiteral("Delete"), spec.deleteName, panel));
+    buttons->addWidget(makeButton(QStringLiteral("Save"), spec.saveName, panel));
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    return panel;
+}
+
+QWidget* PageBuilder::group(const GroupSpec& spec, BuiltPage& built) {
+    QWidget* container = nullptr;
+    QVBoxLayout* layout = nullptr;
+    if (*spec.title) {
+        auto* box = new QGroupBox(QLatin1String(spec.title));
+        box->setObjectName(QStringLiteral("grp_") + m_prefix + u'_' + slug(spec.title));
+        container = box;
+    } else {
+        container = new QWidget;
+        container->setObjectName(QStringLiteral("panel_") + m_prefix + QStringLiteral("_details"));
+    }
+    layout = new QVBoxLayout(container);
+    if (!*spec.title)
+        layout->setContentsMargins(0, 0, 0, 0);
+
+    switch (spec.layout) {
+    case GroupSpec::Form:
+        layout->addWidget(form(spec.fields, built, container));
+        break;
+    case GroupSpec::Memo:
+        layout->addWidget(editor(spec.fields.front(), built, container));
+        break;
+    case GroupSpec::Tabs: {
+        auto* tabs = new QTabWidget(container);
+        tabs->setObjectName(QStringLiteral("pager_") + m_prefix);
+        for (const FieldSpec& field : spec.fields)
+            tabs->addTab(editor(field, built, tabs), QLatin1String(field.label));
+        tabs->setCurrentIndex(0);
+        layout->addWidget(tabs);
+        break;
+    }
+    case GroupSpec::MemoGrid: {
+        auto* grid = new QGridLayout;
+        int cell = 0;
+        for (const FieldSpec& field : spec.fields) {
+            auto* label = new QLabel(QLatin1String(field.label), container);
+            QWidget* control = editor(field, built, container);
+            label->setBuddy(control);
+            auto* stack = new QVBoxLayout;
+            stack->addWidget(label);
+            stack->addWidget(control, field.kind == FieldKind::Memo ? 1 : 0);
+            if (field.kind != FieldKind::Memo)
+                stack->addStretch();
+            grid->addLayout(stack, cell / 2, cell % 2);
+            ++cell;
+        }
+        layout->addLayout(grid);
+        break;
+    }
+    case GroupSpec::SubList:
+        layout->addWidget(subList(*spec.subList, container));
+        break;
+    }
+    built.details.append(container);
+    return container;
+}
+
+BuiltPage PageBuilder::carePage(const CarePageSpec& spec) {
+    BuiltPage built;
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(spec.tabName));
+    built.page = page;
+
+    auto* title = new QLabel(QLatin1String(spec.caption), page);
+    title->setObjectName(QStringLiteral("lb_title_") + m_prefix);
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.7);
+    big.setBold(true);
+    title->setFont(big);
+
+    built.hint = new QLabel(QStringLiteral("Click 'New' to create a new entry"), page);
+    built.hint->setObjectName(QLatin1String(spec.hintName));
+    built.hint->setStyleSheet(QStringLiteral("color: #8a5a00; font-weight: bold;"));
+    built.hint->hide();
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(title);
+    header->addStretch();
+    header->addWidget(built.hint);
+
+    built.grid = new DBGrid(DModule->*spec.query, QList<GridColumn>(spec.grid.begin(), spec.grid.end()), page);
+    built.grid->setObjectName(QLatin1String(spec.gridName));
+    built.grid->setMinimumWidth(300);
+
+    auto* details = new QWidget(page);
+    auto* detailsLayout = new QVBoxLayout(details);
+    detailsLayout->setContentsMargins(0, 0, 0, 0);
+    for (const GroupSpec& group : spec.groups) {
+        const bool grows = group.layout != GroupSpec::Form ||
+                           std::any_of(group.fields.begin(), group.fields.end(),
+                                       [](const FieldSpec& f) { return f.kind == FieldKind::Memo; });
+        detailsLayout->addWidget(this->group(group, built), grows ? 1 : 0);
+    }
+
+    auto* splitter = new QSplitter(Qt::Horizontal, page);
+    splitter->setObjectName(QStringLiteral("splitter_") + m_prefix);
+    splitter->addWidget(built.grid);
+    splitter->addWidget(details);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setChildrenCollapsible(false);
+
+    const PageButtons& names = spec.buttons;
+    auto* buttons = new QHBoxLayout;
+    const std::pair<const char*, QString> captions[] = {
+        {names.newName, QStringLiteral("New ")},       {names.saveName, QStringLiteral("Save")},
+        {names.deleteName, QStringLiteral("Delete")},  {names.printName, QStringLiteral("Print")},
+        {names.calendarName, QStringLiteral("Add Calendar")},
+        {names.previewName, QLatin1String(names.previewCaption)}};
+    for (const auto& [name, caption] : captions) {
+        if (name)
+            buttons->addWidget(makeButton(caption, name, page));
+    }
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(header);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    return built;
+}

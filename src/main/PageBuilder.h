@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CarePages.h"
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+class DBGrid;
+class LinkLabel;
+class QLabel;
+class QPushButton;
+class QWidget;
+class RecordSet;
+
+// The controls a built page hands to the main window.
+struct BuiltPage {
+    QWidget* page = nullptr;
+    // Enabled exactly when the page's records are not empty.
+    QList<QWidget*> details;
+    QLabel* hint = nullptr;
+    DBGrid* grid = nullptr;
+    QList<std::pair<SaveTracker, QWidget*>> tracked;
+    QList<LinkLabel*> links;
+};
+
+// Builds pages and groups of bound controls from their declarations.
+class PageBuilder {
+public:
+    // records: the page's query; horses: the horse query, for controls bound
+    // to the current horse. Names of generated controls start with prefix.
+    PageBuilder(RecordSet* records, RecordSet* horses, QString prefix);
+
+    BuiltPage carePage(const CarePageSpec& spec);
+    // A group box (or a plain panel when the group has no title).
+    QWidget* group(const GroupSpec& spec, BuiltPage& built);
+    // Labelled controls in a form, added to built.
+    QWidget* form(const std::vector<FieldSpec>& fields, BuiltPage& built, QWidget* parent);
+
+private:
+    QWidget* editor(const FieldSpec& field, BuiltPage& built, QWidget* parent);
+    QWidget* withExtras(const FieldSpec& field, QWidget* control, BuiltPage& built, QWidget* parent);
+    QString nameFor(const FieldSpec& field, const char* kindPrefix) const;
+    QWidget* subList(const SubListSpec& spec, QWidget* parent);
+
+    RecordSet* m_records;
+    RecordSet* m_horses;
+    QString m_prefix;
+};
+
+// A push button named as the window refers to it.
+QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent);
