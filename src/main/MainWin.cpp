@@ -215,8 +215,8 @@ QWidget* TMainForm::buildProfilePage() {
     right->addWidget(photo, 2);
     right->addWidget(AdvHorseInfo, 3);
     auto* columns = new QHBoxLayout;
-    columns->addWidget(details, 1);
-    columns->addLayout(right, 1);
+    columns->addWidget(details, 4);
+    columns->addLayout(right, 5);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(AdvGroupBoxInfo);
     layout->addLayout(columns, 1);
@@ -272,8 +272,8 @@ void TMainForm::wireSubList(const SubListSpec& spec, QWidget* page) {
 void TMainForm::wireSaveTracking() {
     // A Save button that has just posted its row is disabled until a control
     // wired to it changes again, also when showing another record changes it.
-    QPushButton* farrierSave = findChild<QPushButton*>(QStringLiteral("btn_farrier_save"));
-    QPushButton* vetSave = findChild<QPushButton*>(QStringLiteral("btn_vet_save"));
+    QPushButton* farrierSave = AdvTabWindow->findChild<QPushButton*>(QStringLiteral("btn_farrier_save"));
+    QPushButton* vetSave = AdvTabWindow->findChild<QPushButton*>(QStringLiteral("btn_vet_save"));
     for (const BuiltPage& built : m_carePages) {
         for (const auto& [tracker, control] : built.tracked) {
             QPushButton* save = tracker == SaveTracker::Farrier ? farrierSave : vetSave;

@@ -95,6 +95,7 @@ QWidget* PageBuilder::editor(const FieldSpec& field, BuiltPage& built, QWidget* 
         auto* picker = new QDateEdit(parent);
         picker->setObjectName(nameFor(field, "dt_"));
         picker->setMinimumWidth(130);
+        picker->setMaximumWidth(180);
         new DateBinding(picker, records, column);
         control = picker;
         break;
@@ -276,6 +277,7 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& spec) {
     built.grid = new DBGrid(DModule->*spec.query, QList<GridColumn>(spec.grid.begin(), spec.grid.end()), page);
     built.grid->setObjectName(QLatin1String(spec.gridName));
     built.grid->setMinimumWidth(300);
+    built.grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto* details = new QWidget(page);
     auto* detailsLayout = new QVBoxLayout(details);
@@ -291,8 +293,10 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& spec) {
     splitter->setObjectName(QStringLiteral("splitter_") + m_prefix);
     splitter->addWidget(built.grid);
     splitter->addWidget(details);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
+    // Grids of many columns get the wider share.
+    const bool wideGrid = spec.grid.size() >= 4;
+    splitter->setStretchFactor(0, wideGrid ? 3 : 2);
+    splitter->setStretchFactor(1, wideGrid ? 2 : 3);
     splitter->setChildrenCollapsible(false);
 
     const PageButtons& names = spec.buttons;

@@ -1,0 +1,414 @@
+#include "CarePages.h"
+#include "DBGrid.h"
+#include "DModuleWin.h"
+#include "HoofmarkApplication.h"
+#include "MainWin.h"
+#include "PictureList.h"
+#include "RecordSet.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryFile>
+#include <QtTest>
+
+// The main window driven as a user would, on an empty and on the demo register.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void emptyRegisterStartsWithoutHorse();
+    void addHorseOnEmptyRegisterThenCareRecords();
+    void newSaveDeleteOnEachPage_data();
+    void newSaveDeleteOnEachPage();
+    void deletingLastRecordDisablesDetails();
+    void boundEditCutsPasteToColumnWidth();
+    void moneyUnderCommaLocale();
+    void eventClassesFollowClickedEvent();
+    void newClassOrItemNeedsParent();
+    void pendingEditSurvivesChangeOfHorse();
+    void closeBoxPostsHorseEdit();
+    void selectPhoto();
+    void saveButtonTracking();
+
+private:
+    void start(bool demo, const QString& extraSql = QString());
+    void showPage(int index);
+    void click(const char* name);
+    // Clicks a check box on its box.
+    void tick(const char* name);
+    template <typename T = QWidget>
+    T* find(const QString& name) const {
+        T* widget = m_form->findChild<T*>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QString today() const { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+    std::unique_ptr<TestHome> m_home;
+    ScriptedDialogs* m_dialogs = nullptr;
+    std::unique_ptr<TDModule> m_module;
+    std::unique_ptr<TMainForm> m_form;
+};
+
+void TestMainWindow::start(bool demo, const QString& extraSql) {
+    m_home = std::make_unique<TestHome>();
+    m_dialogs = ScriptedDialogs::install();
+    m_home->install(demo);
+    if (!extraSql.isEmpty())
+        execSql(m_home->dataFile(), extraSql);
+    m_module = std::make_unique<TDModule>();
+    m_form = std::make_unique<TMainForm>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestMainWindow::cleanup() {
+    m_form.reset();
+    m_module.reset();
+    m_home.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestMainWindow::showPage(int index) { find<QTabWidget>("AdvTabWindow")->setCurrentIndex(index); }
+
+void TestMainWindow::click(const char* name) {
+    auto* button = find<QPushButton>(QLatin1String(name));
+    QVERIFY2(button->isEnabled(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestMainWindow::tick(const char* name) {
+    auto* check = find<QCheckBox>(QLatin1String(name));
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+}
+
+void TestMainWindow::emptyRegisterStartsWithoutHorse() {
+    start(false);
+    QVERIFY(find("AdvGroupBoxInfo")->isVisible());
+    QVERIFY(!find<QTabWidget>("AdvTabWindow")->tabBar()->isEnabled());
+    for (const char* hidden : {"AdvHorseInfo", "AdvGroupBoxHorseDetails", "AdvGroupBoxPhoto", "btn_save_horse",
+                               "btn_photo", "btn_horse_print", "btn_horse_preview"})
+        QVERIFY2(!find(QLatin1String(hidden))->isVisible(), hidden);
+    QVERIFY(!find<QAction>("View1_horse")->isEnabled());
+    QVERIFY(!find<QAction>("Print1_horse")->isEnabled());
+}
+
+void TestMainWindow::addHorseOnEmptyRegisterThenCareRecords() {
+    start(false);
+    click("btn_horse_new");
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        "SELECT id_horse, sex, status_id, create_date, birth, mc_date, sold_date, buy_date, user_id, "
+                        "image IS NULL FROM horse_info"),
+             QStringList{QStringLiteral("1|Mare|0|%1|%1|%1|%1|%1|1|1").arg(today())});
+    QVERIFY(find<QTabWidget>("AdvTabWindow")->tabBar()->isEnabled());
+    QVERIFY(find("AdvHorseInfo")->isVisible());
+    QVERIFY(!find("AdvGroupBoxInfo")->isVisible());
+    QVERIFY(m_form->NewHorsePending);
+    QCOMPARE(find<DBPictureList>("DBHorseImageThumbs")->model()->rowCount(), 1);
+
+    // Records can be kept for the new horse at once, before any profile Save.
+    showPage(1);
+    QVERIFY(find("lb_farrier_text1")->isVisible());
+    click("btn_farrier_new");
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT horse_id FROM farrier"), QStringList{"1"});
+    QVERIFY(!find("lb_farrier_text1")->isVisible());
+
+    showPage(0);
+    QTest::keyClicks(find<QLineEdit>("DBEdit1"), QStringLiteral("Storm"));
+    click("btn_save_horse");
+    QVERIFY(!m_form->NewHorsePending);
+    QCOMPARE(m_module->ZQueryFarrier->sql(), QStringLiteral("SELECT * FROM farrier WHERE horse_id=1"));
+    QCOMPARE(m_module->ZQueryFarrier->rowCount(), 1);
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT stable_name FROM horse_info"), QStringList{"Storm"});
+    QVERIFY2(m_dialogs->shown.isEmpty(), qPrintable(m_dialogs->allTexts().join('\n')));
+}
+
+void TestMainWindow::newSaveDeleteOnEachPage_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("buttons"); // new, save, delete
+    QTest::addColumn<QString>("presets"); // SQL over the new row, %1 its id
+    QTest::addColumn<QString>("expected"); // %1 today
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Farrier") << 1 << "btn_farrier_new,btn_farrier_save,btn_farrier_delete"
+                             << "SELECT date, farrier_id, total FROM farrier WHERE id=%1"
+                             << "%1 00:00:00|0|NULL" << "Delete:  ?";
+    QTest::newRow("Worming") << 2 << "btn_worm_new,btn_worm_save,btn_worm_delete"
+                             << "SELECT date, test_date FROM worming WHERE id=%1" << "%1|%1" << "Delete:  ?";
+    QTest::newRow("Vaccinations") << 3 << "btn_new_vacc,btn_save_vacc,btn_delete_vacc"
+                                  << "SELECT date, next_due FROM vaccination WHERE id=%1" << "%1|%1" << "Delete:  ?";
+    QTest::newRow("Dentistry") << 4 << "btn_new_dentist,btn_save_dentist,btn_delete_dentist"
+                               << "SELECT date, next_date FROM dentistry WHERE id=%1" << "%1|%1" << "Delete:  ?";
+    QTest::newRow("Veterinary") << 5 << "btn_vet_new,btn_vet_save,btn_vet_delete"
+                                << "SELECT date, next_appointment FROM veterinary WHERE id=%1"
+                                << "%1|%1 00:00:00" << "Delete:  ?";
+    QTest::newRow("Health Check") << 6 << "btn_hl_new,btn_hl_save,btn_hl_delete"
+                                  << "SELECT date, total FROM health WHERE id=%1" << "%1|NULL"
+                                  << "Delete Health Check Date: %date ?";
+    QTest::newRow("Training") << 7 << "btn_tr_new,btn_tr_save,btn_tr_delete"
+                              << "SELECT date FROM training WHERE id=%1" << "%1" << "Delete Training:  ?";
+    QTest::newRow("Event Records") << 8 << "btn_ev_new,btn_ev_save,btn_ev_delete"
+                                   << "SELECT date FROM events WHERE id=%1" << "%1" << "Delete Event:  ?";
+    QTest::newRow("Insurance") << 9 << "btn_in_new,btn_in_save,btn_in_delete"
+                               << "SELECT start_date, end_date, status, price FROM insurance WHERE id=%1"
+                               << "%1|%1|Active|NULL" << "Delete Insurance:  ?";
+    QTest::newRow("Tack") << 10 << "bn_new_tack,btn_save_tack,btn_delete_tack"
+                          << "SELECT date, used FROM tack WHERE id=%1" << "%1|N" << "Delete:  ?";
+    QTest::newRow("Feed") << 11 << "btn_new_feed,btn_save_feed,btn_delete_feed"
+                          << "SELECT from_date, to_date FROM feed WHERE id=%1" << "%1|%1" << "Delete Feed Plan:  ?";
+}
+
+void TestMainWindow::newSaveDeleteOnEachPage() {
+    QFETCH(int, page);
+    QFETCH(QString, buttons);
+    QFETCH(QString, presets);
+    QFETCH(QString, expected);
+    QFETCH(QString, question);
+    start(true);
+    const QStringList names = buttons.split(u',');
+    showPage(page);
+    RecordSet* records = m_module.get()->*carePages().at(page - 1).query;
+    const int before = records->rowCount();
+    QCOMPARE(find<QPushButton>(names[0])->text(), QStringLiteral("New "));
+
+    click(names[0].toLatin1());
+    QCOMPARE(records->rowCount(), before + 1);
+    QCOMPARE(records->state(), RecordSet::State::Browse);
+    const QString id = records->text(QStringLiteral("id"));
+    QCOMPARE(selectRows(m_home->dataFile(), QString(presets).arg(id)), QStringList{QString(expected).arg(today())});
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        QStringLiteral("SELECT horse_id, user_id FROM %1 WHERE id=%2").arg(records->tableName(), id)),
+             QStringList{"1|1"});
+    // Save with nothing typed writes nothing and asks nothing.
+    click(names[1].toLatin1());
+    QVERIFY(m_dialogs->shown.isEmpty());
+
+    m_dialogs->answers = {2, 1};
+    click(names[2].toLatin1());
+    QCOMPARE(records->rowCount(), before + 1);
+    click(names[2].toLatin1());
+    QCOMPARE(records->rowCount(), before);
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        QStringLiteral("SELECT count(*) FROM %1 WHERE id=%2").arg(records->tableName(), id)),
+             QStringList{"0"});
+    const QString asked = QString(question).replace("%date", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    QCOMPARE(m_dialogs->texts("message"), (QStringList{asked, asked}));
+    QCOMPARE(m_dialogs->shown.first().mode, 0);
+}
+
+void TestMainWindow::deletingLastRecordDisablesDetails() {
+    start(true);
+    showPage(9); // Bramble has one insurance policy
+    QVERIFY(find("grp_insurance_insurance_details")->isEnabled());
+    QVERIFY(!find("lb_in_text1")->isVisible());
+    click("btn_in_delete");
+    QCOMPARE(m_dialogs->texts("message"), QStringList{"Delete Insurance: Stirrup Mutual ?"});
+    QVERIFY(!find("grp_insurance_insurance_details")->isEnabled());
+    QVERIFY(find("lb_in_text1")->isVisible());
+    click("btn_in_new");
+    QVERIFY(find("grp_insurance_insurance_details")->isEnabled());
+    QVERIFY(!find("lb_in_text1")->isVisible());
+}
+
+void TestMainWindow::boundEditCutsPasteToColumnWidth() {
+    start(true);
+    auto* name = find<QLineEdit>("DBEdit1");
+    QCOMPARE(name->maxLength(), 45);
+    name->setFocus();
+    name->selectAll();
+    QGuiApplication::clipboard()->setText(QString(10000, u'x'));
+    name->paste();
+    click("btn_save_horse");
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT length(stable_name), reg_name FROM horse_info WHERE id_horse=1"),
+             QStringList{"45|Bramblewood Lady"});
+}
+
+void TestMainWindow::moneyUnderCommaLocale() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    start(true);
+    showPage(1);
+    auto* total = find<QLineEdit>("e_farrier_total");
+    QCOMPARE(total->text(), QStringLiteral("95,00"));
+    total->setFocus();
+    total->selectAll();
+    QTest::keyClicks(total, QStringLiteral("1234,5"));
+    QTest::keyClick(total, Qt::Key_Tab);
+    QCOMPARE(total->text(), QStringLiteral("1234,50"));
+    click("btn_farrier_save");
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT total FROM farrier WHERE id=1"), QStringList{"1234.50"});
+
+    // Text that is no amount is refused; the stored amount and the rest of the row stay.
+    total->setFocus();
+    total->selectAll();
+    QTest::keyClicks(total, QStringLiteral("zwoelf"));
+    QTest::keyClick(total, Qt::Key_Tab);
+    QCOMPARE(m_dialogs->texts("box").size(), 1);
+    QVERIFY(m_dialogs->texts("box").first().contains(QStringLiteral("zwoelf")));
+    QCOMPARE(total->text(), QStringLiteral("1234,50"));
+    m_module->ZQueryFarrier->post();
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT total, notes FROM farrier WHERE id=1"),
+             QStringList{"1234.50|Full set, front pads."});
+}
+
+void TestMainWindow::eventClassesFollowClickedEvent() {
+    start(true);
+    m_module->GotoHorse(2);
+    showPage(8);
+    QCOMPARE(m_module->ZQEventRecords->rowCount(), 1);
+    QCOMPARE(m_module->ZQEventRecords->text(QStringLiteral("class_name")), QStringLiteral("BE90 Open"));
+
+    auto* events = find<DBGrid>("DBAdvEventGrid");
+    const QRect second = events->visualRect(events->model()->index(1, 1));
+    QTest::mouseClick(events->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(m_module->ZQueryEvents->text(QStringLiteral("event_name")), QStringLiteral("County Show"));
+    QCOMPARE(m_module->ZQEventRecords->rowCount(), 2);
+
+    click("btn_newclass");
+    QCOMPARE(m_module->ZQEventRecords->rowCount(), 3);
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT event_id, horse_id FROM event_records ORDER BY id DESC LIMIT 1"),
+             QStringList{"3|2"});
+
+    // A cell typed into in place is written by the list's Save.
+    auto* classes = find<DBGrid>("DBClassGrid");
+    classes->model()->setData(classes->model()->index(m_module->ZQEventRecords->currentRow(), 0), QString(60, u'c'));
+    click("btn_save_class");
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT length(class_name) FROM event_records ORDER BY id DESC LIMIT 1"),
+             QStringList{"45"});
+    click("btn_deleteclass");
+    QCOMPARE(m_module->ZQEventRecords->rowCount(), 2);
+    QVERIFY(m_dialogs->shown.isEmpty());
+}
+
+void TestMainWindow::newClassOrItemNeedsParent() {
+    start(true, QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES (4, 'Lonely')"));
+    m_module->GotoHorse(4);
+    showPage(8);
+    QVERIFY(!find("grp_events_classes")->isEnabled());
+    // The lists' buttons are out of reach while their group is disabled; were
+    // they reached, they would add nothing.
+    find("grp_events_classes")->setEnabled(true);
+    click("btn_newclass");
+    find("grp_feed_feed")->setEnabled(true);
+    showPage(11);
+    find("grp_feed_feed")->setEnabled(true);
+    click("btn_new_feeditem");
+    QCOMPARE(m_dialogs->texts("box"), (QStringList{"Select/Create Event First!", "Select/Create Feed First!"}));
+
+    // The first plan opens its item list for the first item.
+    click("btn_new_feed");
+    QVERIFY(!m_module->ZQFeedItems->isOpen());
+    click("btn_new_feeditem");
+    QCOMPARE(m_module->ZQFeedItems->rowCount(), 1);
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT horse_id, feed_id = (SELECT max(id) FROM feed) FROM feed_item "
+                                            "WHERE horse_id=4"),
+             QStringList{"4|1"});
+}
+
+void TestMainWindow::pendingEditSurvivesChangeOfHorse() {
+    start(true);
+    showPage(1);
+    auto* notes = find<QPlainTextEdit>("m_farrier_notes");
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(notes, QStringLiteral(" Check heels."));
+    auto* horses = find<DBPictureList>("DBHorseImageThumbs");
+    QTest::mouseClick(horses->viewport(), Qt::LeftButton, {}, horses->visualRect(horses->model()->index(1, 0)).center());
+    QCOMPARE(m_module->GetHorseName(), QStringLiteral("Duke"));
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT notes FROM farrier WHERE id=1"),
+             QStringList{"Full set, front pads. Check heels."});
+    QCOMPARE(notes->toPlainText(), QStringLiteral("Studs fitted for eventing."));
+}
+
+void TestMainWindow::closeBoxPostsHorseEdit() {
+    start(true);
+    auto* breed = find<QLineEdit>("DBEdit2");
+    breed->setFocus();
+    breed->selectAll();
+    QTest::keyClicks(breed, QStringLiteral("Irish Sport Horse"));
+    m_form->close();
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT breed FROM horse_info WHERE id_horse=1"),
+             QStringList{"Irish Sport Horse"});
+}
+
+void TestMainWindow::selectPhoto() {
+    start(true);
+    m_module->GotoHorse(2);
+    const QString before = selectRows(m_home->dataFile(), "SELECT hex(image) FROM horse_info WHERE id_horse=2").first();
+
+    QTemporaryFile notAPicture;
+    QVERIFY(notAPicture.open());
+    notAPicture.write("this is not a picture");
+    notAPicture.close();
+    m_dialogs->files = {notAPicture.fileName()};
+    click("btn_photo");
+    QCOMPARE(m_dialogs->texts("box").size(), 1);
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT hex(image) FROM horse_info WHERE id_horse=2").first(), before);
+
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QTemporaryFile picture(QDir::tempPath() + "/photoXXXXXX.png");
+    QVERIFY(picture.open());
+    image.save(&picture, "PNG");
+    picture.close();
+    QFile file(picture.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    auto* registration = find<QLineEdit>("DBEdit53");
+    registration->setFocus();
+    QTest::keyClick(registration, Qt::Key_End);
+    QTest::keyClicks(registration, QStringLiteral(" II"));
+    m_dialogs->files = {picture.fileName()};
+    click("btn_photo");
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT hex(image), reg_name FROM horse_info WHERE id_horse=2"),
+             QStringList{QString::fromLatin1(bytes.toHex().toUpper()) + "|Dukes Delight II"});
+    QCOMPARE(find<DBPictureList>("DBHorseImageThumbs")->currentIndex().row(), 1);
+    QCOMPARE(m_module->GetHorseId(), 2);
+
+    m_dialogs->files.clear(); // cancelled
+    click("btn_photo");
+    QCOMPARE(m_dialogs->texts("box").size(), 1);
+}
+
+void TestMainWindow::saveButtonTracking() {
+    start(true);
+    showPage(1);
+    auto* save = find<QPushButton>("btn_farrier_save");
+    QVERIFY(save->isEnabled());
+    // Nothing to write: the button stays as it is.
+    click("btn_farrier_save");
+    QVERIFY(save->isEnabled());
+    tick("cb_farrier_shoe");
+    click("btn_farrier_save");
+    QVERIFY(!save->isEnabled());
+    tick("cb_farrier_trim");
+    QVERIFY(save->isEnabled());
+    click("btn_farrier_save");
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT trim, shoe FROM farrier WHERE id=1"), QStringList{"Y|N"});
+    QVERIFY(!save->isEnabled());
+
+    // A change on the Worming page enables the Farrier Save button as well.
+    showPage(2);
+    auto* quantity = find<QLineEdit>("e_worming_amount_used");
+    quantity->setFocus();
+    QTest::keyClicks(quantity, QStringLiteral("2"));
+    QVERIFY(save->isEnabled());
+}
+
+int main(int argc, char** argv) {
+    HoofmarkApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_main_window.moc"
