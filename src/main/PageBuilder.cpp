@@ -32,12 +32,6 @@ QString slug(const char* text) {
     return name.remove(QRegularExpression(QStringLiteral("^_|_$")));
 }
 
-QPlainTextEdit* memoEdit(QWidget* parent) {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setTabChangesFocus(true);
-    return memo;
-}
-
 } // namespace
 
 QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent) {
@@ -56,57 +50,48 @@ QString PageBuilder::nameFor(const FieldSpec& field, const char* kindPrefix) con
     return QLatin1String(kindPrefix) + m_prefix + u'_' + QLatin1String(field.column);
 }
 
+namespace {
+
+// A control of the given kind, named, with its binding attached.
+template <typename Control, typename Binding>
+Control* boundControl(QWidget* parent, const QString& name, RecordSet* records, const QString& column) {
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    new Binding(control, records, column);
+    return control;
+}
+
+} // namespace
+
 QWidget* PageBuilder::editor(const FieldSpec& field, BuiltPage& built, QWidget* parent) {
     RecordSet* records = field.horseColumn ? m_horses : m_records;
     const QString column = QLatin1String(field.column);
     QWidget* control = nullptr;
     switch (field.kind) {
-    case FieldKind::Text: {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(nameFor(field, "e_"));
-        new LineEditBinding(edit, records, column);
-        control = edit;
+    case FieldKind::Text:
+        control = boundControl<QLineEdit, LineEditBinding>(parent, nameFor(field, "e_"), records, column);
         break;
-    }
-    case FieldKind::Integer: {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(nameFor(field, "e_"));
-        edit->setMaximumWidth(110);
-        new IntegerBinding(edit, records, column);
-        control = edit;
+    case FieldKind::Integer:
+        control = boundControl<QLineEdit, IntegerBinding>(parent, nameFor(field, "e_"), records, column);
+        control->setMaximumWidth(110);
         break;
-    }
-    case FieldKind::Money: {
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(nameFor(field, "e_"));
-        edit->setMaximumWidth(110);
-        new MoneyBinding(edit, records, column);
-        control = edit;
+    case FieldKind::Money:
+        control = boundControl<QLineEdit, MoneyBinding>(parent, nameFor(field, "e_"), records, column);
+        control->setMaximumWidth(110);
         break;
-    }
-    case FieldKind::Memo: {
-        auto* memo = memoEdit(parent);
-        memo->setObjectName(nameFor(field, "m_"));
-        new MemoBinding(memo, records, column);
-        control = memo;
+    case FieldKind::Memo:
+        control = boundControl<QPlainTextEdit, MemoBinding>(parent, nameFor(field, "m_"), records, column);
+        static_cast<QPlainTextEdit*>(control)->setTabChangesFocus(true);
         break;
-    }
-    case FieldKind::Date: {
-        auto* picker = new QDateEdit(parent);
-        picker->setObjectName(nameFor(field, "dt_"));
-        picker->setMinimumWidth(130);
-        picker->setMaximumWidth(180);
-        new DateBinding(picker, records, column);
-        control = picker;
+    case FieldKind::Date:
+        control = boundControl<QDateEdit, DateBinding>(parent, nameFor(field, "dt_"), records, column);
+        control->setMinimumWidth(130);
+        control->setMaximumWidth(180);
         break;
-    }
-    case FieldKind::Check: {
-        auto* check = new QCheckBox(QLatin1String(field.label), parent);
-        check->setObjectName(nameFor(field, "cb_"));
-        new CheckBinding(check, records, column);
-        control = check;
+    case FieldKind::Check:
+        control = boundControl<QCheckBox, CheckBinding>(parent, nameFor(field, "cb_"), records, column);
+        static_cast<QCheckBox*>(control)->setText(QLatin1String(field.label));
         break;
-    }
     case FieldKind::Combo: {
         auto* combo = new QComboBox(parent);
         combo->setObjectName(nameFor(field, "cb_"));
