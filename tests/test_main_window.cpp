@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +40,10 @@ private slots:
     void closeBoxPostsHorseEdit();
     void selectPhoto();
     void saveButtonTracking();
+    void tackSizesBelongToHorse();
+    void malformedStoredDateIsKept();
+    void linkLabelHoverLook();
+    void printWithoutTemplateNamesIt();
 
 private:
     void start(bool demo, const QString& extraSql = QString());
@@ -403,6 +408,78 @@ void TestMainWindow::saveButtonTracking() {
     quantity->setFocus();
     QTest::keyClicks(quantity, QStringLiteral("2"));
     QVERIFY(save->isEnabled());
+}
+
+void TestMainWindow::tackSizesBelongToHorse() {
+    start(true);
+    showPage(10);
+    auto* bit = find<QLineEdit>("e_tack_size_bit");
+    QCOMPARE(bit->text(), QStringLiteral("5.5\""));
+    bit->setFocus();
+    bit->selectAll();
+    QTest::keyClicks(bit, QStringLiteral("6\""));
+    // Another tack record shows the same horse's sizes, and the tack Save
+    // leaves the horse row alone.
+    m_module->ZQueryTack->next();
+    QCOMPARE(bit->text(), QStringLiteral("6\""));
+    click("btn_save_tack");
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT size_bit FROM horse_info WHERE id_horse=1"), QStringList{"5.5\""});
+    showPage(0);
+    click("btn_save_horse");
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT size_bit FROM horse_info WHERE id_horse=1"), QStringList{"6\""});
+}
+
+void TestMainWindow::malformedStoredDateIsKept() {
+    start(true, QStringLiteral("UPDATE farrier SET date='sometime in May' WHERE id=1"));
+    showPage(1);
+    auto* picker = find<QDateEdit>("dt_farrier_date");
+    QCOMPARE(picker->date(), picker->minimumDate());
+    QCOMPARE(picker->text().trimmed(), QString());
+    auto* notes = find<QPlainTextEdit>("m_farrier_notes");
+    notes->setFocus();
+    QTest::keyClicks(notes, QStringLiteral("Seen. "));
+    click("btn_farrier_save");
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT date, notes FROM farrier WHERE id=1"),
+             QStringList{"sometime in May|Seen. Full set, front pads."});
+}
+
+void TestMainWindow::linkLabelHoverLook() {
+    start(true);
+    showPage(1);
+    QLabel* link = find<QLabel>("lb_select_farrier");
+    QVERIFY(link->font().underline() && !link->font().bold());
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(link, &enter);
+    QVERIFY(link->font().bold() && !link->font().underline());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(link, &leave);
+    QVERIFY(link->font().underline() && !link->font().bold());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestMainWindow::printWithoutTemplateNamesIt() {
+    start(true);
+    click("btn_horse_preview");
+    showPage(4);
+    QCOMPARE(find<QPushButton>("btn_dentist_preview")->text(), QStringLiteral("Print"));
+    click("btn_dentist_preview");
+    showPage(11);
+    click("btn_feed_print");
+    // An empty page prints nothing and says nothing.
+    m_module->GotoHorse(3);
+    showPage(9);
+    QVERIFY(!find("btn_in_new")->parentWidget()->findChild<QPushButton*>("btn_insurance_print"));
+    const QString reports = m_home->appFolder() + QStringLiteral("/Reports/");
+    QCOMPARE(m_dialogs->texts("message"),
+             (QStringList{"E512 Can't find report: " + reports + "horse.fr3",
+                          "E512 Can't find report: " + reports + "dentistry_detail.fr3",
+                          "E512 Can't find report: " + reports + "feed_detail.fr3"}));
+    m_dialogs->shown.clear();
+    execSql(m_home->dataFile(), QStringLiteral("DELETE FROM training"));
+    m_module->GotoHorse(1);
+    showPage(7);
+    click("btn_training_print");
+    QVERIFY(m_dialogs->shown.isEmpty());
 }
 
 int main(int argc, char** argv) {
