@@ -1,4 +1,6 @@
+#include "AddressBookWin.h"
 #include "CarePages.h"
+#include "SelectContactWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "HoofmarkApplication.h"
@@ -64,6 +66,8 @@ private:
     ScriptedDialogs* m_dialogs = nullptr;
     std::unique_ptr<TDModule> m_module;
     std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<TAddressBookForm> m_addressBook;
+    std::unique_ptr<TSelectContactFrom> m_picker;
 };
 
 void TestMainWindow::start(bool demo, const QString& extraSql) {
@@ -74,11 +78,15 @@ void TestMainWindow::start(bool demo, const QString& extraSql) {
         execSql(m_home->dataFile(), extraSql);
     m_module = std::make_unique<TDModule>();
     m_form = std::make_unique<TMainForm>();
+    m_addressBook = std::make_unique<TAddressBookForm>(m_form.get());
+    m_picker = std::make_unique<TSelectContactFrom>(m_form.get());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
 
 void TestMainWindow::cleanup() {
+    m_picker.reset();
+    m_addressBook.reset();
     m_form.reset();
     m_module.reset();
     m_home.reset();

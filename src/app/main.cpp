@@ -1,4 +1,6 @@
+#include "AddressBookWin.h"
 #include "DModuleWin.h"
+#include "SelectContactWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "QtDialogs.h"
@@ -12,10 +14,14 @@ int main(int argc, char** argv) {
     runReportingErrors([&] {
         auto dataModule = std::make_unique<TDModule>();
         auto mainForm = std::make_unique<TMainForm>();
+        auto addressBook = std::make_unique<TAddressBookForm>(mainForm.get());
+        auto contactPicker = std::make_unique<TSelectContactFrom>(mainForm.get());
         mainForm->show();
         result = app.exec();
         // Windows go in the reverse order of their creation, the data module
         // last: its exit sequence still needs the message window.
+        contactPicker.reset();
+        addressBook.reset();
         mainForm.reset();
         dataModule.reset();
     });

@@ -12,6 +12,7 @@ public:
     }
     void messageBox(const QString& text) override { qWarning().noquote() << text; }
     void errorBox(const QString& text) override { qWarning().noquote() << "Error:" << text; }
+    int runModal(QDialog*) override { return 2; }
     QString openFileName(const QString&, const QString&) override { return QString(); }
     void openUrl(const QUrl&) override {}
 };

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QUrl>
+
+class QDialog;
 #include <exception>
 #include <functional>
 #include <memory>
@@ -20,6 +22,9 @@ public:
     virtual void messageBox(const QString& text) = 0;
     // The standard error report for a failure that escaped its handler.
     virtual void errorBox(const QString& text) = 0;
+    // Shows one of the program's own modal dialogs and returns its result
+    // (1 confirmed, 2 otherwise).
+    virtual int runModal(QDialog* dialog) = 0;
     // Asks for a file to open; empty when cancelled.
     virtual QString openFileName(const QString& caption, const QString& filter) = 0;
     // Opens a web address with the desktop's default handler.

@@ -150,6 +150,20 @@ void ComboBinding::configure(const ColumnInfo& info) {
 
 void ComboBinding::show(const QVariant& value) { m_combo->setEditText(value.toString()); }
 
+IndexComboBinding::IndexComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records,
+                                     const QString& column)
+    : FieldBinding(combo, records, column), m_combo(combo) {
+    combo->addItems(items);
+    connect(combo, &QComboBox::activated, this, [this](int index) { write(index); });
+    reconfigure();
+}
+
+void IndexComboBinding::show(const QVariant& value) {
+    bool isNumber = false;
+    const int index = value.toInt(&isNumber);
+    m_combo->setCurrentIndex(isNumber && !value.isNull() && index >= 0 && index < m_combo->count() ? index : -1);
+}
+
 LookupComboBinding::LookupComboBinding(QComboBox* combo, RecordSet* list, const QString& listKey,
                                        const QString& listDisplay, RecordSet* records,
                                        const QString& column)

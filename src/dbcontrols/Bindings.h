@@ -110,6 +110,20 @@ private:
     QComboBox* m_combo;
 };
 
+// A drop-down list whose item n stores the number n; any other stored value
+// shows no item.
+class IndexComboBinding : public FieldBinding {
+    Q_OBJECT
+public:
+    IndexComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records, const QString& column);
+
+protected:
+    void show(const QVariant& value) override;
+
+private:
+    QComboBox* m_combo;
+};
+
 // A drop-down over another record set: shows its display column and stores
 // its key column.
 class LookupComboBinding : public FieldBinding {

@@ -219,6 +219,31 @@ const std::vector<CarePageSpec>& carePages() {
     return pages;
 }
 
+const std::vector<ContactPick>& contactPicks() {
+    static const std::vector<ContactPick> picks = {
+        {"lb_select_farrier", 1, {{"farrier_id", "id"}, {"farrier_name", "name"}}},
+        {"lb_select_worm_comp", 2, {{"contact_id", "id"}, {"company", "name"}}},
+        {"lb_vacc_vet_select", 3, {{"vet_id", "id"}, {"vet_name", "name"}, {"vet_clinic", "company"}}},
+        {"lb_select_dentist", 4, {{"dentist_id", "id"}, {"name", "name"}}},
+        {"lb_slect_vet", 5, {{"vet_id", "id"}, {"vet_name", "name"}, {"vet_clinic", "company"}, {"vet_phone", "phone"}}},
+        {"lb_select_health_vet", 6, {{"vet_id", "id"}, {"vet_name", "name"}, {"vet_clinic", "company"}}},
+        {"lb_select_trainer", 7, {{"trainer_id", "id"}, {"trainer", "name"}}},
+        {"lb_select_rider", 7, {{"rider_id", "id"}, {"rider", "name"}}},
+    };
+    return picks;
+}
+
+const std::vector<CalendarLink>& calendarLinks() {
+    static const std::vector<CalendarLink> links = {
+        {1, "Farrier: ", "date", "farrier_name"},        {2, "Worming: ", "date", "company"},
+        {3, "Vaccinations: ", "date", "vet_name"},       {4, "Dentistry: ", "date", "name"},
+        {5, "Veterinary: ", "date", "vet_clinic"},       {6, "Health Check: ", "date", "vet_clinic"},
+        {7, "Training: ", "date", "trainer"},            {8, "Event Records: ", "date", "event_name"},
+        {9, "Insurance: ", "start_date", "company_name"}, {11, "Feed: ", "from_date", "name"},
+    };
+    return links;
+}
+
 const GroupSpec& horseDetailsSpec() {
     static const GroupSpec details{
         "Horse Details", G::Form,

@@ -104,8 +104,29 @@ struct CarePageSpec {
     bool reloadsEventClasses;
 };
 
+// A "Select.." link: the contact columns it copies into the page's record.
+struct ContactPick {
+    const char* linkName;
+    int page;
+    // record column <- contact column, in the order they are set
+    std::vector<std::pair<const char*, const char*>> columns;
+};
+
+// "Add Calendar" on a page: the entry's subject prefix (the horse's name
+// follows) and the record columns its day and contact come from. The link
+// type is the page number.
+struct CalendarLink {
+    int page;
+    const char* subjectPrefix;
+    const char* dateColumn;
+    const char* contactColumn;
+};
+
 // The eleven care pages in CarePage order (1 Farrier .. 11 Feed).
 const std::vector<CarePageSpec>& carePages();
+
+const std::vector<ContactPick>& contactPicks();
+const std::vector<CalendarLink>& calendarLinks();
 
 // The Profile page: the horse details group and the pages of its sub-pager.
 const GroupSpec& horseDetailsSpec();

@@ -1,6 +1,10 @@
 #include "MainWin.h"
 
 #include "AboutWin.h"
+#include "AddressBookWin.h"
+#include "CalendarWin.h"
+#include "EditCalendarWin.h"
+#include "SelectContactWin.h"
 #include "Bindings.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
@@ -102,9 +106,9 @@ QWidget* TMainForm::buildToolbar() {
         const char* name;
         void (TMainForm::*handler)();
     } buttons[] = {{"Add Horse", "btn_horse_new", &TMainForm::btn_newClick},
-                   {"Address Book", "btn_addressbook", nullptr},
+                   {"Address Book", "btn_addressbook", &TMainForm::btn_addressbookClick},
                    {"Log Book", "btn_Day_Log", nullptr},
-                   {"Calendar", "btn_todo", nullptr}};
+                   {"Calendar", "btn_todo", &TMainForm::btn_todoClick}};
     for (const auto& b : buttons) {
         QPushButton* button = makeButton(QLatin1String(b.caption), b.name, panel);
         button->setMinimumSize(110, 34);
@@ -248,12 +252,22 @@ void TMainForm::wireCarePage(const CarePageSpec& spec, const BuiltPage& built) {
         onClick(print, [this, &spec] { carePrintClick(spec, false); });
     if (QPushButton* preview = button(spec.buttons.previewName))
         onClick(preview, [this, &spec] { carePrintClick(spec, true); });
-    // Calendar entries and contacts from records come with the calendar and
-    // the address book.
-    if (QPushButton* calendar = button(spec.buttons.calendarName))
-        calendar->setEnabled(false);
-    for (LinkLabel* link : built.links)
-        link->setEnabled(false);
+    for (const CalendarLink& link : calendarLinks()) {
+        if (link.page == spec.index)
+            onClick(button(spec.buttons.calendarName), [this, &link] { addCalendarClick(link); });
+    }
+    for (LinkLabel* label : built.links) {
+        bool picks = false;
+        for (const ContactPick& pick : contactPicks()) {
+            if (label->objectName() != QLatin1String(pick.linkName))
+                continue;
+            connect(label, &LinkLabel::clicked, this,
+                    [this, &pick] { runReportingErrors([&] { selectContactClick(pick); }); });
+            picks = true;
+        }
+        // The wormer and vaccination lists get their editors later.
+        label->setEnabled(picks);
+    }
     for (const GroupSpec& group : spec.groups) {
         if (group.subList)
             wireSubList(*group.subList, page);
@@ -313,8 +327,8 @@ void TMainForm::buildMenu() {
         {"&Horses", "Edit Vaccination", "EditVaccinationType1", nullptr},
         {"&Reports", "&Money Report", "Money1", nullptr},
         {"&Reports", "&Weight Chart", "WeightChart1", nullptr},
-        {"&Calendar", "&Add", "oDoList1", nullptr},
-        {"&Calendar", "&View Calendar", "ViewCalendar1", nullptr},
+        {"&Calendar", "&Add", "oDoList1", &TMainForm::oDoList1Click},
+        {"&Calendar", "&View Calendar", "ViewCalendar1", &TMainForm::btn_todoClick},
         {"&Help", "&About", "About1", &TMainForm::About1Click},
     };
     QMenu* menu = nullptr;
@@ -459,6 +473,39 @@ void TMainForm::About1Click() {
 void TMainForm::Label26Click() { Dialogs::instance().openUrl(QUrl(TAboutForm::webAddress())); }
 
 void TMainForm::DBAdvEventGridClick() { DModule->OpenEventRecords(); }
+
+void TMainForm::btn_addressbookClick() { AddressBookForm->ShowAddressBook(); }
+
+void TMainForm::btn_todoClick() { (new TCalendarForm(this))->show(); }
+
+void TMainForm::oDoList1Click() { (new TEditCalendarForm(this))->OpenEntry(0, true); }
+
+void TMainForm::selectContactClick(const ContactPick& pick) {
+    if (SelectContactFrom->SelectContact() != 1)
+        return;
+    RecordSet* records = DModule->*carePages().at(pick.page - 1).query;
+    const RecordSet* contacts = DModule->ZQueryContacts;
+    records->edit();
+    for (const auto& [column, contactColumn] : pick.columns)
+        records->setValue(QLatin1String(column), contacts->value(QLatin1String(contactColumn)));
+    records->post();
+    DModule->ZQueryContacts->setFiltered(false);
+}
+
+void TMainForm::addCalendarClick(const CalendarLink& link) {
+    RecordSet* records = DModule->*carePages().at(link.page - 1).query;
+    if (!records->isOpen() || records->isEmpty())
+        return;
+    const int id = records->intValue(QStringLiteral("id"));
+    if (DModule->FindCalendarLink(link.page, id))
+        return;
+    // What the page shows, typing not yet saved included.
+    (new TEditCalendarForm(this))
+        ->NewLinkedEntry(QLatin1String(link.subjectPrefix) + DModule->GetHorseName(),
+                         records->text(QLatin1String(link.contactColumn)),
+                         Encoding::readDate(records->value(QLatin1String(link.dateColumn))),
+                         CalendarLinkType(link.page), id);
+}
 
 void TMainForm::careNewClick(const CarePageSpec& spec) {
     if (!DModule->IsConnected())

@@ -56,6 +56,13 @@ private:
     void About1Click();
     void Label26Click();
     void DBAdvEventGridClick();
+    void btn_addressbookClick();
+    void btn_todoClick();
+    void oDoList1Click();
+    // "Select.." on a care page: copies the picked contact into the record.
+    void selectContactClick(const ContactPick& pick);
+    // "Add Calendar" on a care page: one calendar entry per record.
+    void addCalendarClick(const CalendarLink& link);
 
     // The New, Save, Delete, Print and Preview buttons of every care page.
     void careNewClick(const CarePageSpec& spec);

@@ -23,6 +23,8 @@ void QtDialogs::errorBox(const QString& text) {
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
 }
 
+int QtDialogs::runModal(QDialog* dialog) { return dialog->exec(); }
+
 QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }

@@ -13,6 +13,7 @@ public:
     int messageWindow(const QString& text, int mode) override;
     void messageBox(const QString& text) override;
     void errorBox(const QString& text) override;
+    int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& filter) override;
     void openUrl(const QUrl& url) override;
 

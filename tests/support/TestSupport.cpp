@@ -2,6 +2,7 @@
 
 #include "Installer.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -26,6 +27,15 @@ void ScriptedDialogs::messageBox(const QString& text) {
 
 void ScriptedDialogs::errorBox(const QString& text) {
     shown.append({QStringLiteral("error"), text, 0});
+}
+
+int ScriptedDialogs::runModal(QDialog* dialog) {
+    shown.append({QStringLiteral("modal"), dialog->windowTitle(), 0});
+    if (modalScripts.isEmpty())
+        return 2;
+    dialog->setResult(2);
+    modalScripts.takeFirst()(dialog);
+    return dialog->result();
 }
 
 QString ScriptedDialogs::openFileName(const QString& caption, const QString&) {

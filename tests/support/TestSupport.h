@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
 
 // Answers every dialog from a script and records what was shown.
 class ScriptedDialogs : public Dialogs {
@@ -23,6 +24,7 @@ public:
     int messageWindow(const QString& text, int mode) override;
     void messageBox(const QString& text) override;
     void errorBox(const QString& text) override;
+    int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& filter) override;
     void openUrl(const QUrl& url) override;
 
@@ -34,6 +36,9 @@ public:
     QList<int> answers;
     // Files chosen in the next file dialogs; cancelled once they run out.
     QStringList files;
+    // What the user does in the next modal dialogs of the program, each given
+    // the dialog; a dialog with no script left is cancelled.
+    QList<std::function<void(QDialog*)>> modalScripts;
 };
 
 // A throw-away home: XDG_DATA_HOME and XDG_CONFIG_HOME point into a temporary

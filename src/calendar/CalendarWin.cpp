@@ -1,0 +1,233 @@
+#include "CalendarWin.h"
+
+#include "Connection.h"
+#include "DModuleWin.h"
+#include "Dialogs.h"
+#include "EditCalendarWin.h"
+#include "Encodings.h"
+#include "RecordSet.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Columns = QStringLiteral("SELECT key,subject,due_date,contact,alarm_active,time FROM calendar");
+const QColor DarkGreen(0, 128, 0);
+const QColor LightGreen(142, 213, 145);
+constexpr int KeyRole = Qt::UserRole;
+
+QString dayLiteral(const QDate& day) { return u'\'' + Encoding::dateText(day) + u'\''; }
+
+template <typename Handler>
+void onClick(QPushButton* button, Handler handler) {
+    QObject::connect(button, &QPushButton::clicked, button, [handler] { runReportingErrors(handler); });
+}
+
+} // namespace
+
+MarkedCalendar::MarkedCalendar(std::function<bool(const QDate&)> isMarked, QWidget* parent)
+    : QCalendarWidget(parent), m_isMarked(std::move(isMarked)) {}
+
+void MarkedCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+    bool marked = false;
+    runReportingErrors([&] { marked = m_isMarked(date); });
+    if (!marked) {
+        QCalendarWidget::paintCell(painter, rect, date);
+        return;
+    }
+    // Dark to light green, mirrored in the lower half.
+    QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
+    fill.setColorAt(0.0, DarkGreen);
+    fill.setColorAt(0.5, LightGreen);
+    fill.setColorAt(1.0, DarkGreen);
+    painter->save();
+    painter->fillRect(rect.adjusted(1, 1, -1, -1), fill);
+    if (date == selectedDate()) {
+        painter->setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter->drawRect(rect.adjusted(1, 1, -2, -2));
+    }
+    QFont font = painter->font();
+    font.setBold(date == QDate::currentDate());
+    painter->setFont(font);
+    painter->setPen(Qt::white);
+    painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+    painter->restore();
+}
+
+TCalendarForm::TCalendarForm(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_list(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQueryToDo"), this)),
+      m_scratch(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQueryDay"), this)) {
+    setObjectName(QStringLiteral("CalendarForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Calendar"));
+
+    AdvSmoothCalendar1 = new MarkedCalendar([this](const QDate& day) { return DayHasEntries(day); }, this);
+    AdvSmoothCalendar1->setObjectName(QStringLiteral("AdvSmoothCalendar1"));
+    AdvSmoothCalendar1->setFirstDayOfWeek(Qt::Monday);
+    AdvSmoothCalendar1->setGridVisible(true);
+    AdvSmoothCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    connect(AdvSmoothCalendar1, &QCalendarWidget::clicked, this,
+            [this](const QDate& day) { runReportingErrors([&] { AdvSmoothCalendar1SelectDate(day); }); });
+    connect(AdvSmoothCalendar1, &QCalendarWidget::activated, this,
+            [this](const QDate& day) { runReportingErrors([&] { AdvSmoothCalendar1SelectDate(day); }); });
+
+    cb_filter = new QComboBox(this);
+    cb_filter->setObjectName(QStringLiteral("cb_filter"));
+    cb_filter->addItems({QStringLiteral("All"), QStringLiteral("After Date"), QStringLiteral("Before Date")});
+    connect(cb_filter, &QComboBox::activated, this, [this] { runReportingErrors([this] { cb_filterChange(); }); });
+    auto* filterLabel = new QLabel(QStringLiteral("Filter:"), this);
+    filterLabel->setBuddy(cb_filter);
+
+    ViewCalendar = new QTreeWidget(this);
+    ViewCalendar->setObjectName(QStringLiteral("ViewCalendar"));
+    ViewCalendar->setAccessibleName(QStringLiteral("Calendar entries"));
+    ViewCalendar->setRootIsDecorated(false);
+    ViewCalendar->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ViewCalendar->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Subject"),
+                                   QStringLiteral("Contact")});
+    const int widths[] = {100, 80, 430, 180};
+    for (int i = 0; i < 4; ++i)
+        ViewCalendar->setColumnWidth(i, widths[i]);
+    connect(ViewCalendar, &QTreeWidget::itemDoubleClicked, this,
+            [this] { runReportingErrors([this] { btn_editClick(); }); });
+    auto* deleteItem = new QAction(QStringLiteral("Delete"), ViewCalendar);
+    deleteItem->setObjectName(QStringLiteral("Delete1"));
+    connect(deleteItem, &QAction::triggered, this, [this] { runReportingErrors([this] { btn_deleteClick(); }); });
+    ViewCalendar->addAction(deleteItem);
+    ViewCalendar->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto makeButton = [this](const char* caption, const char* name) {
+        auto* b = new QPushButton(QLatin1String(caption), this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* add = makeButton("New", "btn_new");
+    QPushButton* edit = makeButton("Edit", "btn_edit");
+    QPushButton* remove = makeButton("Delete", "btn_delete");
+    QPushButton* print = makeButton("Print", "btn_print");
+    QPushButton* close = makeButton("Close", "btn_close");
+    onClick(add, [this] { btn_newClick(); });
+    onClick(edit, [this] { btn_editClick(); });
+    onClick(remove, [this] { btn_deleteClick(); });
+    onClick(close, [this] { this->close(); });
+    // Printing comes with the report engine.
+    print->setEnabled(false);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(AdvSmoothCalendar1);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(cb_filter, 1);
+    side->addLayout(filterRow);
+    for (QPushButton* b : {add, edit, remove, print})
+        side->addWidget(b);
+    side->addStretch();
+    side->addWidget(close);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(side);
+    layout->addWidget(ViewCalendar, 1);
+    setFixedSize(1180, 520);
+
+    FormCreate();
+}
+
+void TCalendarForm::FormCreate() {
+    const QDate today = QDate::currentDate();
+    AdvSmoothCalendar1->setCurrentPage(today.year(), today.month());
+    cb_filter->setCurrentIndex(0);
+    cb_filterChange();
+}
+
+bool TCalendarForm::DayHasEntries(const QDate& day) {
+    m_scratch->close();
+    m_scratch->setSql(QStringLiteral("SELECT key FROM calendar WHERE due_date=") + dayLiteral(day));
+    m_scratch->open();
+    return m_scratch->rowCount() > 0;
+}
+
+void TCalendarForm::showEntries(const QString& sql) {
+    m_list->close();
+    m_list->setSql(sql);
+    m_list->open();
+    FillList();
+}
+
+void TCalendarForm::cb_filterChange() {
+    switch (cb_filter->currentIndex()) {
+    case 1:
+        showEntries(Columns + QStringLiteral(" WHERE due_date>") + dayLiteral(SelectedDay));
+        break;
+    case 2:
+        showEntries(Columns + QStringLiteral(" WHERE due_date<") + dayLiteral(SelectedDay));
+        break;
+    default:
+        showEntries(Columns);
+    }
+    // The marks follow the table: an entry made or deleted changes them.
+    AdvSmoothCalendar1->update();
+}
+
+void TCalendarForm::AdvSmoothCalendar1SelectDate(const QDate& day) {
+    SelectedDay = day;
+    showEntries(Columns + QStringLiteral(" WHERE due_date=") + dayLiteral(day));
+}
+
+void TCalendarForm::FillList() {
+    ViewCalendar->clear();
+    QList<QTreeWidgetItem*> items;
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        const QVariant dueDate = m_list->value(row, QStringLiteral("due_date"));
+        const QDate day = Encoding::readDate(dueDate);
+        auto* item = new QTreeWidgetItem(
+            {day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : dueDate.toString(),
+             m_list->value(row, QStringLiteral("time")).toString(),
+             m_list->value(row, QStringLiteral("subject")).toString(),
+             m_list->value(row, QStringLiteral("contact")).toString()});
+        item->setData(0, KeyRole, m_list->value(row, QStringLiteral("key")).toString());
+        items.append(item);
+    }
+    ViewCalendar->addTopLevelItems(items);
+}
+
+int TCalendarForm::selectedKey() const {
+    const QList<QTreeWidgetItem*> selected = ViewCalendar->selectedItems();
+    return selected.isEmpty() ? 0 : selected.first()->data(0, KeyRole).toString().toInt();
+}
+
+bool TCalendarForm::LocateEntry(int key) { return m_list->locate(QStringLiteral("key"), key); }
+
+void TCalendarForm::btn_newClick() {
+    if ((new TEditCalendarForm(this))->OpenEntry(0, true) == 1)
+        cb_filterChange();
+}
+
+void TCalendarForm::btn_editClick() {
+    const int key = selectedKey();
+    if (key == 0)
+        return;
+    if ((new TEditCalendarForm(this))->OpenEntry(key, false) == 1)
+        cb_filterChange();
+}
+
+void TCalendarForm::btn_deleteClick() {
+    const int key = selectedKey();
+    if (key == 0 || !LocateEntry(key))
+        return;
+    if (DModule->ShowMessageForm(QStringLiteral("Delete Calendar Item: ") + m_list->text(QStringLiteral("subject")) +
+                                     QStringLiteral(" ?"),
+                                 0) != 1)
+        return;
+    m_list->remove();
+    cb_filterChange();
+}

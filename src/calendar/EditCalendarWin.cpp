@@ -1,0 +1,231 @@
+#include "EditCalendarWin.h"
+
+#include "Connection.h"
+#include "DModuleWin.h"
+#include "Dialogs.h"
+#include "Encodings.h"
+#include "RecordSet.h"
+#include "SelectContactWin.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The widths of the calendar columns the editor writes; longer text is cut.
+constexpr int SubjectWidth = 60;
+constexpr int NotesWidth = 255;
+constexpr int ContactWidth = 40;
+
+// The user's long time format without the time zone, which a time of day
+// does not carry.
+QString longTimeFormat() {
+    QString format = QLocale().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return format.trimmed();
+}
+
+// Reminder choices stored by other programs read as set when they begin with
+// T or Y; this editor writes "Y" and "N".
+bool alarmSet(const QVariant& stored) {
+    const QString text = stored.toString().trimmed().toUpper();
+    return text.startsWith(u'T') || text.startsWith(u'Y') || Encoding::readBool(stored);
+}
+
+} // namespace
+
+TEditCalendarForm::TEditCalendarForm(QWidget* parent)
+    : QDialog(parent), m_row(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQCalendar"), this)) {
+    setObjectName(QStringLiteral("EditCalendarForm"));
+    setWindowTitle(QStringLiteral("Calendar"));
+
+    adv_date = new QDateTimeEdit(this);
+    adv_date->setObjectName(QStringLiteral("adv_date"));
+    adv_date->setCalendarPopup(true);
+    adv_date->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat) + QStringLiteral("  ") + longTimeFormat());
+    e_subject = new QLineEdit(this);
+    e_subject->setObjectName(QStringLiteral("e_subject"));
+    mem_description = new QPlainTextEdit(this);
+    mem_description->setObjectName(QStringLiteral("mem_description"));
+    mem_description->setTabChangesFocus(true);
+    mem_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    e_contact = new QLineEdit(this);
+    e_contact->setObjectName(QStringLiteral("e_contact"));
+    auto* btn_contact = new QPushButton(QStringLiteral("Select Contact"), this);
+    btn_contact->setObjectName(QStringLiteral("btn_contact"));
+    btn_contact->setAutoDefault(false);
+    connect(btn_contact, &QPushButton::clicked, this, [this] { runReportingErrors([this] { btn_contactClick(); }); });
+
+    // The reminder choices are carried through an edit but not offered.
+    adb_box_notify = new QGroupBox(QStringLiteral("Notify Me"), this);
+    adb_box_notify->setObjectName(QStringLiteral("adb_box_notify"));
+    adb_box_notify->setCheckable(true);
+    adb_box_notify->setChecked(false);
+    cb_day_before = new QCheckBox(QStringLiteral("Day Before"), adb_box_notify);
+    cb_day_before->setObjectName(QStringLiteral("cb_day_before"));
+    cb_1before = new QCheckBox(QStringLiteral("1 Hour Before"), adb_box_notify);
+    cb_1before->setObjectName(QStringLiteral("cb_1before"));
+    auto* notifyLayout = new QHBoxLayout(adb_box_notify);
+    notifyLayout->addWidget(cb_day_before);
+    notifyLayout->addWidget(cb_1before);
+    adb_box_notify->hide();
+
+    auto* btn_save = new QPushButton(QStringLiteral("Ok"), this);
+    btn_save->setObjectName(QStringLiteral("btn_save"));
+    btn_save->setDefault(true);
+    auto* btn_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
+    btn_cancel->setAutoDefault(false);
+    connect(btn_save, &QPushButton::clicked, this, [this] { runReportingErrors([this] { btn_saveClick(); }); });
+    connect(btn_cancel, &QPushButton::clicked, this, [this] { done(2); });
+
+    auto* form = new QFormLayout;
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"Time:", adv_date}, {"Subject:", e_subject}, {"Description:", mem_description}};
+    for (const auto& [caption, field] : rows) {
+        auto* label = new QLabel(QLatin1String(caption), this);
+        label->setBuddy(field);
+        form->addRow(label, field);
+    }
+    auto* contactRow = new QHBoxLayout;
+    contactRow->addWidget(e_contact, 1);
+    contactRow->addWidget(btn_contact);
+    auto* contactLabel = new QLabel(QStringLiteral("Contact:"), this);
+    contactLabel->setBuddy(e_contact);
+    form->addRow(contactLabel, contactRow);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btn_save);
+    buttons->addWidget(btn_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(adb_box_notify);
+    layout->addLayout(buttons);
+    resize(520, 360);
+}
+
+QString TEditCalendarForm::timeText(const QTime& time) { return QLocale().toString(time, longTimeFormat()); }
+
+QTime TEditCalendarForm::parseTime(const QString& text) {
+    const QLocale locale;
+    for (const QString& format : {longTimeFormat(), locale.timeFormat(QLocale::ShortFormat),
+                                  QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
+        const QTime time = locale.toTime(text.trimmed(), format);
+        if (time.isValid())
+            return time;
+    }
+    return {};
+}
+
+void TEditCalendarForm::openNewRow() {
+    m_row->close();
+    m_row->setSql(QStringLiteral("SELECT * FROM calendar LIMIT 1"));
+    m_row->open();
+    cb_day_before->setChecked(false);
+    cb_1before->setChecked(false);
+    mem_description->clear();
+    IsEditing = false;
+}
+
+int TEditCalendarForm::showAndRelease() {
+    const int result = Dialogs::instance().runModal(this);
+    deleteLater();
+    return result == 1 ? 1 : 2;
+}
+
+int TEditCalendarForm::OpenEntry(int key, bool isNew) {
+    if (isNew) {
+        openNewRow();
+        adv_date->setDateTime(QDateTime::currentDateTime());
+        e_subject->clear();
+        e_contact->clear();
+        LinkType = LinkNone;
+        LinkId = 0;
+        return showAndRelease();
+    }
+    if (key == 0) {
+        deleteLater();
+        return 2;
+    }
+    adb_box_notify->setChecked(false);
+    IsEditing = true;
+    m_row->close();
+    m_row->setSql(QStringLiteral("SELECT * FROM calendar WHERE key=%1").arg(key));
+    m_row->open();
+    if (m_row->isEmpty()) {
+        Dialogs::instance().messageBox(QStringLiteral("#33: Calendar ID not found!"));
+        deleteLater();
+        return 2;
+    }
+    // A time that cannot be read leaves the field's time of day as it is.
+    const QTime time = parseTime(m_row->text(QStringLiteral("time")));
+    if (time.isValid())
+        adv_date->setTime(time);
+    const QDate day = Encoding::readDate(m_row->value(QStringLiteral("due_date")));
+    if (day.isValid())
+        adv_date->setDate(day);
+    e_subject->setText(m_row->text(QStringLiteral("subject")));
+    mem_description->setPlainText(m_row->text(QStringLiteral("notes")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    e_contact->setText(m_row->text(QStringLiteral("contact")));
+    cb_day_before->setChecked(alarmSet(m_row->value(QStringLiteral("alarm_1"))));
+    cb_1before->setChecked(alarmSet(m_row->value(QStringLiteral("alarm_2"))));
+    adb_box_notify->setChecked(Encoding::readBool(m_row->value(QStringLiteral("alarm_active"))));
+    LinkType = LinkNone;
+    LinkId = 0;
+    return showAndRelease();
+}
+
+int TEditCalendarForm::NewLinkedEntry(const QString& subject, const QString& contact, const QDate& dueDay,
+                                      CalendarLinkType linkType, int linkId) {
+    openNewRow();
+    adv_date->setDateTime(QDateTime(dueDay.isValid() ? dueDay : QDate::currentDate(), QTime::currentTime()));
+    e_subject->setText(subject);
+    e_contact->setText(contact);
+    LinkType = linkType;
+    LinkId = linkId;
+    return showAndRelease();
+}
+
+void TEditCalendarForm::btn_contactClick() {
+    if (!SelectContactFrom || SelectContactFrom->SelectContact() != 1)
+        return;
+    e_contact->setText(DModule->ZQueryContacts->text(QStringLiteral("name")));
+    DModule->ZQueryContacts->setFiltered(false);
+}
+
+void TEditCalendarForm::btn_saveClick() {
+    if (IsEditing) {
+        m_row->edit();
+    } else {
+        m_row->append();
+    }
+    QString notes = mem_description->toPlainText();
+    notes.replace(u'\n', QStringLiteral("\r\n"));
+    m_row->setValue(QStringLiteral("subject"), e_subject->text().left(SubjectWidth));
+    m_row->setValue(QStringLiteral("notes"), notes.left(NotesWidth));
+    m_row->setValue(QStringLiteral("due_date"), Encoding::dateText(adv_date->date()));
+    m_row->setValue(QStringLiteral("contact"), e_contact->text().left(ContactWidth));
+    m_row->setValue(QStringLiteral("time"), timeText(adv_date->time()));
+    if (!IsEditing) {
+        m_row->setValue(QStringLiteral("link_type"), int(LinkType));
+        m_row->setValue(QStringLiteral("link_id"), LinkId);
+    }
+    if (adb_box_notify->isChecked()) {
+        m_row->setValue(QStringLiteral("alarm_active"), Encoding::boolText(true));
+        m_row->setValue(QStringLiteral("alarm_1"), Encoding::boolText(cb_day_before->isChecked()));
+        m_row->setValue(QStringLiteral("alarm_2"), Encoding::boolText(cb_1before->isChecked()));
+    }
+    m_row->post();
+    IsEditing = true;
+    done(1);
+}

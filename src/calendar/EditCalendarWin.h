@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CalendarLinks.h"
+
+#include <QDate>
+#include <QDialog>
+
+class QCheckBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class RecordSet;
+
+// The calendar entry editor: creates or changes one calendar row, optionally
+// linked to the care record it was made from. The caller creates one for
+// each use and calls one opening operation; the dialog frees itself after.
+class TEditCalendarForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEditCalendarForm(QWidget* parent = nullptr);
+
+    // With isNew an empty new entry (key ignored); otherwise the entry with
+    // that key. Returns 1 when the row was written, 2 otherwise.
+    int OpenEntry(int key, bool isNew);
+    // A new entry prefilled from a care record, written with its link.
+    int NewLinkedEntry(const QString& subject, const QString& contact, const QDate& dueDay,
+                       CalendarLinkType linkType, int linkId);
+
+    // The form in which calendar.time is written and read.
+    static QString timeText(const QTime& time);
+    static QTime parseTime(const QString& text);
+
+    bool IsEditing = false;
+    CalendarLinkType LinkType = LinkNone;
+    int LinkId = 0;
+
+private:
+    void openNewRow();
+    int showAndRelease();
+    void btn_contactClick();
+    void btn_saveClick();
+
+    RecordSet* m_row;
+    QDateTimeEdit* adv_date;
+    QLineEdit* e_subject;
+    QPlainTextEdit* mem_description;
+    QLineEdit* e_contact;
+    QGroupBox* adb_box_notify;
+    QCheckBox* cb_day_before;
+    QCheckBox* cb_1before;
+};

@@ -1,0 +1,149 @@
+#include "AddressBookWin.h"
+
+#include "Bindings.h"
+#include "ContactTypes.h"
+#include "DBGrid.h"
+#include "DModuleWin.h"
+#include "Dialogs.h"
+#include "Encodings.h"
+#include "RecordSet.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TAddressBookForm* AddressBookForm = nullptr;
+
+namespace {
+
+// The one-line boxes of "Contact Details", in order; widths come from the file.
+const struct {
+    const char* label;
+    const char* column;
+} TextBoxes[] = {{"Name:", "name"},         {"Company:", "company"}, {"Address:", "address1"},
+                 {"Address:", "address2"},  {"City:", "city"},       {"Post Code:", "post_code"},
+                 {"Country:", "country"},   {"E-Mail:", "email"},    {"Phone:", "phone"},
+                 {"Mobile:", "mobile"},     {"Fax:", "fax"},         {"Web:", "web"}};
+
+QPushButton* button(const QString& caption, const char* name, const QString& hint, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+}
+
+template <typename Handler>
+void onClick(QPushButton* b, Handler handler) {
+    QObject::connect(b, &QPushButton::clicked, b, [handler] { runReportingErrors(handler); });
+}
+
+} // namespace
+
+TAddressBookForm::TAddressBookForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("AddressBookForm"));
+    setWindowTitle(QStringLiteral("Address Book"));
+    resize(855, 556);
+    AddressBookForm = this;
+    RecordSet* contacts = DModule->ZQueryContacts;
+
+    DBGrid1 = new DBGrid(contacts, {{QStringLiteral("Name"), QStringLiteral("name")}}, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setFixedWidth(280);
+    DBGrid1->setAccessibleName(QStringLiteral("Contacts"));
+
+    auto* details = new QGroupBox(QStringLiteral("Contact Details"), this);
+    details->setObjectName(QStringLiteral("AdvGroupBox1"));
+    auto* form = new QFormLayout(details);
+    for (const auto& box : TextBoxes) {
+        auto* edit = new QLineEdit(details);
+        edit->setObjectName(QStringLiteral("e_") + QLatin1String(box.column));
+        new LineEditBinding(edit, contacts, QLatin1String(box.column));
+        auto* label = new QLabel(QLatin1String(box.label), details);
+        label->setBuddy(edit);
+        form->addRow(label, edit);
+    }
+    auto* type = new QComboBox(details);
+    type->setObjectName(QStringLiteral("cb_type"));
+    new IndexComboBinding(type, contactTypeNames(), contacts, QStringLiteral("type"));
+    auto* typeLabel = new QLabel(QStringLiteral("Type:"), details);
+    typeLabel->setBuddy(type);
+    form->addRow(typeLabel, type);
+    auto* info = new QPlainTextEdit(details);
+    info->setObjectName(QStringLiteral("mem_comment"));
+    info->setTabChangesFocus(true);
+    info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new MemoBinding(info, contacts, QStringLiteral("comment"));
+    auto* infoLabel = new QLabel(QStringLiteral("Info:"), details);
+    infoLabel->setBuddy(info);
+    form->addRow(infoLabel, info);
+
+    QPushButton* add = button(QStringLiteral("New"), "btn_new", QStringLiteral("New Contact"), this);
+    QPushButton* save = button(QStringLiteral("Save"), "btn_save", QStringLiteral("Save Contact"), this);
+    QPushButton* remove = button(QStringLiteral("Delete"), "btn_del", QStringLiteral("Delete Contact"), this);
+    QPushButton* close = button(QStringLiteral("Close"), "btn_close", QString(), this);
+    onClick(add, [this] { btn_newClick(); });
+    onClick(save, [this] { btn_saveClick(); });
+    onClick(remove, [this] { btn_delClick(); });
+    onClick(close, [this] { btn_closeClick(); });
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {add, save, remove})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(DBGrid1);
+    columns->addWidget(details, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buttons);
+}
+
+TAddressBookForm::~TAddressBookForm() {
+    if (AddressBookForm == this)
+        AddressBookForm = nullptr;
+}
+
+void TAddressBookForm::ShowAddressBook() {
+    if (!DModule->ZQueryContacts->isOpen())
+        DModule->ZQueryContacts->open();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TAddressBookForm::btn_newClick() {
+    RecordSet* contacts = DModule->ZQueryContacts;
+    contacts->append();
+    contacts->setValue(QStringLiteral("create_date"), Encoding::dateText(QDate::currentDate()));
+    contacts->setValue(QStringLiteral("type"), ContactGeneral);
+    contacts->setValue(QStringLiteral("status"), 1);
+    contacts->post();
+}
+
+void TAddressBookForm::btn_saveClick() {
+    RecordSet* contacts = DModule->ZQueryContacts;
+    if (DModule->IsConnected() && contacts->isEditing())
+        contacts->post();
+}
+
+void TAddressBookForm::btn_delClick() {
+    RecordSet* contacts = DModule->ZQueryContacts;
+    if (!contacts->isOpen() || contacts->isEmpty())
+        return;
+    if (DModule->ShowMessageForm(QStringLiteral("Delete Contact: ") + contacts->text(QStringLiteral("name")) +
+                                     QStringLiteral(" ?"),
+                                 0) == 1)
+        contacts->remove();
+}
+
+void TAddressBookForm::btn_closeClick() { hide(); }

@@ -1,0 +1,97 @@
+#include "SelectContactWin.h"
+
+#include "DBGrid.h"
+#include "DModuleWin.h"
+#include "Dialogs.h"
+#include "RecordSet.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TSelectContactFrom* SelectContactFrom = nullptr;
+
+TSelectContactFrom::TSelectContactFrom(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SelectContactFrom"));
+    setWindowTitle(QStringLiteral("Select Contact"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    resize(557, 495);
+    SelectContactFrom = this;
+
+    cb_filter = new QComboBox(this);
+    cb_filter->setObjectName(QStringLiteral("cb_filter"));
+    cb_filter->addItems({QStringLiteral("Contacts"), QStringLiteral("Ferrier"), QStringLiteral("Vet"),
+                         QStringLiteral("Shop"), QStringLiteral("Yard"), QStringLiteral("Trainer"),
+                         QStringLiteral("Rider")});
+    cb_filter->setCurrentIndex(0);
+    connect(cb_filter, &QComboBox::activated, this,
+            [this](int index) { runReportingErrors([&] { cb_filterChange(index); }); });
+    auto* filterLabel = new QLabel(QStringLiteral("Filter:"), this);
+    filterLabel->setBuddy(cb_filter);
+
+    DBGrid1 = new DBGrid(DModule->ZQueryContacts,
+                         {{QStringLiteral("Name"), QStringLiteral("name")},
+                          {QStringLiteral("Company"), QStringLiteral("company")}},
+                         this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setAccessibleName(QStringLiteral("Contacts"));
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A double click anywhere on the list chooses, its title row included.
+    DBGrid1->viewport()->installEventFilter(this);
+    DBGrid1->horizontalHeader()->viewport()->installEventFilter(this);
+
+    auto* select = new QPushButton(QStringLiteral("Select"), this);
+    select->setObjectName(QStringLiteral("btn_select"));
+    select->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("AdvGlowButton1"));
+    cancel->setAutoDefault(false);
+    connect(select, &QPushButton::clicked, this, [this] { done(1); });
+    connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(filterLabel);
+    top->addWidget(cb_filter, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(select);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(buttons);
+}
+
+TSelectContactFrom::~TSelectContactFrom() {
+    if (SelectContactFrom == this)
+        SelectContactFrom = nullptr;
+}
+
+int TSelectContactFrom::SelectContact() { return Dialogs::instance().runModal(this); }
+
+void TSelectContactFrom::cb_filterChange(int index) {
+    DModule->ZQueryContacts->setFilter(QStringLiteral("type"), [index](const QVariant& type) {
+        bool isNumber = false;
+        return !type.isNull() && type.toInt(&isNumber) == index && isNumber;
+    });
+    DModule->ZQueryContacts->setFiltered(true);
+}
+
+void TSelectContactFrom::done(int result) {
+    // Every way out leaves the shared contacts unfiltered; the chosen contact
+    // stays current. The close box and Escape count as Cancel.
+    runReportingErrors([] { DModule->ZQueryContacts->setFiltered(false); });
+    QDialog::done(result == 1 ? 1 : 2);
+}
+
+bool TSelectContactFrom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        done(1);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
