@@ -88,6 +88,11 @@ void TSelectContactFrom::done(int result) {
     QDialog::done(result == 1 ? 1 : 2);
 }
 
+void TSelectContactFrom::closeEvent(QCloseEvent* event) {
+    runReportingErrors([] { DModule->ZQueryContacts->setFiltered(false); });
+    QDialog::closeEvent(event);
+}
+
 bool TSelectContactFrom::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
         done(1);
