@@ -76,6 +76,7 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     AdvSmoothCalendar1->setFirstDayOfWeek(Qt::Monday);
     AdvSmoothCalendar1->setGridVisible(true);
     AdvSmoothCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    AdvSmoothCalendar1->setMinimumSize(340, 260);
     connect(AdvSmoothCalendar1, &QCalendarWidget::clicked, this,
             [this](const QDate& day) { runReportingErrors([&] { AdvSmoothCalendar1SelectDate(day); }); });
     connect(AdvSmoothCalendar1, &QCalendarWidget::activated, this,
@@ -137,7 +138,7 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side);
     layout->addWidget(ViewCalendar, 1);
-    setFixedSize(1180, 520);
+    setFixedSize(1200, 540);
 
     FormCreate();
 }
