@@ -17,17 +17,24 @@ namespace {
 constexpr int Horses = 2000;
 constexpr int RecordsPerTable = 20;
 constexpr int SubRecordsPerParent = 3;
-const char* const CareTables[] = {"farrier", "veterinary", "worming", "vaccination", "health", "training",
-                                  "events",  "insurance",  "dentistry", "tack",      "feed"};
+const char* const CareTables[] = {"farrier",   "veterinary", "worming", "vaccination",
+                                  "health",    "training",   "events",  "insurance",
+                                  "dentistry", "tack",       "feed"};
 
 // A value of the column's declared type, so every column holds something to read.
 void bindValue(sqlite3_stmt* statement, int index, const QString& declared, int n) {
     const QString type = declared.toUpper();
     QByteArray text;
     if (type.startsWith("DATETIME"))
-        text = QStringLiteral("2025-%1-%2 00:00:00").arg(n % 12 + 1, 2, 10, QChar('0')).arg(n % 28 + 1, 2, 10, QChar('0')).toUtf8();
+        text = QStringLiteral("2025-%1-%2 00:00:00")
+                   .arg(n % 12 + 1, 2, 10, QChar('0'))
+                   .arg(n % 28 + 1, 2, 10, QChar('0'))
+                   .toUtf8();
     else if (type.startsWith("DATE"))
-        text = QStringLiteral("2025-%1-%2").arg(n % 12 + 1, 2, 10, QChar('0')).arg(n % 28 + 1, 2, 10, QChar('0')).toUtf8();
+        text = QStringLiteral("2025-%1-%2")
+                   .arg(n % 12 + 1, 2, 10, QChar('0'))
+                   .arg(n % 28 + 1, 2, 10, QChar('0'))
+                   .toUtf8();
     else if (type.startsWith("BOOL"))
         text = n % 2 ? "Y" : "N";
     else if (type == "VARCHAR(9)")
@@ -46,12 +53,15 @@ void fillTable(sqlite3* db, const char* table, int perHorse, int parents = 0) {
     QStringList names;
     QStringList types;
     sqlite3_stmt* info = nullptr;
-    sqlite3_prepare_v2(db, QStringLiteral("PRAGMA table_info(%1)").arg(table).toUtf8().constData(), -1, &info, nullptr);
+    sqlite3_prepare_v2(db, QStringLiteral("PRAGMA table_info(%1)").arg(table).toUtf8().constData(),
+                       -1, &info, nullptr);
     while (sqlite3_step(info) == SQLITE_ROW) {
         if (sqlite3_column_int(info, 5) > 0)
             continue; // the key is assigned by SQLite
-        names.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
-        types.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 2))));
+        names.append(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
+        types.append(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 2))));
     }
     sqlite3_finalize(info);
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -65,7 +75,8 @@ void fillTable(sqlite3* db, const char* table, int perHorse, int parents = 0) {
                 if (names[c] == "horse_id")
                     sqlite3_bind_int(insert, c + 1, horse);
                 else if (parents && (names[c] == "event_id" || names[c] == "feed_id"))
-                    sqlite3_bind_int(insert, c + 1, (horse - 1) * parents + r / SubRecordsPerParent + 1);
+                    sqlite3_bind_int(insert, c + 1,
+                                     (horse - 1) * parents + r / SubRecordsPerParent + 1);
                 else
                     bindValue(insert, c + 1, types[c], n);
             }
@@ -131,18 +142,28 @@ long long stepAll(sqlite3* db, const QByteArray& sql, int keep = -1, int orderCo
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int c = 0; c < columns; ++c) {
             switch (sqlite3_column_type(statement, c)) {
-            case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(statement, c)); break;
-            case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(statement, c)); break;
-            case SQLITE_BLOB: benchmark::DoNotOptimize(sqlite3_column_blob(statement, c)); break;
-            case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(statement, c)); break;
-            default: break;
+            case SQLITE_INTEGER:
+                benchmark::DoNotOptimize(sqlite3_column_int64(statement, c));
+                break;
+            case SQLITE_FLOAT:
+                benchmark::DoNotOptimize(sqlite3_column_double(statement, c));
+                break;
+            case SQLITE_BLOB:
+                benchmark::DoNotOptimize(sqlite3_column_blob(statement, c));
+                break;
+            case SQLITE_TEXT:
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
+                break;
+            default:
+                break;
             }
             benchmark::DoNotOptimize(sqlite3_column_bytes(statement, c));
         }
         if (keep >= 0) {
             const QByteArray order = orderColumn >= 0
-                ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, orderColumn)))
-                : QByteArray();
+                                         ? QByteArray(reinterpret_cast<const char*>(
+                                               sqlite3_column_text(statement, orderColumn)))
+                                         : QByteArray();
             if (first || (orderColumn >= 0 && order < best)) {
                 kept = sqlite3_column_int64(statement, keep);
                 best = order;
@@ -156,7 +177,8 @@ long long stepAll(sqlite3* db, const QByteArray& sql, int keep = -1, int orderCo
 
 void BM_OpenHorseRecords_RawSqlite(benchmark::State& state) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(sharedRegister().dataFile).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(QFile::encodeName(sharedRegister().dataFile).constData(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
     int horse = 0;
     for (auto _ : state) {
         horse = horse % Horses + 1;
@@ -168,13 +190,15 @@ void BM_OpenHorseRecords_RawSqlite(benchmark::State& state) {
             if (qstrcmp(table, "events") == 0)
                 eventId = stepAll(db, sql, 0, 1); // id of the earliest event
             else if (qstrcmp(table, "feed") == 0)
-                feedId = stepAll(db, sql, 0);     // id of the first plan
+                feedId = stepAll(db, sql, 0); // id of the first plan
             else
                 stepAll(db, sql);
             if (qstrcmp(table, "events") == 0)
-                stepAll(db, "SELECT * FROM event_records WHERE horse_id=" + id + " AND event_id=" + QByteArray::number(eventId));
+                stepAll(db, "SELECT * FROM event_records WHERE horse_id=" + id +
+                                " AND event_id=" + QByteArray::number(eventId));
         }
-        stepAll(db, "SELECT * FROM feed_item WHERE horse_id=" + id + " AND feed_id=" + QByteArray::number(feedId));
+        stepAll(db, "SELECT * FROM feed_item WHERE horse_id=" + id +
+                        " AND feed_id=" + QByteArray::number(feedId));
     }
     sqlite3_close(db);
 }

@@ -45,15 +45,15 @@ private slots:
     void menuAndToolbarOpenCalendar();
 
 private:
-    template <typename T = QWidget>
-    static T* child(QObject* parent, const char* name) {
+    template <typename T = QWidget> static T* child(QObject* parent, const char* name) {
         T* found = parent->findChild<T*>(QLatin1String(name));
         if (!found)
             qFatal("no control %s", name);
         return found;
     }
     // A script for the picker: the contact to choose, and the button.
-    static std::function<void(QDialog*)> pick(const QString& name, const char* button = "btn_select");
+    static std::function<void(QDialog*)> pick(const QString& name,
+                                              const char* button = "btn_select");
     void calendarFixture();
 
     std::unique_ptr<TestHome> m_home;
@@ -103,16 +103,21 @@ void TestContactsCalendar::addressBookNewSaveDelete() {
 
     QTest::mouseClick(child<QPushButton>(m_addressBook.get(), "btn_new"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(m_addressBook.get(), "btn_new"), Qt::LeftButton);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT type, status, create_date, name IS NULL FROM contacts WHERE id > 8"),
-             (QStringList(2, QStringLiteral("0|1|%1|1").arg(QDate::currentDate().toString("yyyy-MM-dd")))));
-    QCOMPARE(child<QComboBox>(m_addressBook.get(), "cb_type")->currentText(), QStringLiteral("Contact"));
+    QCOMPARE(
+        selectRows(m_home->dataFile(),
+                   "SELECT type, status, create_date, name IS NULL FROM contacts WHERE id > 8"),
+        (QStringList(2,
+                     QStringLiteral("0|1|%1|1").arg(QDate::currentDate().toString("yyyy-MM-dd")))));
+    QCOMPARE(child<QComboBox>(m_addressBook.get(), "cb_type")->currentText(),
+             QStringLiteral("Contact"));
 
     // A type chosen, then another contact selected: the type is saved.
     auto* type = child<QComboBox>(m_addressBook.get(), "cb_type");
     type->setCurrentIndex(5);
     emit type->activated(5);
     contacts->first();
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT type FROM contacts WHERE id = 10"), QStringList{"5"});
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT type FROM contacts WHERE id = 10"),
+             QStringList{"5"});
 
     m_dialogs->answers = {2};
     contacts->last();
@@ -202,9 +207,11 @@ void TestContactsCalendar::pickerWaysOut() {
         else if (way == QLatin1String("close"))
             dialog->close();
         else if (way == QLatin1String("row"))
-            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                               grid->visualRect(grid->model()->index(0, 0)).center());
         else
-            QTest::mouseDClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+            QTest::mouseDClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                               QPoint(10, 5));
     }};
     QCOMPARE(m_picker->SelectContact(), result);
     QVERIFY(!m_module->ZQueryContacts->isFiltered());
@@ -218,15 +225,21 @@ void TestContactsCalendar::contactPickedIntoRecords_data() {
     QTest::addColumn<QString>("contact");
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("vet: all four columns") << 5 << "lb_slect_vet" << "Dr Anna Kowalski"
-                                           << "SELECT vet_id, vet_name, vet_clinic, vet_phone FROM veterinary WHERE id=1"
-                                           << "3|Dr Anna Kowalski|Greenfields Equine Clinic|01632 960333";
-    QTest::newRow("worming: the name, not the company") << 2 << "lb_select_worm_comp" << "Jo Barker"
-                                                        << "SELECT contact_id, company FROM worming WHERE id=1"
-                                                        << "4|Jo Barker";
-    QTest::newRow("training: the rider") << 7 << "lb_select_rider" << "Sarah Whitfield"
-                                         << "SELECT rider_id, rider, trainer FROM training WHERE id=1"
-                                         << "1|Sarah Whitfield|Claire Donovan";
+    QTest::newRow("vet: all four columns")
+        << 5 << "lb_slect_vet"
+        << "Dr Anna Kowalski"
+        << "SELECT vet_id, vet_name, vet_clinic, vet_phone FROM veterinary WHERE id=1"
+        << "3|Dr Anna Kowalski|Greenfields Equine Clinic|01632 960333";
+    QTest::newRow("worming: the name, not the company")
+        << 2 << "lb_select_worm_comp"
+        << "Jo Barker"
+        << "SELECT contact_id, company FROM worming WHERE id=1"
+        << "4|Jo Barker";
+    QTest::newRow("training: the rider")
+        << 7 << "lb_select_rider"
+        << "Sarah Whitfield"
+        << "SELECT rider_id, rider, trainer FROM training WHERE id=1"
+        << "1|Sarah Whitfield|Claire Donovan";
 }
 
 void TestContactsCalendar::contactPickedIntoRecords() {
@@ -235,9 +248,11 @@ void TestContactsCalendar::contactPickedIntoRecords() {
     QFETCH(QString, contact);
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    execSql(m_home->dataFile(), QStringLiteral("UPDATE veterinary SET vet_name='x', vet_clinic='x', vet_phone='x', vet_id=0;"
-                                               "UPDATE worming SET company='x', contact_id=0;"
-                                               "UPDATE training SET rider='x', rider_id=0;"));
+    execSql(m_home->dataFile(),
+            QStringLiteral(
+                "UPDATE veterinary SET vet_name='x', vet_clinic='x', vet_phone='x', vet_id=0;"
+                "UPDATE worming SET company='x', contact_id=0;"
+                "UPDATE training SET rider='x', rider_id=0;"));
     m_module->ZQueryHorses->open();
     child<QTabWidget>(m_form.get(), "AdvTabWindow")->setCurrentIndex(page);
     auto* label = child<QWidget>(m_form.get(), link.toLatin1().constData());
@@ -260,7 +275,9 @@ void TestContactsCalendar::contactPickedIntoRecords() {
 void TestContactsCalendar::addCalendarMakesOneEntryPerRecord() {
     child<QTabWidget>(m_form.get(), "AdvTabWindow")->setCurrentIndex(1);
     auto* add = child<QPushButton>(m_form.get(), "btn_farrier_cadd");
-    const QString recordDate = selectRows(m_home->dataFile(), "SELECT substr(date, 1, 10) FROM farrier WHERE id=1").first();
+    const QString recordDate =
+        selectRows(m_home->dataFile(), "SELECT substr(date, 1, 10) FROM farrier WHERE id=1")
+            .first();
     // Typing not yet saved is what the entry takes.
     auto* name = child<QLineEdit>(m_form.get(), "DBEdit28");
     name->setFocus();
@@ -279,15 +296,17 @@ void TestContactsCalendar::addCalendarMakesOneEntryPerRecord() {
     QCOMPARE(subject, QStringLiteral("Farrier: Bramble"));
     QCOMPARE(contact, QStringLiteral("Tom H."));
     QCOMPARE(day.toString("yyyy-MM-dd"), recordDate);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT count(*) FROM calendar WHERE link_type=1 AND link_id=1"),
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        "SELECT count(*) FROM calendar WHERE link_type=1 AND link_id=1"),
              QStringList{"0"});
 
     m_dialogs->modalScripts = {[&](QDialog* dialog) {
         QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QTest::mouseClick(add, Qt::LeftButton);
-    QCOMPARE(selectRows(m_home->dataFile(),
-                        "SELECT subject, contact, due_date FROM calendar WHERE link_type=1 AND link_id=1"),
+    QCOMPARE(selectRows(
+                 m_home->dataFile(),
+                 "SELECT subject, contact, due_date FROM calendar WHERE link_type=1 AND link_id=1"),
              QStringList{"Farrier: Bramble|Tom H.|" + recordDate});
 
     // The record has its entry now: nothing opens. Another record still can.
@@ -299,7 +318,8 @@ void TestContactsCalendar::addCalendarMakesOneEntryPerRecord() {
     QCOMPARE(m_dialogs->texts("modal").size(), modals + 1);
 
     // With the entry deleted, the first record can have one again.
-    execSql(m_home->dataFile(), QStringLiteral("DELETE FROM calendar WHERE link_type=1 AND link_id=1"));
+    execSql(m_home->dataFile(),
+            QStringLiteral("DELETE FROM calendar WHERE link_type=1 AND link_id=1"));
     m_module->ZQueryFarrier->first();
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(m_dialogs->texts("modal").size(), modals + 2);
@@ -310,22 +330,27 @@ void TestContactsCalendar::editorNewEntryDefaultsAndCutTexts() {
         QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 1);
-    const QStringList row = selectRows(m_home->dataFile(),
-        "SELECT subject, notes, contact, due_date, link_type, link_id, alarm_active, alarm_1, alarm_2, time "
-        "FROM calendar ORDER BY key DESC LIMIT 1").first().split(u'|');
-    QCOMPARE(row.mid(0, 9), (QStringList{"", "", "", QDate::currentDate().toString("yyyy-MM-dd"), "0", "0",
-                                         "NULL", "NULL", "NULL"}));
+    const QStringList row =
+        selectRows(m_home->dataFile(), "SELECT subject, notes, contact, due_date, link_type, "
+                                       "link_id, alarm_active, alarm_1, alarm_2, time "
+                                       "FROM calendar ORDER BY key DESC LIMIT 1")
+            .first()
+            .split(u'|');
+    QCOMPARE(row.mid(0, 9), (QStringList{"", "", "", QDate::currentDate().toString("yyyy-MM-dd"),
+                                         "0", "0", "NULL", "NULL", "NULL"}));
     QVERIFY(TEditCalendarForm::parseTime(row.at(9)).isValid());
 
     m_dialogs->modalScripts = {[](QDialog* dialog) {
         child<QLineEdit>(dialog, "e_subject")->setText(QString(100, u's'));
-        child<QPlainTextEdit>(dialog, "mem_description")->setPlainText(QStringLiteral("line one\nline two") + QString(300, u'n'));
+        child<QPlainTextEdit>(dialog, "mem_description")
+            ->setPlainText(QStringLiteral("line one\nline two") + QString(300, u'n'));
         child<QLineEdit>(dialog, "e_contact")->setText(QString(50, u'c'));
         QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 1);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT length(subject), length(notes), length(contact), "
-                                            "instr(notes, char(13, 10)) FROM calendar ORDER BY key DESC LIMIT 1"),
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        "SELECT length(subject), length(notes), length(contact), "
+                        "instr(notes, char(13, 10)) FROM calendar ORDER BY key DESC LIMIT 1"),
              QStringList{"60|255|40|9"});
 
     // Cancel writes nothing.
@@ -349,13 +374,16 @@ void TestContactsCalendar::editorKeepsLinkAndReminders() {
     m_dialogs->modalScripts = {editSubject("Booster"), editSubject("Shoes")};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(2, false), 1);
     QCOMPARE((new TEditCalendarForm)->OpenEntry(1, false), 1);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT key, subject, link_type, link_id, alarm_active, alarm_1, alarm_2 "
-                                            "FROM calendar WHERE key IN (1, 2) ORDER BY key"),
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        "SELECT key, subject, link_type, link_id, alarm_active, alarm_1, alarm_2 "
+                        "FROM calendar WHERE key IN (1, 2) ORDER BY key"),
              (QStringList{"1|Shoes|1|2|N|No|No", "2|Booster|3|1|Y|Y|N"}));
 }
 
 void TestContactsCalendar::editorUnreadableTimeAndMissingKey() {
-    execSql(m_home->dataFile(), QStringLiteral("UPDATE calendar SET time='quarter past ten', due_date='2026-03-10' WHERE key=5"));
+    execSql(m_home->dataFile(),
+            QStringLiteral(
+                "UPDATE calendar SET time='quarter past ten', due_date='2026-03-10' WHERE key=5"));
     QDate shownDay;
     m_dialogs->modalScripts = {[&](QDialog* dialog) {
         shownDay = child<QDateTimeEdit>(dialog, "adv_date")->date();
@@ -363,7 +391,10 @@ void TestContactsCalendar::editorUnreadableTimeAndMissingKey() {
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(5, false), 1);
     QCOMPARE(shownDay, QDate(2026, 3, 10));
-    const QStringList row = selectRows(m_home->dataFile(), "SELECT due_date, time FROM calendar WHERE key=5").first().split(u'|');
+    const QStringList row =
+        selectRows(m_home->dataFile(), "SELECT due_date, time FROM calendar WHERE key=5")
+            .first()
+            .split(u'|');
     QCOMPARE(row.first(), QStringLiteral("2026-03-10"));
     QVERIFY(TEditCalendarForm::parseTime(row.last()).isValid());
 
@@ -387,16 +418,19 @@ void TestContactsCalendar::editorSelectContactReplacesTyped() {
         pick("Mark Ellis", "AdvGlowButton1"), pick("Mark Ellis")};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 1);
     QCOMPARE(afterCancel, QStringLiteral("typed"));
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT contact FROM calendar ORDER BY key DESC LIMIT 1"),
-             QStringList{"Mark Ellis"});
+    QCOMPARE(
+        selectRows(m_home->dataFile(), "SELECT contact FROM calendar ORDER BY key DESC LIMIT 1"),
+        QStringList{"Mark Ellis"});
 }
 
 void TestContactsCalendar::calendarFixture() {
-    execSql(m_home->dataFile(), QStringLiteral(
-        "DELETE FROM calendar;"
-        "INSERT INTO calendar (key, subject, due_date, time) VALUES (1, 'ninth', '2026-03-09', '09:00:00'),"
-        "(2, 'tenth', '2026-03-10', '10:00:00'), (3, 'eleventh', '2026-03-11', '11:00:00'),"
-        "(4, 'someday', 'next week', 'soon');"));
+    execSql(m_home->dataFile(),
+            QStringLiteral(
+                "DELETE FROM calendar;"
+                "INSERT INTO calendar (key, subject, due_date, time) VALUES (1, 'ninth', "
+                "'2026-03-09', '09:00:00'),"
+                "(2, 'tenth', '2026-03-10', '10:00:00'), (3, 'eleventh', '2026-03-11', '11:00:00'),"
+                "(4, 'someday', 'next week', 'soon');"));
 }
 
 void TestContactsCalendar::calendarFiltersOnPickedDayBoundaries() {
@@ -462,9 +496,11 @@ void TestContactsCalendar::calendarEditAndDelete() {
     QCOMPARE(list->topLevelItemCount(), 4);
     list->setCurrentItem(list->topLevelItem(1));
     child<QAction>(&calendar, "Delete1")->trigger();
-    QCOMPARE(m_dialogs->texts("message"), (QStringList{"Delete Calendar Item: tenth ?", "Delete Calendar Item: tenth ?"}));
+    QCOMPARE(m_dialogs->texts("message"),
+             (QStringList{"Delete Calendar Item: tenth ?", "Delete Calendar Item: tenth ?"}));
     QCOMPARE(list->topLevelItemCount(), 3);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT count(*) FROM calendar WHERE key=2"), QStringList{"0"});
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT count(*) FROM calendar WHERE key=2"),
+             QStringList{"0"});
 }
 
 void TestContactsCalendar::calendarPaintsDaysWithEntries() {
@@ -480,8 +516,8 @@ void TestContactsCalendar::calendarPaintsDaysWithEntries() {
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                count += image.pixelColor(x, y).green() > 100 && image.pixelColor(x, y).red() < 30 &&
-                         image.pixelColor(x, y).blue() < 30;
+                count += image.pixelColor(x, y).green() > 100 &&
+                         image.pixelColor(x, y).red() < 30 && image.pixelColor(x, y).blue() < 30;
         return count;
     };
     const int withThree = greenPixels();

@@ -78,7 +78,8 @@ void TestEncodings::dateTimes() {
     QCOMPARE(Encoding::dayAsDateTimeText(QDate(2026, 1, 9)), QStringLiteral("2026-01-09 00:00:00"));
     QCOMPARE(Encoding::dateTimeText(QDateTime(QDate(2026, 1, 9), QTime(7, 5, 3))),
              QStringLiteral("2026-01-09 07:05:03"));
-    QCOMPARE(Encoding::readDateTime("2026-01-09 07:05:03"), QDateTime(QDate(2026, 1, 9), QTime(7, 5, 3)));
+    QCOMPARE(Encoding::readDateTime("2026-01-09 07:05:03"),
+             QDateTime(QDate(2026, 1, 9), QTime(7, 5, 3)));
     QCOMPARE(Encoding::readDateTime("2026-01-09"), QDateTime(QDate(2026, 1, 9), QTime(0, 0)));
     QVERIFY(!Encoding::readDateTime("09.01.2026").isValid());
 }
@@ -86,13 +87,20 @@ void TestEncodings::dateTimes() {
 void TestEncodings::moneyStorageRounding_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("whole") << "265" << "265.00";
-    QTest::newRow("one decimal") << "12.5" << "12.50";
-    QTest::newRow("half cent up") << "2.005" << "2.01";
-    QTest::newRow("negative half away from zero") << "-2.005" << "-2.01";
-    QTest::newRow("below half") << "0.0049" << "0.00";
-    QTest::newRow("third decimal half") << "0.125" << "0.13";
-    QTest::newRow("padded") << "  7.10 " << "7.10";
+    QTest::newRow("whole") << "265"
+                           << "265.00";
+    QTest::newRow("one decimal") << "12.5"
+                                 << "12.50";
+    QTest::newRow("half cent up") << "2.005"
+                                  << "2.01";
+    QTest::newRow("negative half away from zero") << "-2.005"
+                                                  << "-2.01";
+    QTest::newRow("below half") << "0.0049"
+                                << "0.00";
+    QTest::newRow("third decimal half") << "0.125"
+                                        << "0.13";
+    QTest::newRow("padded") << "  7.10 "
+                            << "7.10";
 }
 
 void TestEncodings::moneyStorageRounding() {
@@ -113,7 +121,8 @@ void TestEncodings::moneyReadsStoredTextLikeSqlSum() {
     const QStringList stored = {"12.50", "0.00", "", "abc", "7", "3.25x", "-1.5", "1e2"};
     QString inserts;
     for (const QString& value : stored)
-        inserts += QStringLiteral("INSERT INTO events (horse_id, total) VALUES (1, '%1');").arg(value);
+        inserts +=
+            QStringLiteral("INSERT INTO events (horse_id, total) VALUES (1, '%1');").arg(value);
     inserts += QStringLiteral("INSERT INTO events (horse_id, total) VALUES (1, NULL);");
     execSql(file, inserts);
 
@@ -121,7 +130,8 @@ void TestEncodings::moneyReadsStoredTextLikeSqlSum() {
     for (const QString& value : stored)
         total += Money::fromStored(value);
     total += Money::fromStored(QVariant());
-    const QString sqlSum = selectRows(file, QStringLiteral("SELECT printf('%.2f', SUM(total)) FROM events")).value(0);
+    const QString sqlSum =
+        selectRows(file, QStringLiteral("SELECT printf('%.2f', SUM(total)) FROM events")).value(0);
     QCOMPARE(total.storageText(), sqlSum);
     QVERIFY(!Money::parse(QStringLiteral("abc")).has_value());
     QVERIFY(!Money::parse(QString()).has_value());
@@ -133,18 +143,23 @@ void TestEncodings::moneyLocaleDisplayAndInput() {
     const Money amount = *Money::parse(QStringLiteral("1265.5"));
     QCOMPARE(amount.display(english), QStringLiteral("1,265.50"));
     QCOMPARE(amount.display(german), QStringLiteral("1.265,50"));
-    QCOMPARE(Money::parseInput(QStringLiteral("1.265,50"), german)->storageText(), QStringLiteral("1265.50"));
-    QCOMPARE(Money::parseInput(QStringLiteral("12,5"), german)->storageText(), QStringLiteral("12.50"));
-    QCOMPARE(Money::parseInput(QStringLiteral("1,265.50"), english)->storageText(), QStringLiteral("1265.50"));
+    QCOMPARE(Money::parseInput(QStringLiteral("1.265,50"), german)->storageText(),
+             QStringLiteral("1265.50"));
+    QCOMPARE(Money::parseInput(QStringLiteral("12,5"), german)->storageText(),
+             QStringLiteral("12.50"));
+    QCOMPARE(Money::parseInput(QStringLiteral("1,265.50"), english)->storageText(),
+             QStringLiteral("1265.50"));
     QVERIFY(!Money::parseInput(QStringLiteral("twelve"), german).has_value());
 }
 
 void TestEncodings::traceLineForm() {
-    QCOMPARE(SqlTrace::formatLine("2026-12-16 10:00:00", SqlTrace::Category::Execute, "sqlite-3",
-                                  "SELECT *\nFROM horse_info", 0, QString()),
-             QStringLiteral("2026-12-16 10:00:00 cat: Execute, proto: sqlite-3, msg: SELECT * FROM horse_info"));
-    QCOMPARE(SqlTrace::formatLine("2026-12-16 10:00:00", SqlTrace::Category::ExecutePrepared, QString(),
-                                  "SELECT * FROM nope", 1, "no such table: nope"),
+    QCOMPARE(
+        SqlTrace::formatLine("2026-12-16 10:00:00", SqlTrace::Category::Execute, "sqlite-3",
+                             "SELECT *\nFROM horse_info", 0, QString()),
+        QStringLiteral(
+            "2026-12-16 10:00:00 cat: Execute, proto: sqlite-3, msg: SELECT * FROM horse_info"));
+    QCOMPARE(SqlTrace::formatLine("2026-12-16 10:00:00", SqlTrace::Category::ExecutePrepared,
+                                  QString(), "SELECT * FROM nope", 1, "no such table: nope"),
              QStringLiteral("2026-12-16 10:00:00 cat: Execute prepared, msg: SELECT * FROM nope, "
                             "errcode: 1, error: no such table: nope"));
 }

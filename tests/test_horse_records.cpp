@@ -38,8 +38,10 @@ void TestHorseRecords::init() {
     // Horse 2 gets an older event added after the others: the date sort, not
     // the database's order, decides which event's classes are shown.
     execSql(m_home->dataFile(),
-            QStringLiteral("INSERT INTO events (id, horse_id, date, event_name) VALUES (10, 2, '2001-04-01', 'Old show');"
-                           "INSERT INTO event_records (event_id, horse_id, class_name) VALUES (10, 2, 'Novice'), (10, 9, 'Other horse');"
+            QStringLiteral("INSERT INTO events (id, horse_id, date, event_name) VALUES (10, 2, "
+                           "'2001-04-01', 'Old show');"
+                           "INSERT INTO event_records (event_id, horse_id, class_name) VALUES (10, "
+                           "2, 'Novice'), (10, 9, 'Other horse');"
                            "INSERT INTO horse_info (id_horse, stable_name) VALUES (4, 'Lonely');"
                            "INSERT INTO farrier (horse_id, farrier_name) VALUES (4, 'Tom');"));
     m_module = std::make_unique<TDModule>();
@@ -60,7 +62,8 @@ void TestHorseRecords::careQueriesFollowCurrentHorse() {
     QCOMPARE(m_module->GetHorseName(), QStringLiteral("Duke"));
     for (RecordSet* query : m_module->horseRecordQueries()) {
         QVERIFY2(query->isOpen(), qPrintable(query->objectName()));
-        QVERIFY2(query->sql().contains(QStringLiteral("WHERE horse_id=2")), qPrintable(query->sql()));
+        QVERIFY2(query->sql().contains(QStringLiteral("WHERE horse_id=2")),
+                 qPrintable(query->sql()));
         for (int row = 0; row < query->rowCount(); ++row)
             QCOMPARE(query->value(row, QStringLiteral("horse_id")).toInt(), 2);
     }
@@ -72,11 +75,13 @@ void TestHorseRecords::careQueriesFollowCurrentHorse() {
 
 void TestHorseRecords::eventClassesOfEarliestEvent() {
     m_module->GotoHorse(2);
-    QCOMPARE(m_module->ZQueryEvents->text(QStringLiteral("event_name")), QStringLiteral("Old show"));
+    QCOMPARE(m_module->ZQueryEvents->text(QStringLiteral("event_name")),
+             QStringLiteral("Old show"));
     QCOMPARE(m_module->ZQEventRecords->sql(),
              QStringLiteral("SELECT * FROM event_records WHERE horse_id=2 AND event_id=10"));
     QCOMPARE(m_module->ZQEventRecords->rowCount(), 1);
-    QCOMPARE(m_module->ZQEventRecords->text(QStringLiteral("class_name")), QStringLiteral("Novice"));
+    QCOMPARE(m_module->ZQEventRecords->text(QStringLiteral("class_name")),
+             QStringLiteral("Novice"));
 }
 
 void TestHorseRecords::horseWithoutEventsOrFeedPlansClosesSubQueries() {
@@ -92,11 +97,14 @@ void TestHorseRecords::horseWithoutEventsOrFeedPlansClosesSubQueries() {
 
 void TestHorseRecords::feedItemsOfFirstPlanInDatabaseOrder() {
     execSql(m_home->dataFile(),
-            QStringLiteral("INSERT INTO feed (id, horse_id, name, from_date) VALUES (20, 3, 'Older plan', '1999-01-01');"
-                           "INSERT INTO feed_item (feed_id, horse_id, feed_name) VALUES (20, 3, 'Straw');"));
+            QStringLiteral(
+                "INSERT INTO feed (id, horse_id, name, from_date) VALUES (20, 3, 'Older plan', "
+                "'1999-01-01');"
+                "INSERT INTO feed_item (feed_id, horse_id, feed_name) VALUES (20, 3, 'Straw');"));
     m_module->GotoHorse(3);
     QCOMPARE(m_module->ZQueryFeed->rowCount(), 2);
-    QCOMPARE(m_module->ZQFeedItems->sql(), QStringLiteral("SELECT * FROM feed_item WHERE horse_id=3 AND feed_id=3"));
+    QCOMPARE(m_module->ZQFeedItems->sql(),
+             QStringLiteral("SELECT * FROM feed_item WHERE horse_id=3 AND feed_id=3"));
     QCOMPARE(m_module->ZQFeedItems->rowCount(), 2);
 }
 
@@ -104,18 +112,22 @@ void TestHorseRecords::openEventRecordsFollowsCurrentEvent() {
     m_module->GotoHorse(2);
     m_module->ZQueryEvents->last();
     m_module->OpenEventRecords();
-    QCOMPARE(m_module->ZQEventRecords->sql(), QStringLiteral("SELECT * FROM event_records WHERE horse_id=2 AND event_id=3"));
+    QCOMPARE(m_module->ZQEventRecords->sql(),
+             QStringLiteral("SELECT * FROM event_records WHERE horse_id=2 AND event_id=3"));
     QCOMPARE(m_module->ZQEventRecords->rowCount(), 2);
 }
 
 void TestHorseRecords::pendingCareEditIsPostedBeforeReload() {
-    m_module->ZQueryFarrier->setValue(QStringLiteral("notes"), QStringLiteral("typed before switching"));
+    m_module->ZQueryFarrier->setValue(QStringLiteral("notes"),
+                                      QStringLiteral("typed before switching"));
     m_module->ZQEventRecords->setValue(QStringLiteral("position"), QStringLiteral("4th"));
     m_module->GotoHorse(2);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT count(*) FROM farrier WHERE notes='typed before switching'"),
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        "SELECT count(*) FROM farrier WHERE notes='typed before switching'"),
              QStringList{"1"});
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT count(*) FROM event_records WHERE position='4th'"),
-             QStringList{"1"});
+    QCOMPARE(
+        selectRows(m_home->dataFile(), "SELECT count(*) FROM event_records WHERE position='4th'"),
+        QStringList{"1"});
 }
 
 void TestHorseRecords::gotoHorse() {
@@ -132,13 +144,15 @@ void TestHorseRecords::gotoHorse() {
 
 void TestHorseRecords::insertedHorseShowsNoRecordsAndKeyIsKnownAfterPost() {
     m_module->ZQueryHorses->append();
-    QCOMPARE(m_module->ZQueryFarrier->sql(), QStringLiteral("SELECT * FROM farrier WHERE horse_id=0"));
+    QCOMPARE(m_module->ZQueryFarrier->sql(),
+             QStringLiteral("SELECT * FROM farrier WHERE horse_id=0"));
     QVERIFY(m_module->ZQueryFarrier->isEmpty());
     m_module->ZQueryHorses->setValue(QStringLiteral("stable_name"), QStringLiteral("Foal"));
     m_module->ZQueryHorses->post();
     QCOMPARE(m_module->GetHorseId(), 5);
     m_module->OpenHorseRecords(m_module->GetHorseId());
-    QCOMPARE(m_module->ZQueryFarrier->sql(), QStringLiteral("SELECT * FROM farrier WHERE horse_id=5"));
+    QCOMPARE(m_module->ZQueryFarrier->sql(),
+             QStringLiteral("SELECT * FROM farrier WHERE horse_id=5"));
 }
 
 void TestHorseRecords::deletingLastHorseKeepsCareRows() {
@@ -152,10 +166,11 @@ void TestHorseRecords::deletingLastHorseKeepsCareRows() {
 }
 
 void TestHorseRecords::findCalendarLinkPutsLinkIdFirst() {
-    execSql(m_home->dataFile(),
-            QStringLiteral("INSERT INTO calendar (subject, link_id, link_type) VALUES ('wanted', 17, 1), ('swapped', 1, 17)"));
+    execSql(m_home->dataFile(), QStringLiteral("INSERT INTO calendar (subject, link_id, link_type) "
+                                               "VALUES ('wanted', 17, 1), ('swapped', 1, 17)"));
     QVERIFY(m_module->FindCalendarLink(1, 17));
-    QCOMPARE(m_module->ZQueryCalendar->sql(), QStringLiteral("SELECT * FROM calendar WHERE link_id=17 AND link_type=1"));
+    QCOMPARE(m_module->ZQueryCalendar->sql(),
+             QStringLiteral("SELECT * FROM calendar WHERE link_id=17 AND link_type=1"));
     QCOMPARE(m_module->ZQueryCalendar->rowCount(), 1);
     QCOMPARE(m_module->ZQueryCalendar->text(QStringLiteral("subject")), QStringLiteral("wanted"));
     QVERIFY(!m_module->FindCalendarLink(1, 18));
@@ -166,7 +181,8 @@ void TestHorseRecords::writeLogAddsDatedLines() {
     const int before = m_module->EventLog()->size();
     m_module->WriteLog(QStringLiteral("first"), false);
     m_module->WriteLog(QStringLiteral("second"), true);
-    const QString prefix = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(": ");
+    const QString prefix =
+        QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral(": ");
     QCOMPARE(m_module->EventLog()->mid(before), (QStringList{prefix + "first", prefix + "second"}));
     QCOMPARE(m_dialogs->texts("message"), QStringList{"second"});
 }

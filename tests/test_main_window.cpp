@@ -1,18 +1,18 @@
 #include "AddressBookWin.h"
 #include "CarePages.h"
-#include "SelectContactWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "PictureList.h"
 #include "RecordSet.h"
+#include "SelectContactWin.h"
 #include "TestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,8 +53,7 @@ private:
     void click(const char* name);
     // Clicks a check box on its box.
     void tick(const char* name);
-    template <typename T = QWidget>
-    T* find(const QString& name) const {
+    template <typename T = QWidget> T* find(const QString& name) const {
         T* widget = m_form->findChild<T*>(name);
         if (!widget)
             qFatal("no control %s", qPrintable(name));
@@ -93,7 +92,9 @@ void TestMainWindow::cleanup() {
     QLocale::setDefault(QLocale::c());
 }
 
-void TestMainWindow::showPage(int index) { find<QTabWidget>("AdvTabWindow")->setCurrentIndex(index); }
+void TestMainWindow::showPage(int index) {
+    find<QTabWidget>("AdvTabWindow")->setCurrentIndex(index);
+}
 
 void TestMainWindow::click(const char* name) {
     auto* button = find<QPushButton>(QLatin1String(name));
@@ -110,8 +111,9 @@ void TestMainWindow::emptyRegisterStartsWithoutHorse() {
     start(false);
     QVERIFY(find("AdvGroupBoxInfo")->isVisible());
     QVERIFY(!find<QTabWidget>("AdvTabWindow")->tabBar()->isEnabled());
-    for (const char* hidden : {"AdvHorseInfo", "AdvGroupBoxHorseDetails", "AdvGroupBoxPhoto", "btn_save_horse",
-                               "btn_photo", "btn_horse_print", "btn_horse_preview"})
+    for (const char* hidden :
+         {"AdvHorseInfo", "AdvGroupBoxHorseDetails", "AdvGroupBoxPhoto", "btn_save_horse",
+          "btn_photo", "btn_horse_print", "btn_horse_preview"})
         QVERIFY2(!find(QLatin1String(hidden))->isVisible(), hidden);
     QVERIFY(!find<QAction>("View1_horse")->isEnabled());
     QVERIFY(!find<QAction>("Print1_horse")->isEnabled());
@@ -120,9 +122,9 @@ void TestMainWindow::emptyRegisterStartsWithoutHorse() {
 void TestMainWindow::addHorseOnEmptyRegisterThenCareRecords() {
     start(false);
     click("btn_horse_new");
-    QCOMPARE(selectRows(m_home->dataFile(),
-                        "SELECT id_horse, sex, status_id, create_date, birth, mc_date, sold_date, buy_date, user_id, "
-                        "image IS NULL FROM horse_info"),
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT id_horse, sex, status_id, create_date, birth, "
+                                            "mc_date, sold_date, buy_date, user_id, "
+                                            "image IS NULL FROM horse_info"),
              QStringList{QStringLiteral("1|Mare|0|%1|%1|%1|%1|%1|1|1").arg(today())});
     QVERIFY(find<QTabWidget>("AdvTabWindow")->tabBar()->isEnabled());
     QVERIFY(find("AdvHorseInfo")->isVisible());
@@ -141,44 +143,65 @@ void TestMainWindow::addHorseOnEmptyRegisterThenCareRecords() {
     QTest::keyClicks(find<QLineEdit>("DBEdit1"), QStringLiteral("Storm"));
     click("btn_save_horse");
     QVERIFY(!m_form->NewHorsePending);
-    QCOMPARE(m_module->ZQueryFarrier->sql(), QStringLiteral("SELECT * FROM farrier WHERE horse_id=1"));
+    QCOMPARE(m_module->ZQueryFarrier->sql(),
+             QStringLiteral("SELECT * FROM farrier WHERE horse_id=1"));
     QCOMPARE(m_module->ZQueryFarrier->rowCount(), 1);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT stable_name FROM horse_info"), QStringList{"Storm"});
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT stable_name FROM horse_info"),
+             QStringList{"Storm"});
     QVERIFY2(m_dialogs->shown.isEmpty(), qPrintable(m_dialogs->allTexts().join('\n')));
 }
 
 void TestMainWindow::newSaveDeleteOnEachPage_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("buttons"); // new, save, delete
-    QTest::addColumn<QString>("presets"); // SQL over the new row, %1 its id
+    QTest::addColumn<QString>("buttons");  // new, save, delete
+    QTest::addColumn<QString>("presets");  // SQL over the new row, %1 its id
     QTest::addColumn<QString>("expected"); // %1 today
     QTest::addColumn<QString>("question");
     QTest::newRow("Farrier") << 1 << "btn_farrier_new,btn_farrier_save,btn_farrier_delete"
                              << "SELECT date, farrier_id, total FROM farrier WHERE id=%1"
-                             << "%1 00:00:00|0|NULL" << "Delete:  ?";
+                             << "%1 00:00:00|0|NULL"
+                             << "Delete:  ?";
     QTest::newRow("Worming") << 2 << "btn_worm_new,btn_worm_save,btn_worm_delete"
-                             << "SELECT date, test_date FROM worming WHERE id=%1" << "%1|%1" << "Delete:  ?";
+                             << "SELECT date, test_date FROM worming WHERE id=%1"
+                             << "%1|%1"
+                             << "Delete:  ?";
     QTest::newRow("Vaccinations") << 3 << "btn_new_vacc,btn_save_vacc,btn_delete_vacc"
-                                  << "SELECT date, next_due FROM vaccination WHERE id=%1" << "%1|%1" << "Delete:  ?";
+                                  << "SELECT date, next_due FROM vaccination WHERE id=%1"
+                                  << "%1|%1"
+                                  << "Delete:  ?";
     QTest::newRow("Dentistry") << 4 << "btn_new_dentist,btn_save_dentist,btn_delete_dentist"
-                               << "SELECT date, next_date FROM dentistry WHERE id=%1" << "%1|%1" << "Delete:  ?";
+                               << "SELECT date, next_date FROM dentistry WHERE id=%1"
+                               << "%1|%1"
+                               << "Delete:  ?";
     QTest::newRow("Veterinary") << 5 << "btn_vet_new,btn_vet_save,btn_vet_delete"
                                 << "SELECT date, next_appointment FROM veterinary WHERE id=%1"
-                                << "%1|%1 00:00:00" << "Delete:  ?";
+                                << "%1|%1 00:00:00"
+                                << "Delete:  ?";
     QTest::newRow("Health Check") << 6 << "btn_hl_new,btn_hl_save,btn_hl_delete"
-                                  << "SELECT date, total FROM health WHERE id=%1" << "%1|NULL"
+                                  << "SELECT date, total FROM health WHERE id=%1"
+                                  << "%1|NULL"
                                   << "Delete Health Check Date: %date ?";
     QTest::newRow("Training") << 7 << "btn_tr_new,btn_tr_save,btn_tr_delete"
-                              << "SELECT date FROM training WHERE id=%1" << "%1" << "Delete Training:  ?";
+                              << "SELECT date FROM training WHERE id=%1"
+                              << "%1"
+                              << "Delete Training:  ?";
     QTest::newRow("Event Records") << 8 << "btn_ev_new,btn_ev_save,btn_ev_delete"
-                                   << "SELECT date FROM events WHERE id=%1" << "%1" << "Delete Event:  ?";
-    QTest::newRow("Insurance") << 9 << "btn_in_new,btn_in_save,btn_in_delete"
-                               << "SELECT start_date, end_date, status, price FROM insurance WHERE id=%1"
-                               << "%1|%1|Active|NULL" << "Delete Insurance:  ?";
+                                   << "SELECT date FROM events WHERE id=%1"
+                                   << "%1"
+                                   << "Delete Event:  ?";
+    QTest::newRow("Insurance")
+        << 9 << "btn_in_new,btn_in_save,btn_in_delete"
+        << "SELECT start_date, end_date, status, price FROM insurance WHERE id=%1"
+        << "%1|%1|Active|NULL"
+        << "Delete Insurance:  ?";
     QTest::newRow("Tack") << 10 << "bn_new_tack,btn_save_tack,btn_delete_tack"
-                          << "SELECT date, used FROM tack WHERE id=%1" << "%1|N" << "Delete:  ?";
+                          << "SELECT date, used FROM tack WHERE id=%1"
+                          << "%1|N"
+                          << "Delete:  ?";
     QTest::newRow("Feed") << 11 << "btn_new_feed,btn_save_feed,btn_delete_feed"
-                          << "SELECT from_date, to_date FROM feed WHERE id=%1" << "%1|%1" << "Delete Feed Plan:  ?";
+                          << "SELECT from_date, to_date FROM feed WHERE id=%1"
+                          << "%1|%1"
+                          << "Delete Feed Plan:  ?";
 }
 
 void TestMainWindow::newSaveDeleteOnEachPage() {
@@ -198,9 +221,11 @@ void TestMainWindow::newSaveDeleteOnEachPage() {
     QCOMPARE(records->rowCount(), before + 1);
     QCOMPARE(records->state(), RecordSet::State::Browse);
     const QString id = records->text(QStringLiteral("id"));
-    QCOMPARE(selectRows(m_home->dataFile(), QString(presets).arg(id)), QStringList{QString(expected).arg(today())});
+    QCOMPARE(selectRows(m_home->dataFile(), QString(presets).arg(id)),
+             QStringList{QString(expected).arg(today())});
     QCOMPARE(selectRows(m_home->dataFile(),
-                        QStringLiteral("SELECT horse_id, user_id FROM %1 WHERE id=%2").arg(records->tableName(), id)),
+                        QStringLiteral("SELECT horse_id, user_id FROM %1 WHERE id=%2")
+                            .arg(records->tableName(), id)),
              QStringList{"1|1"});
     // Save with nothing typed writes nothing and asks nothing.
     click(names[1].toLatin1());
@@ -211,10 +236,11 @@ void TestMainWindow::newSaveDeleteOnEachPage() {
     QCOMPARE(records->rowCount(), before + 1);
     click(names[2].toLatin1());
     QCOMPARE(records->rowCount(), before);
-    QCOMPARE(selectRows(m_home->dataFile(),
-                        QStringLiteral("SELECT count(*) FROM %1 WHERE id=%2").arg(records->tableName(), id)),
+    QCOMPARE(selectRows(m_home->dataFile(), QStringLiteral("SELECT count(*) FROM %1 WHERE id=%2")
+                                                .arg(records->tableName(), id)),
              QStringList{"0"});
-    const QString asked = QString(question).replace("%date", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const QString asked = QString(question).replace(
+        "%date", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     QCOMPARE(m_dialogs->texts("message"), (QStringList{asked, asked}));
     QCOMPARE(m_dialogs->shown.first().mode, 0);
 }
@@ -242,7 +268,8 @@ void TestMainWindow::boundEditCutsPasteToColumnWidth() {
     QGuiApplication::clipboard()->setText(QString(10000, u'x'));
     name->paste();
     click("btn_save_horse");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT length(stable_name), reg_name FROM horse_info WHERE id_horse=1"),
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        "SELECT length(stable_name), reg_name FROM horse_info WHERE id_horse=1"),
              QStringList{"45|Bramblewood Lady"});
 }
 
@@ -258,7 +285,8 @@ void TestMainWindow::moneyUnderCommaLocale() {
     QTest::keyClick(total, Qt::Key_Tab);
     QCOMPARE(total->text(), QStringLiteral("1234,50"));
     click("btn_farrier_save");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT total FROM farrier WHERE id=1"), QStringList{"1234.50"});
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT total FROM farrier WHERE id=1"),
+             QStringList{"1234.50"});
 
     // Text that is no amount is refused; the stored amount and the rest of the row stay.
     total->setFocus();
@@ -278,24 +306,29 @@ void TestMainWindow::eventClassesFollowClickedEvent() {
     m_module->GotoHorse(2);
     showPage(8);
     QCOMPARE(m_module->ZQEventRecords->rowCount(), 1);
-    QCOMPARE(m_module->ZQEventRecords->text(QStringLiteral("class_name")), QStringLiteral("BE90 Open"));
+    QCOMPARE(m_module->ZQEventRecords->text(QStringLiteral("class_name")),
+             QStringLiteral("BE90 Open"));
 
     auto* events = find<DBGrid>("DBAdvEventGrid");
     const QRect second = events->visualRect(events->model()->index(1, 1));
     QTest::mouseClick(events->viewport(), Qt::LeftButton, {}, second.center());
-    QCOMPARE(m_module->ZQueryEvents->text(QStringLiteral("event_name")), QStringLiteral("County Show"));
+    QCOMPARE(m_module->ZQueryEvents->text(QStringLiteral("event_name")),
+             QStringLiteral("County Show"));
     QCOMPARE(m_module->ZQEventRecords->rowCount(), 2);
 
     click("btn_newclass");
     QCOMPARE(m_module->ZQEventRecords->rowCount(), 3);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT event_id, horse_id FROM event_records ORDER BY id DESC LIMIT 1"),
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        "SELECT event_id, horse_id FROM event_records ORDER BY id DESC LIMIT 1"),
              QStringList{"3|2"});
 
     // A cell typed into in place is written by the list's Save.
     auto* classes = find<DBGrid>("DBClassGrid");
-    classes->model()->setData(classes->model()->index(m_module->ZQEventRecords->currentRow(), 0), QString(60, u'c'));
+    classes->model()->setData(classes->model()->index(m_module->ZQEventRecords->currentRow(), 0),
+                              QString(60, u'c'));
     click("btn_save_class");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT length(class_name) FROM event_records ORDER BY id DESC LIMIT 1"),
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        "SELECT length(class_name) FROM event_records ORDER BY id DESC LIMIT 1"),
              QStringList{"45"});
     click("btn_deleteclass");
     QCOMPARE(m_module->ZQEventRecords->rowCount(), 2);
@@ -303,7 +336,8 @@ void TestMainWindow::eventClassesFollowClickedEvent() {
 }
 
 void TestMainWindow::newClassOrItemNeedsParent() {
-    start(true, QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES (4, 'Lonely')"));
+    start(true,
+          QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES (4, 'Lonely')"));
     m_module->GotoHorse(4);
     showPage(8);
     QVERIFY(!find("grp_events_classes")->isEnabled());
@@ -315,15 +349,17 @@ void TestMainWindow::newClassOrItemNeedsParent() {
     showPage(11);
     find("grp_feed_feed")->setEnabled(true);
     click("btn_new_feeditem");
-    QCOMPARE(m_dialogs->texts("box"), (QStringList{"Select/Create Event First!", "Select/Create Feed First!"}));
+    QCOMPARE(m_dialogs->texts("box"),
+             (QStringList{"Select/Create Event First!", "Select/Create Feed First!"}));
 
     // The first plan opens its item list for the first item.
     click("btn_new_feed");
     QVERIFY(!m_module->ZQFeedItems->isOpen());
     click("btn_new_feeditem");
     QCOMPARE(m_module->ZQFeedItems->rowCount(), 1);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT horse_id, feed_id = (SELECT max(id) FROM feed) FROM feed_item "
-                                            "WHERE horse_id=4"),
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        "SELECT horse_id, feed_id = (SELECT max(id) FROM feed) FROM feed_item "
+                        "WHERE horse_id=4"),
              QStringList{"4|1"});
 }
 
@@ -335,7 +371,8 @@ void TestMainWindow::pendingEditSurvivesChangeOfHorse() {
     QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(notes, QStringLiteral(" Check heels."));
     auto* horses = find<DBPictureList>("DBHorseImageThumbs");
-    QTest::mouseClick(horses->viewport(), Qt::LeftButton, {}, horses->visualRect(horses->model()->index(1, 0)).center());
+    QTest::mouseClick(horses->viewport(), Qt::LeftButton, {},
+                      horses->visualRect(horses->model()->index(1, 0)).center());
     QCOMPARE(m_module->GetHorseName(), QStringLiteral("Duke"));
     QCOMPARE(selectRows(m_home->dataFile(), "SELECT notes FROM farrier WHERE id=1"),
              QStringList{"Full set, front pads. Check heels."});
@@ -356,7 +393,9 @@ void TestMainWindow::closeBoxPostsHorseEdit() {
 void TestMainWindow::selectPhoto() {
     start(true);
     m_module->GotoHorse(2);
-    const QString before = selectRows(m_home->dataFile(), "SELECT hex(image) FROM horse_info WHERE id_horse=2").first();
+    const QString before =
+        selectRows(m_home->dataFile(), "SELECT hex(image) FROM horse_info WHERE id_horse=2")
+            .first();
 
     QTemporaryFile notAPicture;
     QVERIFY(notAPicture.open());
@@ -365,7 +404,9 @@ void TestMainWindow::selectPhoto() {
     m_dialogs->files = {notAPicture.fileName()};
     click("btn_photo");
     QCOMPARE(m_dialogs->texts("box").size(), 1);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT hex(image) FROM horse_info WHERE id_horse=2").first(), before);
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT hex(image) FROM horse_info WHERE id_horse=2")
+                 .first(),
+             before);
 
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -383,7 +424,8 @@ void TestMainWindow::selectPhoto() {
     QTest::keyClicks(registration, QStringLiteral(" II"));
     m_dialogs->files = {picture.fileName()};
     click("btn_photo");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT hex(image), reg_name FROM horse_info WHERE id_horse=2"),
+    QCOMPARE(selectRows(m_home->dataFile(),
+                        "SELECT hex(image), reg_name FROM horse_info WHERE id_horse=2"),
              QStringList{QString::fromLatin1(bytes.toHex().toUpper()) + "|Dukes Delight II"});
     QCOMPARE(find<DBPictureList>("DBHorseImageThumbs")->currentIndex().row(), 1);
     QCOMPARE(m_module->GetHorseId(), 2);
@@ -407,7 +449,8 @@ void TestMainWindow::saveButtonTracking() {
     tick("cb_farrier_trim");
     QVERIFY(save->isEnabled());
     click("btn_farrier_save");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT trim, shoe FROM farrier WHERE id=1"), QStringList{"Y|N"});
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT trim, shoe FROM farrier WHERE id=1"),
+             QStringList{"Y|N"});
     QVERIFY(!save->isEnabled());
 
     // A change on the Worming page enables the Farrier Save button as well.
@@ -431,10 +474,12 @@ void TestMainWindow::tackSizesBelongToHorse() {
     m_module->ZQueryTack->next();
     QCOMPARE(bit->text(), QStringLiteral("6\""));
     click("btn_save_tack");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT size_bit FROM horse_info WHERE id_horse=1"), QStringList{"5.5\""});
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT size_bit FROM horse_info WHERE id_horse=1"),
+             QStringList{"5.5\""});
     showPage(0);
     click("btn_save_horse");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT size_bit FROM horse_info WHERE id_horse=1"), QStringList{"6\""});
+    QCOMPARE(selectRows(m_home->dataFile(), "SELECT size_bit FROM horse_info WHERE id_horse=1"),
+             QStringList{"6\""});
 }
 
 void TestMainWindow::malformedStoredDateIsKept() {

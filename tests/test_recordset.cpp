@@ -81,7 +81,8 @@ void TestRecordSet::insertReadsAssignedKeyBack() {
     // The key read back is what the next update goes by.
     query->setValue(QStringLiteral("notes"), QStringLiteral("changed"));
     query->post();
-    QCOMPARE(selectRows(m_file, "SELECT notes FROM farrier WHERE id=" + id), QStringList{"changed"});
+    QCOMPARE(selectRows(m_file, "SELECT notes FROM farrier WHERE id=" + id),
+             QStringList{"changed"});
 }
 
 void TestRecordSet::updateWritesOnlyChangedColumns() {
@@ -90,7 +91,8 @@ void TestRecordSet::updateWritesOnlyChangedColumns() {
     execSql(m_file, QStringLiteral("UPDATE farrier SET notes='kept' WHERE id=1"));
     query->setValue(QStringLiteral("total"), QStringLiteral("95.00"));
     query->post();
-    QCOMPARE(selectRows(m_file, "SELECT notes, total FROM farrier WHERE id=1"), QStringList{"kept|95.00"});
+    QCOMPARE(selectRows(m_file, "SELECT notes, total FROM farrier WHERE id=1"),
+             QStringList{"kept|95.00"});
 }
 
 void TestRecordSet::movingPostsModifiedRow() {
@@ -111,8 +113,9 @@ void TestRecordSet::movingPostsModifiedRow() {
 }
 
 void TestRecordSet::failedPostKeepsUnpostedRow() {
-    execSql(m_file, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON farrier WHEN NEW.notes='bad' "
-                                   "BEGIN SELECT RAISE(ABORT, 'notes refused'); END;"));
+    execSql(m_file,
+            QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON farrier WHEN NEW.notes='bad' "
+                           "BEGIN SELECT RAISE(ABORT, 'notes refused'); END;"));
     auto query = farrierQuery();
     QSignalSpy postErrors(query.get(), &RecordSet::postError);
     query->setValue(QStringLiteral("notes"), QStringLiteral("bad"));
@@ -182,8 +185,9 @@ void TestRecordSet::filterKeepsOrMovesCurrentRow() {
 }
 
 void TestRecordSet::sortPutsEmptyNamesLastWhenDescending() {
-    execSql(m_file, QStringLiteral("INSERT INTO contacts (name) VALUES ('bob'), (NULL), ('Carl'), (''), "
-                                   "('anna'), ('Bob')"));
+    execSql(m_file,
+            QStringLiteral("INSERT INTO contacts (name) VALUES ('bob'), (NULL), ('Carl'), (''), "
+                           "('anna'), ('Bob')"));
     RecordSet contacts(m_connection, QStringLiteral("ZQueryContacts"));
     contacts.setSql(QStringLiteral("SELECT * FROM contacts"));
     contacts.setSort(QStringLiteral("name"), Qt::DescendingOrder);
@@ -202,8 +206,9 @@ void TestRecordSet::sortPutsEmptyNamesLastWhenDescending() {
 }
 
 void TestRecordSet::rowidIdentityForTableWithoutKey() {
-    execSql(m_file, QStringLiteral("CREATE TABLE plain_items (feed_id INTEGER, feed_name TEXT);"
-                                   "INSERT INTO plain_items VALUES (1, 'Hay'), (1, 'Hay'), (1, 'Oats');"));
+    execSql(m_file,
+            QStringLiteral("CREATE TABLE plain_items (feed_id INTEGER, feed_name TEXT);"
+                           "INSERT INTO plain_items VALUES (1, 'Hay'), (1, 'Hay'), (1, 'Oats');"));
     RecordSet items(m_connection, QStringLiteral("ZQFeedItems"));
     items.setSql(QStringLiteral("SELECT * FROM plain_items WHERE feed_id=1"));
     items.open();
@@ -247,9 +252,11 @@ void TestRecordSet::columnTypesAndWidthsFromDeclaredTypes() {
 }
 
 void TestRecordSet::lookupColumnFollowsKeyAndCutsToWidth() {
-    execSql(m_file, QStringLiteral("INSERT INTO wormers (id, name) VALUES (1, 'Short'), (2, '%1');"
-                                   "INSERT INTO worming (horse_id, wormer_id) VALUES (1, 2), (1, 9), (1, NULL);")
-                        .arg(QString(50, u'W')));
+    execSql(m_file,
+            QStringLiteral(
+                "INSERT INTO wormers (id, name) VALUES (1, 'Short'), (2, '%1');"
+                "INSERT INTO worming (horse_id, wormer_id) VALUES (1, 2), (1, 9), (1, NULL);")
+                .arg(QString(50, u'W')));
     RecordSet wormers(m_connection, QStringLiteral("ZQWormers"));
     wormers.setSql(QStringLiteral("SELECT * FROM wormers"));
     RecordSet worming(m_connection, QStringLiteral("ZQueryWormin"));
@@ -264,7 +271,8 @@ void TestRecordSet::lookupColumnFollowsKeyAndCutsToWidth() {
     QCOMPARE(worming.value(1, QStringLiteral("wormer_name")).toString(), QString());
     QCOMPARE(worming.value(2, QStringLiteral("wormer_name")).toString(), QString());
     worming.post();
-    QCOMPARE(selectRows(m_file, "SELECT wormer_id FROM worming ORDER BY id LIMIT 1"), QStringList{"1"});
+    QCOMPARE(selectRows(m_file, "SELECT wormer_id FROM worming ORDER BY id LIMIT 1"),
+             QStringList{"1"});
 }
 
 void TestRecordSet::traceFollowsSwitchAtOnce() {
@@ -277,9 +285,11 @@ void TestRecordSet::traceFollowsSwitchAtOnce() {
 
     QFile log(trace.fileName());
     QVERIFY(log.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QVERIFY(!lines.isEmpty());
-    QVERIFY(lines.last().endsWith(QStringLiteral(" cat: Execute, proto: sqlite-3, msg: SELECT * FROM farrier WHERE horse_id=1")));
+    QVERIFY(lines.last().endsWith(QStringLiteral(
+        " cat: Execute, proto: sqlite-3, msg: SELECT * FROM farrier WHERE horse_id=1")));
     QCOMPARE(lines.filter(QStringLiteral("SELECT * FROM farrier")).size(), 1);
     trace.setFileName(QStringLiteral("sql-log.txt"));
 }

@@ -1,6 +1,6 @@
 #include "Connection.h"
-#include "DataError.h"
 #include "DModuleWin.h"
+#include "DataError.h"
 #include "RecordSet.h"
 #include "SettingsStore.h"
 #include "SqlTrace.h"
@@ -52,12 +52,17 @@ void TestStartup::cleanup() {
 void TestStartup::folderChecksStopWithoutConnection_data() {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("message");
-    QTest::newRow("E011 no data folder") << "no-data-home" << "E011: Can't find data folder: %home";
-    QTest::newRow("E012 no application folder") << "" << "E012: Can't Find Folder: %home/Hoofmark";
-    QTest::newRow("E013 no Data folder") << "app" << "E013: Can't Find Folder: %home/Hoofmark/Data/";
-    QTest::newRow("E014 no Reports folder") << "app,data" << "E014: Can't Find Folder:  %home/Hoofmark/Reports/";
-    QTest::newRow("E014 no data file") << "app,data,reports"
-                                        << "E014: Can't Find Data File:  %home/Hoofmark/Data/horsedata.db3";
+    QTest::newRow("E011 no data folder") << "no-data-home"
+                                         << "E011: Can't find data folder: %home";
+    QTest::newRow("E012 no application folder") << ""
+                                                << "E012: Can't Find Folder: %home/Hoofmark";
+    QTest::newRow("E013 no Data folder") << "app"
+                                         << "E013: Can't Find Folder: %home/Hoofmark/Data/";
+    QTest::newRow("E014 no Reports folder") << "app,data"
+                                            << "E014: Can't Find Folder:  %home/Hoofmark/Reports/";
+    QTest::newRow("E014 no data file")
+        << "app,data,reports"
+        << "E014: Can't Find Data File:  %home/Hoofmark/Data/horsedata.db3";
 }
 
 void TestStartup::folderChecksStopWithoutConnection() {
@@ -77,8 +82,8 @@ void TestStartup::folderChecksStopWithoutConnection() {
         QDir().mkpath(m_home->appFolder() + QStringLiteral("/Reports"));
 
     TDModule module;
-    QCOMPARE(m_dialogs->allTexts(),
-             (QStringList{"box: " + QString(message).replace("%home", home), "box: System Check Fail.."}));
+    QCOMPARE(m_dialogs->allTexts(), (QStringList{"box: " + QString(message).replace("%home", home),
+                                                 "box: System Check Fail.."}));
     QVERIFY(!module.SystemOk);
     QVERIFY(!module.IsConnected());
     QCOMPARE(module.GetHorseId(), -1);
@@ -113,7 +118,8 @@ void TestStartup::demoRegisterConnectsOnFirstHorse() {
     QCOMPARE(module.ZQueryFarrier->sql(), QStringLiteral("SELECT * FROM farrier WHERE horse_id=1"));
     QCOMPARE(module.ZQueryFarrier->rowCount(), 3);
     // The lookup lists were open when the first horse was loaded again.
-    QCOMPARE(module.ZQueryWormin->text(QStringLiteral("wormer_name")), QStringLiteral("Equest Pramox"));
+    QCOMPARE(module.ZQueryWormin->text(QStringLiteral("wormer_name")),
+             QStringLiteral("Equest Pramox"));
     QVERIFY(m_dialogs->shown.isEmpty());
 }
 
@@ -272,15 +278,17 @@ void TestStartup::backupFailures() {
     m_dialogs->shown.clear();
     module.DataFileName = QStringLiteral("gone.db3");
     QVERIFY(!module.BackupDataFile(m_home->dataHome()));
-    QCOMPARE(m_dialogs->texts("message"), QStringList{"Can't Find data file: " + module.DataDir + "gone.db3"});
+    QCOMPARE(m_dialogs->texts("message"),
+             QStringList{"Can't Find data file: " + module.DataDir + "gone.db3"});
     QCOMPARE(m_dialogs->shown.first().mode, 1);
 }
 
 void TestStartup::errorHandlersShowPrefixedMessageThenFail() {
     m_home->install(true);
-    execSql(m_home->dataFile(),
-            QStringLiteral("CREATE TRIGGER no_update BEFORE UPDATE ON farrier BEGIN SELECT RAISE(ABORT, 'locked'); END;"
-                           "CREATE TRIGGER no_delete BEFORE DELETE ON tack BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
+    execSql(m_home->dataFile(), QStringLiteral("CREATE TRIGGER no_update BEFORE UPDATE ON farrier "
+                                               "BEGIN SELECT RAISE(ABORT, 'locked'); END;"
+                                               "CREATE TRIGGER no_delete BEFORE DELETE ON tack "
+                                               "BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
     TDModule module;
     module.ZQueryFarrier->setValue(QStringLiteral("notes"), QStringLiteral("x"));
     QVERIFY_THROWS_EXCEPTION(DataError, module.ZQueryFarrier->post());
@@ -294,7 +302,8 @@ void TestStartup::errorHandlersShowPrefixedMessageThenFail() {
     for (const auto& shown : m_dialogs->shown)
         QCOMPARE(shown.mode, 1);
     QCOMPARE(module.ZQueryFarrier->state(), RecordSet::State::Edit);
-    QVERIFY(module.EventLog()->last().endsWith(": Edit Error: Cannot edit: the data set has no current record"));
+    QVERIFY(module.EventLog()->last().endsWith(
+        ": Edit Error: Cannot edit: the data set has no current record"));
 }
 
 QTEST_MAIN(TestStartup)

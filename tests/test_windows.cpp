@@ -38,7 +38,9 @@ void TestWindows::init() {
     m_dialogs = ScriptedDialogs::install();
 }
 
-void TestWindows::cleanup() { m_home.reset(); }
+void TestWindows::cleanup() {
+    m_home.reset();
+}
 
 void TestWindows::messageWindowModesAndResults_data() {
     QTest::addColumn<int>("mode");
@@ -86,8 +88,10 @@ void TestWindows::aboutBoxShowsVersionFolderAndOpensLink() {
     TDModule module;
     QPointer<TAboutForm> about = new TAboutForm;
     QCOMPARE(about->windowTitle(), QStringLiteral("About"));
-    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("label_v"))->text(), QStringLiteral("Version 1.7.9"));
-    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("label_folder"))->text(), m_home->appFolder());
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("label_v"))->text(),
+             QStringLiteral("Version 1.7.9"));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("label_folder"))->text(),
+             m_home->appFolder());
 
     auto* link = about->findChild<QLabel*>(QStringLiteral("linklabel"));
     emit link->linkActivated(TAboutForm::webAddress());

@@ -1,9 +1,9 @@
 #include "AddressBookWin.h"
 #include "DModuleWin.h"
-#include "SelectContactWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "QtDialogs.h"
+#include "SelectContactWin.h"
 
 #include <memory>
 

@@ -20,16 +20,19 @@
 
 namespace {
 
-const QString Columns = QStringLiteral("SELECT key,subject,due_date,contact,alarm_active,time FROM calendar");
+const QString Columns =
+    QStringLiteral("SELECT key,subject,due_date,contact,alarm_active,time FROM calendar");
 const QColor DarkGreen(0, 128, 0);
 const QColor LightGreen(142, 213, 145);
 constexpr int KeyRole = Qt::UserRole;
 
-QString dayLiteral(const QDate& day) { return u'\'' + Encoding::dateText(day) + u'\''; }
+QString dayLiteral(const QDate& day) {
+    return u'\'' + Encoding::dateText(day) + u'\'';
+}
 
-template <typename Handler>
-void onClick(QPushButton* button, Handler handler) {
-    QObject::connect(button, &QPushButton::clicked, button, [handler] { runReportingErrors(handler); });
+template <typename Handler> void onClick(QPushButton* button, Handler handler) {
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [handler] { runReportingErrors(handler); });
 }
 
 } // namespace
@@ -71,21 +74,26 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Calendar"));
 
-    AdvSmoothCalendar1 = new MarkedCalendar([this](const QDate& day) { return DayHasEntries(day); }, this);
+    AdvSmoothCalendar1 =
+        new MarkedCalendar([this](const QDate& day) { return DayHasEntries(day); }, this);
     AdvSmoothCalendar1->setObjectName(QStringLiteral("AdvSmoothCalendar1"));
     AdvSmoothCalendar1->setFirstDayOfWeek(Qt::Monday);
     AdvSmoothCalendar1->setGridVisible(true);
     AdvSmoothCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     AdvSmoothCalendar1->setMinimumSize(340, 260);
-    connect(AdvSmoothCalendar1, &QCalendarWidget::clicked, this,
-            [this](const QDate& day) { runReportingErrors([&] { AdvSmoothCalendar1SelectDate(day); }); });
-    connect(AdvSmoothCalendar1, &QCalendarWidget::activated, this,
-            [this](const QDate& day) { runReportingErrors([&] { AdvSmoothCalendar1SelectDate(day); }); });
+    connect(AdvSmoothCalendar1, &QCalendarWidget::clicked, this, [this](const QDate& day) {
+        runReportingErrors([&] { AdvSmoothCalendar1SelectDate(day); });
+    });
+    connect(AdvSmoothCalendar1, &QCalendarWidget::activated, this, [this](const QDate& day) {
+        runReportingErrors([&] { AdvSmoothCalendar1SelectDate(day); });
+    });
 
     cb_filter = new QComboBox(this);
     cb_filter->setObjectName(QStringLiteral("cb_filter"));
-    cb_filter->addItems({QStringLiteral("All"), QStringLiteral("After Date"), QStringLiteral("Before Date")});
-    connect(cb_filter, &QComboBox::activated, this, [this] { runReportingErrors([this] { cb_filterChange(); }); });
+    cb_filter->addItems(
+        {QStringLiteral("All"), QStringLiteral("After Date"), QStringLiteral("Before Date")});
+    connect(cb_filter, &QComboBox::activated, this,
+            [this] { runReportingErrors([this] { cb_filterChange(); }); });
     auto* filterLabel = new QLabel(QStringLiteral("Filter:"), this);
     filterLabel->setBuddy(cb_filter);
 
@@ -94,8 +102,8 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     ViewCalendar->setAccessibleName(QStringLiteral("Calendar entries"));
     ViewCalendar->setRootIsDecorated(false);
     ViewCalendar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ViewCalendar->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Subject"),
-                                   QStringLiteral("Contact")});
+    ViewCalendar->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Time"),
+                                   QStringLiteral("Subject"), QStringLiteral("Contact")});
     const int widths[] = {100, 80, 430, 180};
     for (int i = 0; i < 4; ++i)
         ViewCalendar->setColumnWidth(i, widths[i]);
@@ -103,7 +111,8 @@ TCalendarForm::TCalendarForm(QWidget* parent)
             [this] { runReportingErrors([this] { btn_editClick(); }); });
     auto* deleteItem = new QAction(QStringLiteral("Delete"), ViewCalendar);
     deleteItem->setObjectName(QStringLiteral("Delete1"));
-    connect(deleteItem, &QAction::triggered, this, [this] { runReportingErrors([this] { btn_deleteClick(); }); });
+    connect(deleteItem, &QAction::triggered, this,
+            [this] { runReportingErrors([this] { btn_deleteClick(); }); });
     ViewCalendar->addAction(deleteItem);
     ViewCalendar->setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -206,7 +215,9 @@ int TCalendarForm::selectedKey() const {
     return selected.isEmpty() ? 0 : selected.first()->data(0, KeyRole).toString().toInt();
 }
 
-bool TCalendarForm::LocateEntry(int key) { return m_list->locate(QStringLiteral("key"), key); }
+bool TCalendarForm::LocateEntry(int key) {
+    return m_list->locate(QStringLiteral("key"), key);
+}
 
 void TCalendarForm::btn_newClick() {
     if ((new TEditCalendarForm(this))->OpenEntry(0, true) == 1)
@@ -225,8 +236,8 @@ void TCalendarForm::btn_deleteClick() {
     const int key = selectedKey();
     if (key == 0 || !LocateEntry(key))
         return;
-    if (DModule->ShowMessageForm(QStringLiteral("Delete Calendar Item: ") + m_list->text(QStringLiteral("subject")) +
-                                     QStringLiteral(" ?"),
+    if (DModule->ShowMessageForm(QStringLiteral("Delete Calendar Item: ") +
+                                     m_list->text(QStringLiteral("subject")) + QStringLiteral(" ?"),
                                  0) != 1)
         return;
     m_list->remove();

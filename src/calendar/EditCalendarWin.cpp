@@ -44,14 +44,16 @@ bool alarmSet(const QVariant& stored) {
 } // namespace
 
 TEditCalendarForm::TEditCalendarForm(QWidget* parent)
-    : QDialog(parent), m_row(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQCalendar"), this)) {
+    : QDialog(parent),
+      m_row(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQCalendar"), this)) {
     setObjectName(QStringLiteral("EditCalendarForm"));
     setWindowTitle(QStringLiteral("Calendar"));
 
     adv_date = new QDateTimeEdit(this);
     adv_date->setObjectName(QStringLiteral("adv_date"));
     adv_date->setCalendarPopup(true);
-    adv_date->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat) + QStringLiteral("  ") + longTimeFormat());
+    adv_date->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat) + QStringLiteral("  ") +
+                               longTimeFormat());
     e_subject = new QLineEdit(this);
     e_subject->setObjectName(QStringLiteral("e_subject"));
     mem_description = new QPlainTextEdit(this);
@@ -63,7 +65,8 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     auto* btn_contact = new QPushButton(QStringLiteral("Select Contact"), this);
     btn_contact->setObjectName(QStringLiteral("btn_contact"));
     btn_contact->setAutoDefault(false);
-    connect(btn_contact, &QPushButton::clicked, this, [this] { runReportingErrors([this] { btn_contactClick(); }); });
+    connect(btn_contact, &QPushButton::clicked, this,
+            [this] { runReportingErrors([this] { btn_contactClick(); }); });
 
     // The reminder choices are carried through an edit but not offered.
     adb_box_notify = new QGroupBox(QStringLiteral("Notify Me"), this);
@@ -85,7 +88,8 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     auto* btn_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
     btn_cancel->setAutoDefault(false);
-    connect(btn_save, &QPushButton::clicked, this, [this] { runReportingErrors([this] { btn_saveClick(); }); });
+    connect(btn_save, &QPushButton::clicked, this,
+            [this] { runReportingErrors([this] { btn_saveClick(); }); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { done(2); });
 
     auto* form = new QFormLayout;
@@ -114,7 +118,9 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     resize(520, 360);
 }
 
-QString TEditCalendarForm::timeText(const QTime& time) { return QLocale().toString(time, longTimeFormat()); }
+QString TEditCalendarForm::timeText(const QTime& time) {
+    return QLocale().toString(time, longTimeFormat());
+}
 
 QTime TEditCalendarForm::parseTime(const QString& text) {
     const QLocale locale;
@@ -175,7 +181,8 @@ int TEditCalendarForm::OpenEntry(int key, bool isNew) {
     if (day.isValid())
         adv_date->setDate(day);
     e_subject->setText(m_row->text(QStringLiteral("subject")));
-    mem_description->setPlainText(m_row->text(QStringLiteral("notes")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    mem_description->setPlainText(
+        m_row->text(QStringLiteral("notes")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     e_contact->setText(m_row->text(QStringLiteral("contact")));
     cb_day_before->setChecked(alarmSet(m_row->value(QStringLiteral("alarm_1"))));
     cb_1before->setChecked(alarmSet(m_row->value(QStringLiteral("alarm_2"))));
@@ -185,10 +192,11 @@ int TEditCalendarForm::OpenEntry(int key, bool isNew) {
     return showAndRelease();
 }
 
-int TEditCalendarForm::NewLinkedEntry(const QString& subject, const QString& contact, const QDate& dueDay,
-                                      CalendarLinkType linkType, int linkId) {
+int TEditCalendarForm::NewLinkedEntry(const QString& subject, const QString& contact,
+                                      const QDate& dueDay, CalendarLinkType linkType, int linkId) {
     openNewRow();
-    adv_date->setDateTime(QDateTime(dueDay.isValid() ? dueDay : QDate::currentDate(), QTime::currentTime()));
+    adv_date->setDateTime(
+        QDateTime(dueDay.isValid() ? dueDay : QDate::currentDate(), QTime::currentTime()));
     e_subject->setText(subject);
     e_contact->setText(contact);
     LinkType = linkType;

@@ -28,12 +28,13 @@ namespace {
 const struct {
     const char* label;
     const char* column;
-} TextBoxes[] = {{"Name:", "name"},         {"Company:", "company"}, {"Address:", "address1"},
-                 {"Address:", "address2"},  {"City:", "city"},       {"Post Code:", "post_code"},
-                 {"Country:", "country"},   {"E-Mail:", "email"},    {"Phone:", "phone"},
-                 {"Mobile:", "mobile"},     {"Fax:", "fax"},         {"Web:", "web"}};
+} TextBoxes[] = {{"Name:", "name"},        {"Company:", "company"}, {"Address:", "address1"},
+                 {"Address:", "address2"}, {"City:", "city"},       {"Post Code:", "post_code"},
+                 {"Country:", "country"},  {"E-Mail:", "email"},    {"Phone:", "phone"},
+                 {"Mobile:", "mobile"},    {"Fax:", "fax"},         {"Web:", "web"}};
 
-QPushButton* button(const QString& caption, const char* name, const QString& hint, QWidget* parent) {
+QPushButton* button(const QString& caption, const char* name, const QString& hint,
+                    QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(hint);
@@ -41,8 +42,7 @@ QPushButton* button(const QString& caption, const char* name, const QString& hin
     return b;
 }
 
-template <typename Handler>
-void onClick(QPushButton* b, Handler handler) {
+template <typename Handler> void onClick(QPushButton* b, Handler handler) {
     QObject::connect(b, &QPushButton::clicked, b, [handler] { runReportingErrors(handler); });
 }
 
@@ -86,9 +86,12 @@ TAddressBookForm::TAddressBookForm(QWidget* parent) : QWidget(parent, Qt::Window
     infoLabel->setBuddy(info);
     form->addRow(infoLabel, info);
 
-    QPushButton* add = button(QStringLiteral("New"), "btn_new", QStringLiteral("New Contact"), this);
-    QPushButton* save = button(QStringLiteral("Save"), "btn_save", QStringLiteral("Save Contact"), this);
-    QPushButton* remove = button(QStringLiteral("Delete"), "btn_del", QStringLiteral("Delete Contact"), this);
+    QPushButton* add =
+        button(QStringLiteral("New"), "btn_new", QStringLiteral("New Contact"), this);
+    QPushButton* save =
+        button(QStringLiteral("Save"), "btn_save", QStringLiteral("Save Contact"), this);
+    QPushButton* remove =
+        button(QStringLiteral("Delete"), "btn_del", QStringLiteral("Delete Contact"), this);
     QPushButton* close = button(QStringLiteral("Close"), "btn_close", QString(), this);
     onClick(add, [this] { btn_newClick(); });
     onClick(save, [this] { btn_saveClick(); });
@@ -140,10 +143,12 @@ void TAddressBookForm::btn_delClick() {
     RecordSet* contacts = DModule->ZQueryContacts;
     if (!contacts->isOpen() || contacts->isEmpty())
         return;
-    if (DModule->ShowMessageForm(QStringLiteral("Delete Contact: ") + contacts->text(QStringLiteral("name")) +
-                                     QStringLiteral(" ?"),
+    if (DModule->ShowMessageForm(QStringLiteral("Delete Contact: ") +
+                                     contacts->text(QStringLiteral("name")) + QStringLiteral(" ?"),
                                  0) == 1)
         contacts->remove();
 }
 
-void TAddressBookForm::btn_closeClick() { hide(); }
+void TAddressBookForm::btn_closeClick() {
+    hide();
+}

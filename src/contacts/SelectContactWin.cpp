@@ -24,9 +24,9 @@ TSelectContactFrom::TSelectContactFrom(QWidget* parent) : QDialog(parent) {
 
     cb_filter = new QComboBox(this);
     cb_filter->setObjectName(QStringLiteral("cb_filter"));
-    cb_filter->addItems({QStringLiteral("Contacts"), QStringLiteral("Ferrier"), QStringLiteral("Vet"),
-                         QStringLiteral("Shop"), QStringLiteral("Yard"), QStringLiteral("Trainer"),
-                         QStringLiteral("Rider")});
+    cb_filter->addItems({QStringLiteral("Contacts"), QStringLiteral("Ferrier"),
+                         QStringLiteral("Vet"), QStringLiteral("Shop"), QStringLiteral("Yard"),
+                         QStringLiteral("Trainer"), QStringLiteral("Rider")});
     cb_filter->setCurrentIndex(0);
     connect(cb_filter, &QComboBox::activated, this,
             [this](int index) { runReportingErrors([&] { cb_filterChange(index); }); });
@@ -71,7 +71,9 @@ TSelectContactFrom::~TSelectContactFrom() {
         SelectContactFrom = nullptr;
 }
 
-int TSelectContactFrom::SelectContact() { return Dialogs::instance().runModal(this); }
+int TSelectContactFrom::SelectContact() {
+    return Dialogs::instance().runModal(this);
+}
 
 void TSelectContactFrom::cb_filterChange(int index) {
     DModule->ZQueryContacts->setFilter(QStringLiteral("type"), [index](const QVariant& type) {

@@ -25,14 +25,16 @@ struct CareStatement {
 // The per-horse care queries in the order they are reloaded; the event
 // classes follow the events and the feed items follow the feeding plans.
 constexpr CareStatement FirstCareQueries[] = {
-    {&TDModule::ZQueryFarrier, "farrier"},   {&TDModule::ZQueryVets, "veterinary"},
-    {&TDModule::ZQueryWormin, "worming"},    {&TDModule::ZQueryVacc, "vaccination"},
-    {&TDModule::ZQueryHealth, "health"},     {&TDModule::ZQueryTraining, "training"},
+    {&TDModule::ZQueryFarrier, "farrier"}, {&TDModule::ZQueryVets, "veterinary"},
+    {&TDModule::ZQueryWormin, "worming"},  {&TDModule::ZQueryVacc, "vaccination"},
+    {&TDModule::ZQueryHealth, "health"},   {&TDModule::ZQueryTraining, "training"},
     {&TDModule::ZQueryEvents, "events"},
 };
 constexpr CareStatement LaterCareQueries[] = {
-    {&TDModule::ZQueryInsurance, "insurance"}, {&TDModule::ZQueryDentist, "dentistry"},
-    {&TDModule::ZQueryTack, "tack"},           {&TDModule::ZQueryFeed, "feed"},
+    {&TDModule::ZQueryInsurance, "insurance"},
+    {&TDModule::ZQueryDentist, "dentistry"},
+    {&TDModule::ZQueryTack, "tack"},
+    {&TDModule::ZQueryFeed, "feed"},
 };
 
 QString perHorseSql(const char* table) {
@@ -141,7 +143,8 @@ void TDModule::DataModuleDestroy() {
 
 void TDModule::ZConnection1AfterConnect() {
     m_connected = true;
-    for (RecordSet* query : {ZQueryHorses, ZQueryHorseStatus, ZQueryContacts, ZQWormers, ZQVccType}) {
+    for (RecordSet* query :
+         {ZQueryHorses, ZQueryHorseStatus, ZQueryContacts, ZQWormers, ZQVccType}) {
         if (!query->isOpen())
             query->open();
     }
@@ -151,7 +154,9 @@ void TDModule::ZConnection1AfterConnect() {
         OpenHorseRecords(GetHorseId());
 }
 
-void TDModule::ZConnection1AfterDisconnect() { m_connected = false; }
+void TDModule::ZConnection1AfterDisconnect() {
+    m_connected = false;
+}
 
 QString TDModule::GetAppDataPath() const {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -168,8 +173,9 @@ bool TDModule::CheckFolders() {
 
     if (!isFolder(AppDataPath))
         return failWith(QStringLiteral("E011: Can't find data folder: ") + AppDataPath);
-    AppFolder = (UseCustomFolder && !CustomFolder.isEmpty()) ? CustomFolder
-                                                              : AppDataPath + QStringLiteral("/Hoofmark");
+    AppFolder = (UseCustomFolder && !CustomFolder.isEmpty())
+                    ? CustomFolder
+                    : AppDataPath + QStringLiteral("/Hoofmark");
     DataDir = AppFolder + QStringLiteral("/Data/");
     ReportsDir = AppFolder + QStringLiteral("/Reports/");
     if (!isFolder(AppFolder))
@@ -284,7 +290,8 @@ void TDModule::OpenHorseRecords(int horseId) {
     for (const auto& care : FirstCareQueries)
         reopen(this->*care.query, perHorseSql(care.table) + id);
     reopenChild(ZQEventRecords, ZQueryEvents,
-                QStringLiteral("SELECT * FROM event_records WHERE horse_id=%1 AND event_id=%2"), id);
+                QStringLiteral("SELECT * FROM event_records WHERE horse_id=%1 AND event_id=%2"),
+                id);
     for (const auto& care : LaterCareQueries)
         reopen(this->*care.query, perHorseSql(care.table) + id);
     reopenChild(ZQFeedItems, ZQueryFeed,
@@ -308,24 +315,26 @@ void TDModule::GotoHorse(int horseId) {
 }
 
 bool TDModule::FindCalendarLink(int linkType, int linkId) {
-    reopen(ZQueryCalendar, QStringLiteral("SELECT * FROM calendar WHERE link_id=%1 AND link_type=%2")
-                               .arg(linkId)
-                               .arg(linkType));
+    reopen(ZQueryCalendar,
+           QStringLiteral("SELECT * FROM calendar WHERE link_id=%1 AND link_type=%2")
+               .arg(linkId)
+               .arg(linkType));
     return ZQueryCalendar->rowCount() > 0;
 }
 
 void TDModule::PrintCategoryReport(int category, bool preview) {
-    static const char* const Templates[] = {"farrier_detail.fr3", "worming_detail.fr3",
-                                            "vacc_detail.fr3",    "dentistry_detail.fr3",
-                                            "vet_detail.fr3",     "health_detail.fr3",
-                                            "training_detail.fr3", "event_detail.fr3",
-                                            "feed_detail.fr3"};
+    static const char* const Templates[] = {
+        "farrier_detail.fr3",   "worming_detail.fr3", "vacc_detail.fr3",
+        "dentistry_detail.fr3", "vet_detail.fr3",     "health_detail.fr3",
+        "training_detail.fr3",  "event_detail.fr3",   "feed_detail.fr3"};
     if (category < 1 || category > int(std::size(Templates)))
         return;
     RunReport(QLatin1String(Templates[category - 1]), preview);
 }
 
-void TDModule::PrintHorseReport(bool preview) { RunReport(QStringLiteral("horse.fr3"), preview); }
+void TDModule::PrintHorseReport(bool preview) {
+    RunReport(QStringLiteral("horse.fr3"), preview);
+}
 
 void TDModule::RunReport(const QString& templateName, bool) {
     const QString path = ReportsDir + templateName;
@@ -351,7 +360,8 @@ void TDModule::WriteLog(const QString& text, bool show) {
 }
 
 void TDModule::ZQueryHorsesAfterScroll() {
-    OpenHorseRecords(ZQueryHorses->isEmpty() ? -1 : ZQueryHorses->intValue(QStringLiteral("id_horse")));
+    OpenHorseRecords(ZQueryHorses->isEmpty() ? -1
+                                             : ZQueryHorses->intValue(QStringLiteral("id_horse")));
     emit activePageRefreshRequested();
 }
 

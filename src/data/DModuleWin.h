@@ -103,7 +103,8 @@ private:
     RecordSet* makeQuery(const QString& name, bool reportsErrors);
     void reopen(RecordSet* query, const QString& sql);
     void RunReport(const QString& templateName, bool preview);
-    void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql, const QString& horseId);
+    void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,
+                     const QString& horseId);
 
     bool m_connected = false;
     bool m_endRequested = false;

@@ -24,7 +24,9 @@ std::unique_ptr<Dialogs>& installed() {
 
 } // namespace
 
-Dialogs& Dialogs::instance() { return *installed(); }
+Dialogs& Dialogs::instance() {
+    return *installed();
+}
 
 void Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
     installed() = dialogs ? std::move(dialogs) : std::make_unique<PrintingDialogs>();

@@ -28,7 +28,9 @@ bool SettingsStore::open() {
     return m_settings->status() == QSettings::NoError;
 }
 
-QString SettingsStore::key(const QString& name) const { return KeyPath + u'/' + name; }
+QString SettingsStore::key(const QString& name) const {
+    return KeyPath + u'/' + name;
+}
 
 bool SettingsStore::contains(const QString& name) const {
     return m_settings && m_settings->contains(key(name));
@@ -36,7 +38,8 @@ bool SettingsStore::contains(const QString& name) const {
 
 bool SettingsStore::readBool(const QString& name) const {
     bool isInteger = false;
-    const qlonglong stored = m_settings->value(key(name)).toString().trimmed().toLongLong(&isInteger);
+    const qlonglong stored =
+        m_settings->value(key(name)).toString().trimmed().toLongLong(&isInteger);
     if (!isInteger)
         throw SettingsError(QStringLiteral("Invalid data type for '%1'").arg(name));
     return stored != 0;

@@ -3,7 +3,19 @@
 #include <QString>
 
 // The logical type of a column, read from the type the data file declares.
-enum class ColumnType { Key, Integer, Text, Memo, Date, DateTime, Boolean, Float, Blob, Lookup, Other };
+enum class ColumnType {
+    Key,
+    Integer,
+    Text,
+    Memo,
+    Date,
+    DateTime,
+    Boolean,
+    Float,
+    Blob,
+    Lookup,
+    Other
+};
 
 struct ColumnInfo {
     QString name;

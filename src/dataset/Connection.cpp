@@ -125,9 +125,9 @@ Connection::Rows Connection::select(const QString& sql) {
                         sqlite3_column_bytes(statement, c))));
                     break;
                 case SQLITE_BLOB:
-                    values.append(QVariant(QByteArray(
-                        static_cast<const char*>(sqlite3_column_blob(statement, c)),
-                        sqlite3_column_bytes(statement, c))));
+                    values.append(QVariant(
+                        QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, c)),
+                                   sqlite3_column_bytes(statement, c))));
                     break;
                 default:
                     values.append(QVariant());
@@ -155,9 +155,8 @@ const QList<ColumnInfo>& Connection::tableColumns(const QString& table) {
     QSqlQuery query = exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted));
     while (query.next()) {
         // cid, name, type, notnull, dflt_value, pk
-        columns.append(columnInfoFromDeclaration(query.value(1).toString(),
-                                                 query.value(2).toString(),
-                                                 query.value(5).toInt() > 0));
+        columns.append(columnInfoFromDeclaration(
+            query.value(1).toString(), query.value(2).toString(), query.value(5).toInt() > 0));
     }
     return *m_tableColumns.insert(table, columns);
 }

@@ -19,9 +19,13 @@ bool readBool(const QVariant& stored) {
     return upper == u"Y" || upper == u"YES" || upper == u"T" || upper == u"TRUE";
 }
 
-QString boolText(bool value) { return value ? QStringLiteral("Y") : QStringLiteral("N"); }
+QString boolText(bool value) {
+    return value ? QStringLiteral("Y") : QStringLiteral("N");
+}
 
-QString dateText(const QDate& day) { return day.isValid() ? day.toString(DateFormat) : QString(); }
+QString dateText(const QDate& day) {
+    return day.isValid() ? day.toString(DateFormat) : QString();
+}
 
 QDate readDate(const QVariant& stored) {
     const QString text = stored.toString().trimmed();

@@ -105,6 +105,10 @@ QString formatCents(qint64 cents, const QLocale& locale, bool grouped) {
 
 } // namespace
 
-QString Money::display(const QLocale& locale) const { return formatCents(cents(), locale, true); }
+QString Money::display(const QLocale& locale) const {
+    return formatCents(cents(), locale, true);
+}
 
-QString Money::plainText(const QLocale& locale) const { return formatCents(cents(), locale, false); }
+QString Money::plainText(const QLocale& locale) const {
+    return formatCents(cents(), locale, false);
+}

@@ -159,7 +159,8 @@ void RecordSet::close() {
 
 bool RecordSet::isModified() const {
     return m_state == State::Insert ||
-           (m_state == State::Edit && std::find(m_changed.begin(), m_changed.end(), true) != m_changed.end());
+           (m_state == State::Edit &&
+            std::find(m_changed.begin(), m_changed.end(), true) != m_changed.end());
 }
 
 void RecordSet::setSort(const QString& column, Qt::SortOrder order) {
@@ -259,7 +260,9 @@ QVariant RecordSet::value(int row, const QString& column) const {
     return value(row, columnIndex(column));
 }
 
-QVariant RecordSet::value(const QString& column) const { return value(m_current, column); }
+QVariant RecordSet::value(const QString& column) const {
+    return value(m_current, column);
+}
 
 QVariant RecordSet::identity(const Row& row) const {
     if (m_usesRowid)
@@ -281,9 +284,13 @@ void RecordSet::setCurrentRow(int row) {
     emit afterScroll();
 }
 
-void RecordSet::next() { setCurrentRow(m_current + 1); }
+void RecordSet::next() {
+    setCurrentRow(m_current + 1);
+}
 
-void RecordSet::prior() { setCurrentRow(m_current - 1); }
+void RecordSet::prior() {
+    setCurrentRow(m_current - 1);
+}
 
 bool RecordSet::locate(const QString& column, const QVariant& wanted) {
     const int index = columnIndex(column);
@@ -333,9 +340,13 @@ void RecordSet::placeNewRow(int position) {
     emit afterScroll();
 }
 
-void RecordSet::insert() { placeNewRow(m_current < 0 ? 0 : m_current); }
+void RecordSet::insert() {
+    placeNewRow(m_current < 0 ? 0 : m_current);
+}
 
-void RecordSet::append() { placeNewRow(rowCount()); }
+void RecordSet::append() {
+    placeNewRow(rowCount());
+}
 
 void RecordSet::post() {
     if (!isEditing())
@@ -355,7 +366,8 @@ void RecordSet::post() {
                           ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table))
                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(quoted(m_table), names.join(QStringLiteral(", ")),
-                                     QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+                                     QStringList(names.size(), QStringLiteral("?"))
+                                         .join(QStringLiteral(", ")));
         QVariant assigned;
         try {
             assigned = m_connection->exec(sql, binds).lastInsertId();
@@ -370,7 +382,8 @@ void RecordSet::post() {
             fail(&RecordSet::postError, tr("Cannot update: the data set has no key"));
         for (QString& name : names)
             name += QStringLiteral(" = ?");
-        const QString keyName = m_usesRowid ? QStringLiteral("rowid") : quoted(m_columns.at(m_keyColumn).name);
+        const QString keyName =
+            m_usesRowid ? QStringLiteral("rowid") : quoted(m_columns.at(m_keyColumn).name);
         const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                 .arg(quoted(m_table), names.join(QStringLiteral(", ")), keyName);
         binds.append(identity(row));
@@ -418,8 +431,9 @@ void RecordSet::remove() {
     const QString keyName =
         m_usesRowid ? QStringLiteral("rowid") : quoted(m_columns.at(m_keyColumn).name);
     try {
-        m_connection->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), keyName),
-                           {identity(m_rows.at(rowIndex))});
+        m_connection->exec(
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), keyName),
+            {identity(m_rows.at(rowIndex))});
     } catch (const DataError& e) {
         fail(&RecordSet::deleteError, e.message());
     }

@@ -7,14 +7,22 @@ namespace {
 
 QString categoryName(SqlTrace::Category category) {
     switch (category) {
-    case SqlTrace::Category::Connect: return QStringLiteral("Connect");
-    case SqlTrace::Category::Disconnect: return QStringLiteral("Disconnect");
-    case SqlTrace::Category::Transaction: return QStringLiteral("Transaction");
-    case SqlTrace::Category::Execute: return QStringLiteral("Execute");
-    case SqlTrace::Category::Prepare: return QStringLiteral("Prepare");
-    case SqlTrace::Category::BindPrepared: return QStringLiteral("Bind prepared");
-    case SqlTrace::Category::ExecutePrepared: return QStringLiteral("Execute prepared");
-    case SqlTrace::Category::Other: break;
+    case SqlTrace::Category::Connect:
+        return QStringLiteral("Connect");
+    case SqlTrace::Category::Disconnect:
+        return QStringLiteral("Disconnect");
+    case SqlTrace::Category::Transaction:
+        return QStringLiteral("Transaction");
+    case SqlTrace::Category::Execute:
+        return QStringLiteral("Execute");
+    case SqlTrace::Category::Prepare:
+        return QStringLiteral("Prepare");
+    case SqlTrace::Category::BindPrepared:
+        return QStringLiteral("Bind prepared");
+    case SqlTrace::Category::ExecutePrepared:
+        return QStringLiteral("Execute prepared");
+    case SqlTrace::Category::Other:
+        break;
     }
     return QStringLiteral("Other");
 }
@@ -46,7 +54,8 @@ void SqlTrace::record(Category category, const QString& message, int errorCode,
                       const QString& error) {
     if (!m_active)
         return;
-    const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString time =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString line = formatLine(time, category, Protocol, message, errorCode, error);
     m_recent.append(line);
     while (m_recent.size() > KeptEvents)

@@ -89,7 +89,9 @@ DateBinding::DateBinding(QDateEdit* picker, RecordSet* records, const QString& c
     reconfigure();
 }
 
-void DateBinding::configure(const ColumnInfo& info) { m_dateTime = info.type == ColumnType::DateTime; }
+void DateBinding::configure(const ColumnInfo& info) {
+    m_dateTime = info.type == ColumnType::DateTime;
+}
 
 void DateBinding::show(const QVariant& value) {
     const QDate day = Encoding::readDate(value);
@@ -102,7 +104,9 @@ CheckBinding::CheckBinding(QCheckBox* check, RecordSet* records, const QString& 
     reconfigure();
 }
 
-void CheckBinding::show(const QVariant& value) { m_check->setChecked(Encoding::readBool(value)); }
+void CheckBinding::show(const QVariant& value) {
+    m_check->setChecked(Encoding::readBool(value));
+}
 
 MoneyBinding::MoneyBinding(QLineEdit* edit, RecordSet* records, const QString& column)
     : FieldBinding(edit, records, column), m_edit(edit) {
@@ -139,8 +143,10 @@ ComboBinding::ComboBinding(QComboBox* combo, const QStringList& items, RecordSet
     combo->setEditable(true);
     combo->addItems(items);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { write(text); });
-    connect(combo, &QComboBox::activated, this, [this](int index) { write(m_combo->itemText(index)); });
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { write(text); });
+    connect(combo, &QComboBox::activated, this,
+            [this](int index) { write(m_combo->itemText(index)); });
     reconfigure();
 }
 
@@ -148,7 +154,9 @@ void ComboBinding::configure(const ColumnInfo& info) {
     m_combo->lineEdit()->setMaxLength(info.width > 0 ? info.width : Unlimited);
 }
 
-void ComboBinding::show(const QVariant& value) { m_combo->setEditText(value.toString()); }
+void ComboBinding::show(const QVariant& value) {
+    m_combo->setEditText(value.toString());
+}
 
 IndexComboBinding::IndexComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records,
                                      const QString& column)
@@ -161,7 +169,8 @@ IndexComboBinding::IndexComboBinding(QComboBox* combo, const QStringList& items,
 void IndexComboBinding::show(const QVariant& value) {
     bool isNumber = false;
     const int index = value.toInt(&isNumber);
-    m_combo->setCurrentIndex(isNumber && !value.isNull() && index >= 0 && index < m_combo->count() ? index : -1);
+    m_combo->setCurrentIndex(
+        isNumber && !value.isNull() && index >= 0 && index < m_combo->count() ? index : -1);
 }
 
 LookupComboBinding::LookupComboBinding(QComboBox* combo, RecordSet* list, const QString& listKey,
@@ -183,7 +192,8 @@ void LookupComboBinding::reloadItems() {
     m_combo->blockSignals(true);
     m_combo->clear();
     for (int row = 0; row < m_list->rowCount(); ++row)
-        m_combo->addItem(m_list->value(row, m_listDisplay).toString(), m_list->value(row, m_listKey));
+        m_combo->addItem(m_list->value(row, m_listDisplay).toString(),
+                         m_list->value(row, m_listKey));
     m_combo->blockSignals(false);
     if (!wasRefreshing)
         refresh();

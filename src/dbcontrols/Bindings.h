@@ -100,7 +100,8 @@ private:
 class ComboBinding : public FieldBinding {
     Q_OBJECT
 public:
-    ComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records, const QString& column);
+    ComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records,
+                 const QString& column);
 
 protected:
     void show(const QVariant& value) override;
@@ -115,7 +116,8 @@ private:
 class IndexComboBinding : public FieldBinding {
     Q_OBJECT
 public:
-    IndexComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records, const QString& column);
+    IndexComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records,
+                      const QString& column);
 
 protected:
     void show(const QVariant& value) override;

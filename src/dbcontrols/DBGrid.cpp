@@ -17,7 +17,8 @@ public:
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         auto* model = qobject_cast<const RecordSetModel*>(index.model());
-        if (auto* line = qobject_cast<QLineEdit*>(editor); line && model && model->widthLimit(index.column()) > 0)
+        if (auto* line = qobject_cast<QLineEdit*>(editor);
+            line && model && model->widthLimit(index.column()) > 0)
             line->setMaxLength(model->widthLimit(index.column()));
         return editor;
     }
@@ -69,8 +70,8 @@ void CurrentRowLink::selectCurrent() {
     const int row = m_records->currentRow();
     if (row >= 0 && row < m_view->model()->rowCount()) {
         const QModelIndex index = m_view->model()->index(row, 0);
-        m_view->selectionModel()->setCurrentIndex(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
         m_view->scrollTo(index);
     } else {
         m_view->selectionModel()->clear();

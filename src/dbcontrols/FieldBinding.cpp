@@ -17,7 +17,8 @@ FieldBinding::FieldBinding(QWidget* widget, RecordSet* records, const QString& c
 }
 
 FieldBinding* FieldBinding::of(const QWidget* widget) {
-    return widget ? widget->findChild<FieldBinding*>(QStringLiteral("binding"), Qt::FindDirectChildrenOnly)
+    return widget ? widget->findChild<FieldBinding*>(QStringLiteral("binding"),
+                                                     Qt::FindDirectChildrenOnly)
                   : nullptr;
 }
 
@@ -27,7 +28,9 @@ void FieldBinding::reconfigure() {
     refresh();
 }
 
-bool FieldBinding::hasRow() const { return m_records->isOpen() && m_records->currentRow() >= 0; }
+bool FieldBinding::hasRow() const {
+    return m_records->isOpen() && m_records->currentRow() >= 0;
+}
 
 void FieldBinding::refresh() {
     // The widget that is being typed into already shows what it writes.

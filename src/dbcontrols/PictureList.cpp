@@ -74,9 +74,10 @@ QVariant PictureListModel::data(const QModelIndex& index, int role) const {
 }
 
 DBPictureList::DBPictureList(RecordSet* records, const QString& captionColumn,
-                             const QString& pictureColumn, const QString& hintColumn, QWidget* parent)
-    : QListView(parent),
-      m_model(new PictureListModel(records, captionColumn, pictureColumn, hintColumn, PictureSize, this)) {
+                             const QString& pictureColumn, const QString& hintColumn,
+                             QWidget* parent)
+    : QListView(parent), m_model(new PictureListModel(records, captionColumn, pictureColumn,
+                                                      hintColumn, PictureSize, this)) {
     setModel(m_model);
     setViewMode(QListView::IconMode);
     setIconSize(QSize(PictureSize, PictureSize));

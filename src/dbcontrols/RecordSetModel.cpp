@@ -11,9 +11,8 @@ RecordSetModel::RecordSetModel(RecordSet* records, QList<GridColumn> columns, QO
     : QAbstractTableModel(parent), m_records(records), m_columns(std::move(columns)) {
     for (auto signal : {&RecordSet::afterOpen, &RecordSet::afterClose, &RecordSet::rowsReset})
         connect(records, signal, this, &RecordSetModel::reset);
-    connect(records, &RecordSet::rowChanged, this, [this](int row) {
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    });
+    connect(records, &RecordSet::rowChanged, this,
+            [this](int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); });
 }
 
 void RecordSetModel::reset() {
@@ -30,12 +29,13 @@ int RecordSetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole &&
-                             role != Qt::TextAlignmentRole))
+    if (!index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole))
         return {};
     const GridColumn& column = m_columns.at(index.column());
     if (role == Qt::TextAlignmentRole)
-        return column.kind == CellKind::Money ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        return column.kind == CellKind::Money ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                              : QVariant();
     const QVariant value = m_records->value(index.row(), column.column);
     if (role == Qt::EditRole)
         return value.toString();
@@ -45,8 +45,9 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         return day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : value.toString();
     }
     case CellKind::Money:
-        return value.isNull() || value.toString().isEmpty() ? QString()
-                                                            : Money::fromStored(value).display(QLocale());
+        return value.isNull() || value.toString().isEmpty()
+                   ? QString()
+                   : Money::fromStored(value).display(QLocale());
     case CellKind::Boolean:
         return Encoding::readBool(value) ? tr("Yes") : tr("No");
     case CellKind::Text:

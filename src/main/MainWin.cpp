@@ -2,17 +2,17 @@
 
 #include "AboutWin.h"
 #include "AddressBookWin.h"
-#include "CalendarWin.h"
-#include "EditCalendarWin.h"
-#include "SelectContactWin.h"
 #include "Bindings.h"
+#include "CalendarWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "Dialogs.h"
+#include "EditCalendarWin.h"
 #include "Encodings.h"
 #include "LinkLabel.h"
 #include "PictureList.h"
 #include "RecordSet.h"
+#include "SelectContactWin.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,14 +36,14 @@
 namespace {
 
 // Every handler reports what fails in it and leaves the window usable.
-template <typename Handler>
-void onClick(QAbstractButton* button, Handler handler) {
-    QObject::connect(button, &QAbstractButton::clicked, button, [handler] { runReportingErrors(handler); });
+template <typename Handler> void onClick(QAbstractButton* button, Handler handler) {
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [handler] { runReportingErrors(handler); });
 }
 
-template <typename Handler>
-void onTrigger(QAction* action, Handler handler) {
-    QObject::connect(action, &QAction::triggered, action, [handler] { runReportingErrors(handler); });
+template <typename Handler> void onTrigger(QAction* action, Handler handler) {
+    QObject::connect(action, &QAction::triggered, action,
+                     [handler] { runReportingErrors(handler); });
 }
 
 // One line of the main menu. An item without a handler belongs to a window
@@ -55,13 +55,16 @@ struct MenuItem {
     void (TMainForm::*handler)();
 };
 
-QString today() { return Encoding::dateText(QDate::currentDate()); }
+QString today() {
+    return Encoding::dateText(QDate::currentDate());
+}
 
 // Today in the column's own form: a date-time column gets midnight.
 QString todayFor(const RecordSet* records, const char* column) {
     const ColumnInfo* info = records->columnInfo(QLatin1String(column));
-    return info && info->type == ColumnType::DateTime ? Encoding::dayAsDateTimeText(QDate::currentDate())
-                                                       : today();
+    return info && info->type == ColumnType::DateTime
+               ? Encoding::dayAsDateTimeText(QDate::currentDate())
+               : today();
 }
 
 const char* const Horses = "Horses";
@@ -92,7 +95,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     resize(1204, 664 + menuBar()->sizeHint().height());
 
     connect(AdvTabWindow, &QTabWidget::currentChanged, this, &TMainForm::AdvTabWindowChanging);
-    connect(DModule, &TDModule::activePageRefreshRequested, this, &TMainForm::RefreshActivePageState);
+    connect(DModule, &TDModule::activePageRefreshRequested, this,
+            &TMainForm::RefreshActivePageState);
     FormCreate();
 }
 
@@ -135,8 +139,9 @@ QWidget* TMainForm::buildHorseColumn() {
     QFont bold = header->font();
     bold.setBold(true);
     header->setFont(bold);
-    DBHorseImageThumbs = new DBPictureList(DModule->ZQueryHorses, QStringLiteral("stable_name"),
-                                           QStringLiteral("image"), QStringLiteral("reg_name"), column);
+    DBHorseImageThumbs =
+        new DBPictureList(DModule->ZQueryHorses, QStringLiteral("stable_name"),
+                          QStringLiteral("image"), QStringLiteral("reg_name"), column);
     DBHorseImageThumbs->setObjectName(QStringLiteral("DBHorseImageThumbs"));
     DBHorseImageThumbs->setAccessibleName(QLatin1String(Horses));
     header->setBuddy(DBHorseImageThumbs);
@@ -175,8 +180,8 @@ QWidget* TMainForm::buildProfilePage() {
     big.setBold(true);
     noHorses->setFont(big);
     infoLayout->addWidget(noHorses);
-    infoLayout->addWidget(new QLabel(QStringLiteral("Please create new horse from button on toolbar."),
-                                     AdvGroupBoxInfo));
+    infoLayout->addWidget(new QLabel(
+        QStringLiteral("Please create new horse from button on toolbar."), AdvGroupBoxInfo));
     AdvGroupBoxInfo->hide();
 
     QWidget* details = builder.group(horseDetailsSpec(), built);
@@ -273,11 +278,14 @@ void TMainForm::wireCarePage(const CarePageSpec& spec, const BuiltPage& built) {
             wireSubList(*group.subList, page);
     }
     if (spec.reloadsEventClasses)
-        connect(built.grid, &QAbstractItemView::clicked, this, [this] { runReportingErrors([this] { DBAdvEventGridClick(); }); });
+        connect(built.grid, &QAbstractItemView::clicked, this,
+                [this] { runReportingErrors([this] { DBAdvEventGridClick(); }); });
 }
 
 void TMainForm::wireSubList(const SubListSpec& spec, QWidget* page) {
-    auto button = [page](const char* name) { return page->findChild<QPushButton*>(QLatin1String(name)); };
+    auto button = [page](const char* name) {
+        return page->findChild<QPushButton*>(QLatin1String(name));
+    };
     onClick(button(spec.newName), [this, &spec] { subListNewClick(spec); });
     onClick(button(spec.saveName), [this, &spec] { subListSaveClick(spec); });
     onClick(button(spec.deleteName), [this, &spec] { subListDeleteClick(spec); });
@@ -286,7 +294,8 @@ void TMainForm::wireSubList(const SubListSpec& spec, QWidget* page) {
 void TMainForm::wireSaveTracking() {
     // A Save button that has just posted its row is disabled until a control
     // wired to it changes again, also when showing another record changes it.
-    QPushButton* farrierSave = AdvTabWindow->findChild<QPushButton*>(QStringLiteral("btn_farrier_save"));
+    QPushButton* farrierSave =
+        AdvTabWindow->findChild<QPushButton*>(QStringLiteral("btn_farrier_save"));
     QPushButton* vetSave = AdvTabWindow->findChild<QPushButton*>(QStringLiteral("btn_vet_save"));
     for (const BuiltPage& built : m_carePages) {
         for (const auto& [tracker, control] : built.tracked) {
@@ -359,9 +368,13 @@ void TMainForm::FormCreate() {
     DBHorseImageThumbs->pictureModel()->reload();
 }
 
-void TMainForm::AdvTabWindowChanging(int pageIndex) { UpdatePageState(pageIndex); }
+void TMainForm::AdvTabWindowChanging(int pageIndex) {
+    UpdatePageState(pageIndex);
+}
 
-void TMainForm::RefreshActivePageState() { UpdatePageState(AdvTabWindow->currentIndex()); }
+void TMainForm::RefreshActivePageState() {
+    UpdatePageState(AdvTabWindow->currentIndex());
+}
 
 void TMainForm::UpdatePageState(int pageIndex) {
     if (pageIndex < 1 || pageIndex > int(m_carePages.size()))
@@ -428,7 +441,8 @@ void TMainForm::Button1Click() {
     // A file that is no picture would leave the horse without one.
     if (QImage::fromData(bytes).isNull()) {
         Dialogs::instance().messageBox(
-            QStringLiteral("%1 is not a picture Hoofmark can show; the horse keeps its photo.").arg(fileName));
+            QStringLiteral("%1 is not a picture Hoofmark can show; the horse keeps its photo.")
+                .arg(fileName));
         return;
     }
     image_horse = bytes;
@@ -439,7 +453,9 @@ void TMainForm::Button1Click() {
     horses->setCurrentRow(selected);
 }
 
-void TMainForm::btn_exitClick() { close(); }
+void TMainForm::btn_exitClick() {
+    close();
+}
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     // Closing by any means keeps what was typed into the horse's details; a
@@ -463,22 +479,34 @@ void TMainForm::btn_horse_printClick(bool preview) {
         DModule->PrintHorseReport(preview);
 }
 
-void TMainForm::View1_horseClick() { DModule->PrintHorseReport(true); }
+void TMainForm::View1_horseClick() {
+    DModule->PrintHorseReport(true);
+}
 
 void TMainForm::About1Click() {
     auto* about = new TAboutForm(this);
     about->show();
 }
 
-void TMainForm::Label26Click() { Dialogs::instance().openUrl(QUrl(TAboutForm::webAddress())); }
+void TMainForm::Label26Click() {
+    Dialogs::instance().openUrl(QUrl(TAboutForm::webAddress()));
+}
 
-void TMainForm::DBAdvEventGridClick() { DModule->OpenEventRecords(); }
+void TMainForm::DBAdvEventGridClick() {
+    DModule->OpenEventRecords();
+}
 
-void TMainForm::btn_addressbookClick() { AddressBookForm->ShowAddressBook(); }
+void TMainForm::btn_addressbookClick() {
+    AddressBookForm->ShowAddressBook();
+}
 
-void TMainForm::btn_todoClick() { (new TCalendarForm(this))->show(); }
+void TMainForm::btn_todoClick() {
+    (new TCalendarForm(this))->show();
+}
 
-void TMainForm::oDoList1Click() { (new TEditCalendarForm(this))->OpenEntry(0, true); }
+void TMainForm::oDoList1Click() {
+    (new TEditCalendarForm(this))->OpenEntry(0, true);
+}
 
 void TMainForm::selectContactClick(const ContactPick& pick) {
     if (SelectContactFrom->SelectContact() != 1)
@@ -543,17 +571,20 @@ void TMainForm::careSaveClick(const CarePageSpec& spec) {
         return;
     records->post();
     if (spec.index == 1 || spec.index == 5)
-        m_carePages.at(spec.index - 1).page->findChild<QPushButton*>(QLatin1String(spec.buttons.saveName))->setEnabled(false);
+        m_carePages.at(spec.index - 1)
+            .page->findChild<QPushButton*>(QLatin1String(spec.buttons.saveName))
+            ->setEnabled(false);
 }
 
 void TMainForm::careDeleteClick(const CarePageSpec& spec) {
     RecordSet* records = DModule->*spec.query;
     if (records->isOpen() && !records->isEmpty()) {
         const QVariant value = records->value(QLatin1String(spec.questionColumn));
-        const QString shown = spec.questionIsDate
-                                  ? QLocale().toString(Encoding::readDate(value), QLocale::ShortFormat)
-                                  : value.toString();
-        if (DModule->ShowMessageForm(QLatin1String(spec.questionPrefix) + shown + QStringLiteral(" ?"), 0) == 1) {
+        const QString shown = spec.questionIsDate ? QLocale().toString(Encoding::readDate(value),
+                                                                       QLocale::ShortFormat)
+                                                  : value.toString();
+        if (DModule->ShowMessageForm(
+                QLatin1String(spec.questionPrefix) + shown + QStringLiteral(" ?"), 0) == 1) {
             records->remove();
             if (spec.reloadsEventClasses)
                 DModule->OpenEventRecords();

@@ -18,9 +18,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -54,7 +54,8 @@ namespace {
 
 // A control of the given kind, named, with its binding attached.
 template <typename Control, typename Binding>
-Control* boundControl(QWidget* parent, const QString& name, RecordSet* records, const QString& column) {
+Control* boundControl(QWidget* parent, const QString& name, RecordSet* records,
+                      const QString& column) {
     auto* control = new Control(parent);
     control->setObjectName(name);
     new Binding(control, records, column);
@@ -69,27 +70,33 @@ QWidget* PageBuilder::editor(const FieldSpec& field, BuiltPage& built, QWidget* 
     QWidget* control = nullptr;
     switch (field.kind) {
     case FieldKind::Text:
-        control = boundControl<QLineEdit, LineEditBinding>(parent, nameFor(field, "e_"), records, column);
+        control =
+            boundControl<QLineEdit, LineEditBinding>(parent, nameFor(field, "e_"), records, column);
         break;
     case FieldKind::Integer:
-        control = boundControl<QLineEdit, IntegerBinding>(parent, nameFor(field, "e_"), records, column);
+        control =
+            boundControl<QLineEdit, IntegerBinding>(parent, nameFor(field, "e_"), records, column);
         control->setMaximumWidth(110);
         break;
     case FieldKind::Money:
-        control = boundControl<QLineEdit, MoneyBinding>(parent, nameFor(field, "e_"), records, column);
+        control =
+            boundControl<QLineEdit, MoneyBinding>(parent, nameFor(field, "e_"), records, column);
         control->setMaximumWidth(110);
         break;
     case FieldKind::Memo:
-        control = boundControl<QPlainTextEdit, MemoBinding>(parent, nameFor(field, "m_"), records, column);
+        control = boundControl<QPlainTextEdit, MemoBinding>(parent, nameFor(field, "m_"), records,
+                                                            column);
         static_cast<QPlainTextEdit*>(control)->setTabChangesFocus(true);
         break;
     case FieldKind::Date:
-        control = boundControl<QDateEdit, DateBinding>(parent, nameFor(field, "dt_"), records, column);
+        control =
+            boundControl<QDateEdit, DateBinding>(parent, nameFor(field, "dt_"), records, column);
         control->setMinimumWidth(130);
         control->setMaximumWidth(180);
         break;
     case FieldKind::Check:
-        control = boundControl<QCheckBox, CheckBinding>(parent, nameFor(field, "cb_"), records, column);
+        control =
+            boundControl<QCheckBox, CheckBinding>(parent, nameFor(field, "cb_"), records, column);
         static_cast<QCheckBox*>(control)->setText(QLatin1String(field.label));
         break;
     case FieldKind::Combo: {
@@ -135,7 +142,8 @@ QWidget* PageBuilder::withExtras(const FieldSpec& field, QWidget* control, Built
     return row;
 }
 
-QWidget* PageBuilder::form(const std::vector<FieldSpec>& fields, BuiltPage& built, QWidget* parent) {
+QWidget* PageBuilder::form(const std::vector<FieldSpec>& fields, BuiltPage& built,
+                           QWidget* parent) {
     auto* panel = new QWidget(parent);
     auto* layout = new QFormLayout(panel);
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -165,7 +173,8 @@ QWidget* PageBuilder::subList(const SubListSpec& spec, QWidget* parent) {
     auto* panel = new QWidget(parent);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new DBGrid(DModule->*spec.query, QList<GridColumn>(spec.columns.begin(), spec.columns.end()), panel);
+    auto* grid = new DBGrid(DModule->*spec.query,
+                            QList<GridColumn>(spec.columns.begin(), spec.columns.end()), panel);
     grid->setObjectName(QLatin1String(spec.gridName));
     grid->setCellEditing(true);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -259,7 +268,8 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& spec) {
     header->addStretch();
     header->addWidget(built.hint);
 
-    built.grid = new DBGrid(DModule->*spec.query, QList<GridColumn>(spec.grid.begin(), spec.grid.end()), page);
+    built.grid = new DBGrid(DModule->*spec.query,
+                            QList<GridColumn>(spec.grid.begin(), spec.grid.end()), page);
     built.grid->setObjectName(QLatin1String(spec.gridName));
     built.grid->setMinimumWidth(300);
     built.grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -268,9 +278,10 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& spec) {
     auto* detailsLayout = new QVBoxLayout(details);
     detailsLayout->setContentsMargins(0, 0, 0, 0);
     for (const GroupSpec& group : spec.groups) {
-        const bool grows = group.layout != GroupSpec::Form ||
-                           std::any_of(group.fields.begin(), group.fields.end(),
-                                       [](const FieldSpec& f) { return f.kind == FieldKind::Memo; });
+        const bool grows =
+            group.layout != GroupSpec::Form ||
+            std::any_of(group.fields.begin(), group.fields.end(),
+                        [](const FieldSpec& f) { return f.kind == FieldKind::Memo; });
         detailsLayout->addWidget(this->group(group, built), grows ? 1 : 0);
     }
 
@@ -287,8 +298,10 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& spec) {
     const PageButtons& names = spec.buttons;
     auto* buttons = new QHBoxLayout;
     const std::pair<const char*, QString> captions[] = {
-        {names.newName, QStringLiteral("New ")},       {names.saveName, QStringLiteral("Save")},
-        {names.deleteName, QStringLiteral("Delete")},  {names.printName, QStringLiteral("Print")},
+        {names.newName, QStringLiteral("New ")},
+        {names.saveName, QStringLiteral("Save")},
+        {names.deleteName, QStringLiteral("Delete")},
+        {names.printName, QStringLiteral("Print")},
         {names.calendarName, QStringLiteral("Add Calendar")},
         {names.previewName, QLatin1String(names.previewCaption)}};
     for (const auto& [name, caption] : captions) {

@@ -39,7 +39,8 @@ public:
 
 private:
     QWidget* editor(const FieldSpec& field, BuiltPage& built, QWidget* parent);
-    QWidget* withExtras(const FieldSpec& field, QWidget* control, BuiltPage& built, QWidget* parent);
+    QWidget* withExtras(const FieldSpec& field, QWidget* control, BuiltPage& built,
+                        QWidget* parent);
     QString nameFor(const FieldSpec& field, const char* kindPrefix) const;
     QWidget* subList(const SubListSpec& spec, QWidget* parent);
 

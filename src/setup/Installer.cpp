@@ -85,7 +85,9 @@ bool addDemoPictures(sqlite3* db, QString* error) {
 
 } // namespace
 
-QString Installer::schemaSql() { return resourceText(QStringLiteral(":/setup/schema.sql")); }
+QString Installer::schemaSql() {
+    return resourceText(QStringLiteral(":/setup/schema.sql"));
+}
 
 bool Installer::createDataFile(const QString& path, bool demo, QString* error) {
     if (QFileInfo::exists(path)) {
@@ -105,8 +107,9 @@ bool Installer::createDataFile(const QString& path, bool demo, QString* error) {
         if (sqlite3_open_v2(QFile::encodeName(temporary.fileName()).constData(), &db,
                             SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
             ok = execScript(db, QStringLiteral("BEGIN;") + schemaSql(), error) &&
-                 (!demo || (execScript(db, resourceText(QStringLiteral(":/setup/demo.sql")), error) &&
-                            addDemoPictures(db, error))) &&
+                 (!demo ||
+                  (execScript(db, resourceText(QStringLiteral(":/setup/demo.sql")), error) &&
+                   addDemoPictures(db, error))) &&
                  execScript(db, QStringLiteral("COMMIT;"), error);
         } else {
             *error = QString::fromUtf8(sqlite3_errmsg(db));
@@ -132,7 +135,8 @@ Installer::Result Installer::install(const QString& appFolder, bool demo) {
     result.reportsDir = appFolder + QStringLiteral("/Reports");
     result.dataFile = dataDir + QStringLiteral("/horsedata.db3");
     if (QFileInfo::exists(result.dataFile)) {
-        result.error = QStringLiteral("%1 already exists; it was left as it is.").arg(result.dataFile);
+        result.error =
+            QStringLiteral("%1 already exists; it was left as it is.").arg(result.dataFile);
         return result;
     }
     if (!QDir().mkpath(dataDir) || !QDir().mkpath(result.reportsDir)) {

@@ -16,10 +16,12 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(
         QStringLiteral("Lays out the Hoofmark folder: Data/horsedata.db3 and Reports/."));
     parser.addHelpOption();
-    const QCommandLineOption demo(QStringLiteral("demo"),
-                                  QStringLiteral("Fill the new data file with demo horses and records."));
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QStringLiteral("Fill the new data file with demo horses and records."));
     const QCommandLineOption folder(
-        QStringLiteral("folder"), QStringLiteral("Application folder (default: the user's data folder)."),
+        QStringLiteral("folder"),
+        QStringLiteral("Application folder (default: the user's data folder)."),
         QStringLiteral("path"));
     parser.addOption(demo);
     parser.addOption(folder);

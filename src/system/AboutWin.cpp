@@ -74,13 +74,19 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     FormCreate();
 }
 
-QString TAboutForm::webAddress() { return QStringLiteral(HOOFMARK_WEB_ADDRESS); }
+QString TAboutForm::webAddress() {
+    return QStringLiteral(HOOFMARK_WEB_ADDRESS);
+}
 
 void TAboutForm::FormCreate() {
     label_v->setText(QStringLiteral("Version ") + Version);
     label_folder->setText(DModule ? DModule->AppFolder : QString());
 }
 
-void TAboutForm::linklabelClick() { Dialogs::instance().openUrl(QUrl(webAddress())); }
+void TAboutForm::linklabelClick() {
+    Dialogs::instance().openUrl(QUrl(webAddress()));
+}
 
-void TAboutForm::btn_closeClick() { close(); }
+void TAboutForm::btn_closeClick() {
+    close();
+}

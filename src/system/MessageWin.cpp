@@ -61,4 +61,6 @@ int TMessageForm::Execute(const QString& text, int mode) {
     return exec();
 }
 
-void TMessageForm::reject() { done(2); }
+void TMessageForm::reject() {
+    done(2);
+}

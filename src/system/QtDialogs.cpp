@@ -9,7 +9,9 @@
 
 QtDialogs::QtDialogs() : m_messageForm(new TMessageForm) {}
 
-QtDialogs::~QtDialogs() { delete m_messageForm; }
+QtDialogs::~QtDialogs() {
+    delete m_messageForm;
+}
 
 int QtDialogs::messageWindow(const QString& text, int mode) {
     return m_messageForm->Execute(text, mode);
@@ -23,10 +25,14 @@ void QtDialogs::errorBox(const QString& text) {
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), text);
 }
 
-int QtDialogs::runModal(QDialog* dialog) { return dialog->exec(); }
+int QtDialogs::runModal(QDialog* dialog) {
+    return dialog->exec();
+}
 
 QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }
 
-void QtDialogs::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+void QtDialogs::openUrl(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}

@@ -76,9 +76,13 @@ TestHome::~TestHome() {
     qputenv("XDG_CONFIG_HOME", m_oldConfig);
 }
 
-QString TestHome::dataHome() const { return m_dir.path() + QStringLiteral("/data"); }
+QString TestHome::dataHome() const {
+    return m_dir.path() + QStringLiteral("/data");
+}
 
-QString TestHome::configHome() const { return m_dir.path() + QStringLiteral("/config"); }
+QString TestHome::configHome() const {
+    return m_dir.path() + QStringLiteral("/config");
+}
 
 void TestHome::install(bool demo) const {
     const Installer::Result result = Installer::install(appFolder(), demo);
@@ -86,7 +90,8 @@ void TestHome::install(bool demo) const {
 }
 
 void TestHome::writeSetting(const QString& name, const QVariant& value) const {
-    QSettings settings(configHome() + QStringLiteral("/Hoofmark/Hoofmark.ini"), QSettings::IniFormat);
+    QSettings settings(configHome() + QStringLiteral("/Hoofmark/Hoofmark.ini"),
+                       QSettings::IniFormat);
     settings.setValue(QStringLiteral("Software/HoofmarkPro/") + name, value);
 }
 
@@ -107,7 +112,8 @@ struct Db {
 QStringList selectRows(const QString& dataFile, const QString& sql) {
     Db db(dataFile);
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db.handle, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db.handle, sql.toUtf8().constData(), -1, &statement, nullptr) !=
+        SQLITE_OK)
         qFatal("%s: %s", qPrintable(sql), sqlite3_errmsg(db.handle));
     QStringList rows;
     while (sqlite3_step(statement) == SQLITE_ROW) {
