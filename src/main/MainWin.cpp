@@ -236,30 +236,30 @@ QWidget* TMainForm::buildProfilePage() {
 }
 
 void TMainForm::buildCarePages() {
-    for (const CarePageSpec& spec : carePages()) {
-        PageBuilder builder(DModule->*spec.query, DModule->ZQueryHorses, QLatin1String(spec.table));
-        BuiltPage built = builder.carePage(spec);
-        AdvTabWindow->addTab(built.page, QLatin1String(spec.caption));
-        wireCarePage(spec, built);
+    for (const CarePageSpec& decl : carePages()) {
+        PageBuilder builder(DModule->*decl.query, DModule->ZQueryHorses, QLatin1String(decl.table));
+        BuiltPage built = builder.carePage(decl);
+        AdvTabWindow->addTab(built.page, QLatin1String(decl.caption));
+        wireCarePage(decl, built);
         m_carePages.push_back(built);
     }
 }
 
-void TMainForm::wireCarePage(const CarePageSpec& spec, const BuiltPage& built) {
+void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
     QWidget* page = built.page;
     auto button = [page](const char* name) {
         return name ? page->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
     };
-    onClick(button(spec.buttons.newName), [this, &spec] { careNewClick(spec); });
-    onClick(button(spec.buttons.saveName), [this, &spec] { careSaveClick(spec); });
-    onClick(button(spec.buttons.deleteName), [this, &spec] { careDeleteClick(spec); });
-    if (QPushButton* print = button(spec.buttons.printName))
-        onClick(print, [this, &spec] { carePrintClick(spec, false); });
-    if (QPushButton* preview = button(spec.buttons.previewName))
-        onClick(preview, [this, &spec] { carePrintClick(spec, true); });
+    onClick(button(decl.buttons.newName), [this, &decl] { careNewClick(decl); });
+    onClick(button(decl.buttons.saveName), [this, &decl] { careSaveClick(decl); });
+    onClick(button(decl.buttons.deleteName), [this, &decl] { careDeleteClick(decl); });
+    if (QPushButton* print = button(decl.buttons.printName))
+        onClick(print, [this, &decl] { carePrintClick(decl, false); });
+    if (QPushButton* preview = button(decl.buttons.previewName))
+        onClick(preview, [this, &decl] { carePrintClick(decl, true); });
     for (const CalendarLink& link : calendarLinks()) {
-        if (link.page == spec.index)
-            onClick(button(spec.buttons.calendarName), [this, &link] { addCalendarClick(link); });
+        if (link.page == decl.index)
+            onClick(button(decl.buttons.calendarName), [this, &link] { addCalendarClick(link); });
     }
     for (LinkLabel* label : built.links) {
         bool picks = false;
@@ -273,22 +273,22 @@ void TMainForm::wireCarePage(const CarePageSpec& spec, const BuiltPage& built) {
         // The wormer and vaccination lists get their editors later.
         label->setEnabled(picks);
     }
-    for (const GroupSpec& group : spec.groups) {
+    for (const GroupSpec& group : decl.groups) {
         if (group.subList)
             wireSubList(*group.subList, page);
     }
-    if (spec.reloadsEventClasses)
+    if (decl.reloadsEventClasses)
         connect(built.grid, &QAbstractItemView::clicked, this,
                 [this] { runReportingErrors([this] { DBAdvEventGridClick(); }); });
 }
 
-void TMainForm::wireSubList(const SubListSpec& spec, QWidget* page) {
+void TMainForm::wireSubList(const SubListSpec& decl, QWidget* page) {
     auto button = [page](const char* name) {
         return page->findChild<QPushButton*>(QLatin1String(name));
     };
-    onClick(button(spec.newName), [this, &spec] { subListNewClick(spec); });
-    onClick(button(spec.saveName), [this, &spec] { subListSaveClick(spec); });
-    onClick(button(spec.deleteName), [this, &spec] { subListDeleteClick(spec); });
+    onClick(button(decl.newName), [this, &decl] { subListNewClick(decl); });
+    onClick(button(decl.saveName), [this, &decl] { subListSaveClick(decl); });
+    onClick(button(decl.deleteName), [this, &decl] { subListDeleteClick(decl); });
 }
 
 void TMainForm::wireSaveTracking() {
@@ -535,17 +535,17 @@ void TMainForm::addCalendarClick(const CalendarLink& link) {
                          CalendarLinkType(link.page), id);
 }
 
-void TMainForm::careNewClick(const CarePageSpec& spec) {
+void TMainForm::careNewClick(const CarePageSpec& decl) {
     if (!DModule->IsConnected())
         return;
-    RecordSet* records = DModule->*spec.query;
+    RecordSet* records = DModule->*decl.query;
     // A register that was empty at start-up has not loaded any records yet.
     if (!records->isOpen())
         DModule->OpenHorseRecords(DModule->GetHorseId());
     records->insert();
     records->setValue(QStringLiteral("horse_id"), DModule->GetHorseId());
     records->setValue(QStringLiteral("user_id"), DModule->GetUserId());
-    for (const PresetSpec& preset : spec.presets) {
+    for (const PresetSpec& preset : decl.presets) {
         const QString column = QLatin1String(preset.column);
         switch (preset.kind) {
         case PresetSpec::Today:
@@ -560,73 +560,73 @@ void TMainForm::careNewClick(const CarePageSpec& spec) {
         }
     }
     records->post();
-    if (spec.reloadsEventClasses)
+    if (decl.reloadsEventClasses)
         DModule->OpenEventRecords();
     UpdatePageState(AdvTabWindow->currentIndex());
 }
 
-void TMainForm::careSaveClick(const CarePageSpec& spec) {
-    RecordSet* records = DModule->*spec.query;
+void TMainForm::careSaveClick(const CarePageSpec& decl) {
+    RecordSet* records = DModule->*decl.query;
     if (!DModule->IsConnected() || !records->isEditing())
         return;
     records->post();
-    if (spec.index == 1 || spec.index == 5)
-        m_carePages.at(spec.index - 1)
-            .page->findChild<QPushButton*>(QLatin1String(spec.buttons.saveName))
+    if (decl.index == 1 || decl.index == 5)
+        m_carePages.at(decl.index - 1)
+            .page->findChild<QPushButton*>(QLatin1String(decl.buttons.saveName))
             ->setEnabled(false);
 }
 
-void TMainForm::careDeleteClick(const CarePageSpec& spec) {
-    RecordSet* records = DModule->*spec.query;
+void TMainForm::careDeleteClick(const CarePageSpec& decl) {
+    RecordSet* records = DModule->*decl.query;
     if (records->isOpen() && !records->isEmpty()) {
-        const QVariant value = records->value(QLatin1String(spec.questionColumn));
-        const QString shown = spec.questionIsDate ? QLocale().toString(Encoding::readDate(value),
+        const QVariant value = records->value(QLatin1String(decl.questionColumn));
+        const QString shown = decl.questionIsDate ? QLocale().toString(Encoding::readDate(value),
                                                                        QLocale::ShortFormat)
                                                   : value.toString();
         if (DModule->ShowMessageForm(
-                QLatin1String(spec.questionPrefix) + shown + QStringLiteral(" ?"), 0) == 1) {
+                QLatin1String(decl.questionPrefix) + shown + QStringLiteral(" ?"), 0) == 1) {
             records->remove();
-            if (spec.reloadsEventClasses)
+            if (decl.reloadsEventClasses)
                 DModule->OpenEventRecords();
         }
     }
     UpdatePageState(AdvTabWindow->currentIndex());
 }
 
-void TMainForm::carePrintClick(const CarePageSpec& spec, bool preview) {
-    const RecordSet* records = DModule->*spec.query;
+void TMainForm::carePrintClick(const CarePageSpec& decl, bool preview) {
+    const RecordSet* records = DModule->*decl.query;
     if (records->isOpen() && !records->isEmpty())
-        DModule->PrintCategoryReport(spec.reportCategory, preview);
+        DModule->PrintCategoryReport(decl.reportCategory, preview);
 }
 
-void TMainForm::subListNewClick(const SubListSpec& spec) {
-    RecordSet* parent = DModule->*spec.parent;
+void TMainForm::subListNewClick(const SubListSpec& decl) {
+    RecordSet* parent = DModule->*decl.parent;
     if (!parent->isOpen() || parent->isEmpty()) {
-        Dialogs::instance().messageBox(QLatin1String(spec.noParentMessage));
+        Dialogs::instance().messageBox(QLatin1String(decl.noParentMessage));
         return;
     }
     if (!DModule->IsConnected())
         return;
-    RecordSet* items = DModule->*spec.query;
+    RecordSet* items = DModule->*decl.query;
     const int parentId = parent->intValue(QStringLiteral("id"));
     if (!items->isOpen()) {
-        items->setSql(QLatin1String(spec.sql).arg(DModule->GetHorseIdText()).arg(parentId));
+        items->setSql(QLatin1String(decl.sql).arg(DModule->GetHorseIdText()).arg(parentId));
         items->open();
     }
     items->insert();
-    items->setValue(QLatin1String(spec.parentColumn), parentId);
+    items->setValue(QLatin1String(decl.parentColumn), parentId);
     items->setValue(QStringLiteral("horse_id"), DModule->GetHorseId());
     items->post();
 }
 
-void TMainForm::subListSaveClick(const SubListSpec& spec) {
-    RecordSet* items = DModule->*spec.query;
+void TMainForm::subListSaveClick(const SubListSpec& decl) {
+    RecordSet* items = DModule->*decl.query;
     if (DModule->IsConnected() && items->isEditing())
         items->post();
 }
 
-void TMainForm::subListDeleteClick(const SubListSpec& spec) {
-    RecordSet* items = DModule->*spec.query;
+void TMainForm::subListDeleteClick(const SubListSpec& decl) {
+    RecordSet* items = DModule->*decl.query;
     if (items->isOpen() && !items->isEmpty())
         items->remove();
 }

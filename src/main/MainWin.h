@@ -41,8 +41,8 @@ private:
     QWidget* buildHorseColumn();
     QWidget* buildProfilePage();
     void buildCarePages();
-    void wireCarePage(const CarePageSpec& spec, const BuiltPage& built);
-    void wireSubList(const SubListSpec& spec, QWidget* page);
+    void wireCarePage(const CarePageSpec& decl, const BuiltPage& built);
+    void wireSubList(const SubListSpec& decl, QWidget* page);
     void wireSaveTracking();
     void buildMenu();
 
@@ -65,14 +65,14 @@ private:
     void addCalendarClick(const CalendarLink& link);
 
     // The New, Save, Delete, Print and Preview buttons of every care page.
-    void careNewClick(const CarePageSpec& spec);
-    void careSaveClick(const CarePageSpec& spec);
-    void careDeleteClick(const CarePageSpec& spec);
-    void carePrintClick(const CarePageSpec& spec, bool preview);
+    void careNewClick(const CarePageSpec& decl);
+    void careSaveClick(const CarePageSpec& decl);
+    void careDeleteClick(const CarePageSpec& decl);
+    void carePrintClick(const CarePageSpec& decl, bool preview);
     // The New, Save and Delete buttons of the classes and the feed items.
-    void subListNewClick(const SubListSpec& spec);
-    void subListSaveClick(const SubListSpec& spec);
-    void subListDeleteClick(const SubListSpec& spec);
+    void subListNewClick(const SubListSpec& decl);
+    void subListSaveClick(const SubListSpec& decl);
+    void subListDeleteClick(const SubListSpec& decl);
 
     QTabWidget* AdvTabWindow;
     DBPictureList* DBHorseImageThumbs;

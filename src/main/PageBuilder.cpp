@@ -169,51 +169,51 @@ QWidget* PageBuilder::form(const std::vector<FieldSpec>& fields, BuiltPage& buil
     return panel;
 }
 
-QWidget* PageBuilder::subList(const SubListSpec& spec, QWidget* parent) {
+QWidget* PageBuilder::subList(const SubListSpec& decl, QWidget* parent) {
     auto* panel = new QWidget(parent);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new DBGrid(DModule->*spec.query,
-                            QList<GridColumn>(spec.columns.begin(), spec.columns.end()), panel);
-    grid->setObjectName(QLatin1String(spec.gridName));
+    auto* grid = new DBGrid(DModule->*decl.query,
+                            QList<GridColumn>(decl.columns.begin(), decl.columns.end()), panel);
+    grid->setObjectName(QLatin1String(decl.gridName));
     grid->setCellEditing(true);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(grid, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(makeButton(QStringLiteral("New"), spec.newName, panel));
-    buttons->addWidget(makeButton(QStringLiteral("Delete"), spec.deleteName, panel));
-    buttons->addWidget(makeButton(QStringLiteral("Save"), spec.saveName, panel));
+    buttons->addWidget(makeButton(QStringLiteral("New"), decl.newName, panel));
+    buttons->addWidget(makeButton(QStringLiteral("Delete"), decl.deleteName, panel));
+    buttons->addWidget(makeButton(QStringLiteral("Save"), decl.saveName, panel));
     buttons->addStretch();
     layout->addLayout(buttons);
     return panel;
 }
 
-QWidget* PageBuilder::group(const GroupSpec& spec, BuiltPage& built) {
+QWidget* PageBuilder::group(const GroupSpec& decl, BuiltPage& built) {
     QWidget* container = nullptr;
     QVBoxLayout* layout = nullptr;
-    if (*spec.title) {
-        auto* box = new QGroupBox(QLatin1String(spec.title));
-        box->setObjectName(QStringLiteral("grp_") + m_prefix + u'_' + slug(spec.title));
+    if (*decl.title) {
+        auto* box = new QGroupBox(QLatin1String(decl.title));
+        box->setObjectName(QStringLiteral("grp_") + m_prefix + u'_' + slug(decl.title));
         container = box;
     } else {
         container = new QWidget;
         container->setObjectName(QStringLiteral("panel_") + m_prefix + QStringLiteral("_details"));
     }
     layout = new QVBoxLayout(container);
-    if (!*spec.title)
+    if (!*decl.title)
         layout->setContentsMargins(0, 0, 0, 0);
 
-    switch (spec.layout) {
+    switch (decl.layout) {
     case GroupSpec::Form:
-        layout->addWidget(form(spec.fields, built, container));
+        layout->addWidget(form(decl.fields, built, container));
         break;
     case GroupSpec::Memo:
-        layout->addWidget(editor(spec.fields.front(), built, container));
+        layout->addWidget(editor(decl.fields.front(), built, container));
         break;
     case GroupSpec::Tabs: {
         auto* tabs = new QTabWidget(container);
         tabs->setObjectName(QStringLiteral("pager_") + m_prefix);
-        for (const FieldSpec& field : spec.fields)
+        for (const FieldSpec& field : decl.fields)
             tabs->addTab(editor(field, built, tabs), QLatin1String(field.label));
         tabs->setCurrentIndex(0);
         layout->addWidget(tabs);
@@ -222,7 +222,7 @@ QWidget* PageBuilder::group(const GroupSpec& spec, BuiltPage& built) {
     case GroupSpec::MemoGrid: {
         auto* grid = new QGridLayout;
         int cell = 0;
-        for (const FieldSpec& field : spec.fields) {
+        for (const FieldSpec& field : decl.fields) {
             auto* label = new QLabel(QLatin1String(field.label), container);
             QWidget* control = editor(field, built, container);
             label->setBuddy(control);
@@ -238,20 +238,20 @@ QWidget* PageBuilder::group(const GroupSpec& spec, BuiltPage& built) {
         break;
     }
     case GroupSpec::SubList:
-        layout->addWidget(subList(*spec.subList, container));
+        layout->addWidget(subList(*decl.subList, container));
         break;
     }
     built.details.append(container);
     return container;
 }
 
-BuiltPage PageBuilder::carePage(const CarePageSpec& spec) {
+BuiltPage PageBuilder::carePage(const CarePageSpec& decl) {
     BuiltPage built;
     auto* page = new QWidget;
-    page->setObjectName(QLatin1String(spec.tabName));
+    page->setObjectName(QLatin1String(decl.tabName));
     built.page = page;
 
-    auto* title = new QLabel(QLatin1String(spec.caption), page);
+    auto* title = new QLabel(QLatin1String(decl.caption), page);
     title->setObjectName(QStringLiteral("lb_title_") + m_prefix);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.7);
@@ -259,7 +259,7 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& spec) {
     title->setFont(big);
 
     built.hint = new QLabel(QStringLiteral("Click 'New' to create a new entry"), page);
-    built.hint->setObjectName(QLatin1String(spec.hintName));
+    built.hint->setObjectName(QLatin1String(decl.hintName));
     built.hint->setStyleSheet(QStringLiteral("color: #8a5a00; font-weight: bold;"));
     built.hint->hide();
 
@@ -268,16 +268,16 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& spec) {
     header->addStretch();
     header->addWidget(built.hint);
 
-    built.grid = new DBGrid(DModule->*spec.query,
-                            QList<GridColumn>(spec.grid.begin(), spec.grid.end()), page);
-    built.grid->setObjectName(QLatin1String(spec.gridName));
+    built.grid = new DBGrid(DModule->*decl.query,
+                            QList<GridColumn>(decl.grid.begin(), decl.grid.end()), page);
+    built.grid->setObjectName(QLatin1String(decl.gridName));
     built.grid->setMinimumWidth(300);
     built.grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto* details = new QWidget(page);
     auto* detailsLayout = new QVBoxLayout(details);
     detailsLayout->setContentsMargins(0, 0, 0, 0);
-    for (const GroupSpec& group : spec.groups) {
+    for (const GroupSpec& group : decl.groups) {
         const bool grows =
             group.layout != GroupSpec::Form ||
             std::any_of(group.fields.begin(), group.fields.end(),
@@ -290,12 +290,12 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& spec) {
     splitter->addWidget(built.grid);
     splitter->addWidget(details);
     // Grids of many columns get the wider share.
-    const bool wideGrid = spec.grid.size() >= 4;
+    const bool wideGrid = decl.grid.size() >= 4;
     splitter->setStretchFactor(0, wideGrid ? 3 : 2);
     splitter->setStretchFactor(1, wideGrid ? 2 : 3);
     splitter->setChildrenCollapsible(false);
 
-    const PageButtons& names = spec.buttons;
+    const PageButtons& names = decl.buttons;
     auto* buttons = new QHBoxLayout;
     const std::pair<const char*, QString> captions[] = {
         {names.newName, QStringLiteral("New ")},

@@ -31,9 +31,9 @@ public:
     // to the current horse. Names of generated controls start with prefix.
     PageBuilder(RecordSet* records, RecordSet* horses, QString prefix);
 
-    BuiltPage carePage(const CarePageSpec& spec);
+    BuiltPage carePage(const CarePageSpec& decl);
     // A group box (or a plain panel when the group has no title).
-    QWidget* group(const GroupSpec& spec, BuiltPage& built);
+    QWidget* group(const GroupSpec& decl, BuiltPage& built);
     // Labelled controls in a form, added to built.
     QWidget* form(const std::vector<FieldSpec>& fields, BuiltPage& built, QWidget* parent);
 
@@ -42,7 +42,7 @@ private:
     QWidget* withExtras(const FieldSpec& field, QWidget* control, BuiltPage& built,
                         QWidget* parent);
     QString nameFor(const FieldSpec& field, const char* kindPrefix) const;
-    QWidget* subList(const SubListSpec& spec, QWidget* parent);
+    QWidget* subList(const SubListSpec& decl, QWidget* parent);
 
     RecordSet* m_records;
     RecordSet* m_horses;
