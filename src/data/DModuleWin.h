@@ -24,7 +24,6 @@ public:
     void DataModuleDestroy();
     void ZConnection1AfterConnect();
     void ZConnection1AfterDisconnect();
-    void ZConnection1AfterReconnect() {}
 
     QString GetAppDataPath() const;
     bool CheckFolders();

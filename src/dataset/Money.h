@@ -14,7 +14,6 @@ public:
     static constexpr qint64 Scale = 10000;
 
     Money() = default;
-    static Money fromUnits(qint64 units) { return Money(units); }
     static Money fromCents(qint64 cents) { return Money(cents * (Scale / 100)); }
 
     // Parses stored text ("265.00", "-3.5"). Empty or malformed text gives no value.
@@ -37,7 +36,6 @@ public:
     QString plainText(const QLocale& locale = QLocale()) const;
 
     Money operator+(Money other) const { return Money(m_units + other.m_units); }
-    Money operator-(Money other) const { return Money(m_units - other.m_units); }
     Money& operator+=(Money other) {
         m_units += other.m_units;
         return *this;

@@ -157,12 +157,6 @@ void RecordSet::close() {
     emit rowsReset();
 }
 
-bool RecordSet::isModified() const {
-    return m_state == State::Insert ||
-           (m_state == State::Edit &&
-            std::find(m_changed.begin(), m_changed.end(), true) != m_changed.end());
-}
-
 void RecordSet::setSort(const QString& column, Qt::SortOrder order) {
     m_sortColumn = column;
     m_sortOrder = order;

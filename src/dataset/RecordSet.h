@@ -33,7 +33,6 @@ public:
     bool isOpen() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
     bool isEditing() const { return m_state == State::Edit || m_state == State::Insert; }
-    bool isModified() const;
 
     // In-memory sort, applied again every time the set is opened.
     void setSort(const QString& column, Qt::SortOrder order);

@@ -5,7 +5,6 @@
 
 FieldBinding::FieldBinding(QWidget* widget, RecordSet* records, const QString& column)
     : QObject(widget), m_records(records), m_column(column) {
-    setObjectName(QStringLiteral("binding"));
     connect(records, &RecordSet::afterOpen, this, &FieldBinding::reconfigure);
     for (auto signal : {&RecordSet::afterScroll, &RecordSet::afterClose, &RecordSet::rowsReset,
                         &RecordSet::stateChanged})
@@ -14,12 +13,6 @@ FieldBinding::FieldBinding(QWidget* widget, RecordSet* records, const QString& c
         if (row == m_records->currentRow())
             refresh();
     });
-}
-
-FieldBinding* FieldBinding::of(const QWidget* widget) {
-    return widget ? widget->findChild<FieldBinding*>(QStringLiteral("binding"),
-                                                     Qt::FindDirectChildrenOnly)
-                  : nullptr;
 }
 
 void FieldBinding::reconfigure() {

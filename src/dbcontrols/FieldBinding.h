@@ -22,8 +22,6 @@ public:
     // Shows the current row's value again.
     void refresh();
 
-    // The binding attached to a widget, if any.
-    static FieldBinding* of(const QWidget* widget);
 
 protected:
     // Puts a stored value into the widget.
