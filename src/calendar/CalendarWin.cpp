@@ -6,6 +6,7 @@
 #include "EditCalendarWin.h"
 #include "Encodings.h"
 #include "RecordSet.h"
+#include "ReportingConnect.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,11 +29,6 @@ constexpr int KeyRole = Qt::UserRole;
 
 QString dayLiteral(const QDate& day) {
     return u'\'' + Encoding::dateText(day) + u'\'';
-}
-
-template <typename Handler> void onClick(QPushButton* button, Handler handler) {
-    QObject::connect(button, &QPushButton::clicked, button,
-                     [handler] { runReportingErrors(handler); });
 }
 
 } // namespace
@@ -81,19 +77,16 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     AdvSmoothCalendar1->setGridVisible(true);
     AdvSmoothCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     AdvSmoothCalendar1->setMinimumSize(340, 260);
-    connect(AdvSmoothCalendar1, &QCalendarWidget::clicked, this, [this](const QDate& day) {
-        runReportingErrors([&] { AdvSmoothCalendar1SelectDate(day); });
-    });
-    connect(AdvSmoothCalendar1, &QCalendarWidget::activated, this, [this](const QDate& day) {
-        runReportingErrors([&] { AdvSmoothCalendar1SelectDate(day); });
-    });
+    onSignal(AdvSmoothCalendar1, &QCalendarWidget::clicked, this,
+             [this](const QDate& day) { AdvSmoothCalendar1SelectDate(day); });
+    onSignal(AdvSmoothCalendar1, &QCalendarWidget::activated, this,
+             [this](const QDate& day) { AdvSmoothCalendar1SelectDate(day); });
 
     cb_filter = new QComboBox(this);
     cb_filter->setObjectName(QStringLiteral("cb_filter"));
     cb_filter->addItems(
         {QStringLiteral("All"), QStringLiteral("After Date"), QStringLiteral("Before Date")});
-    connect(cb_filter, &QComboBox::activated, this,
-            [this] { runReportingErrors([this] { cb_filterChange(); }); });
+    onSignal(cb_filter, &QComboBox::activated, this, [this] { cb_filterChange(); });
     auto* filterLabel = new QLabel(QStringLiteral("Filter:"), this);
     filterLabel->setBuddy(cb_filter);
 
@@ -107,12 +100,10 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     const int widths[] = {100, 80, 430, 180};
     for (int i = 0; i < 4; ++i)
         ViewCalendar->setColumnWidth(i, widths[i]);
-    connect(ViewCalendar, &QTreeWidget::itemDoubleClicked, this,
-            [this] { runReportingErrors([this] { btn_editClick(); }); });
+    onSignal(ViewCalendar, &QTreeWidget::itemDoubleClicked, this, [this] { btn_editClick(); });
     auto* deleteItem = new QAction(QStringLiteral("Delete"), ViewCalendar);
     deleteItem->setObjectName(QStringLiteral("Delete1"));
-    connect(deleteItem, &QAction::triggered, this,
-            [this] { runReportingErrors([this] { btn_deleteClick(); }); });
+    onTrigger(deleteItem, [this] { btn_deleteClick(); });
     ViewCalendar->addAction(deleteItem);
     ViewCalendar->setContextMenuPolicy(Qt::ActionsContextMenu);
 

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Encodings.h"
 #include "RecordSet.h"
+#include "ReportingConnect.h"
 #include "SelectContactWin.h"
 
 #include <QCheckBox>
@@ -65,8 +66,7 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     auto* btn_contact = new QPushButton(QStringLiteral("Select Contact"), this);
     btn_contact->setObjectName(QStringLiteral("btn_contact"));
     btn_contact->setAutoDefault(false);
-    connect(btn_contact, &QPushButton::clicked, this,
-            [this] { runReportingErrors([this] { btn_contactClick(); }); });
+    onClick(btn_contact, [this] { btn_contactClick(); });
 
     // The reminder choices are carried through an edit but not offered.
     adb_box_notify = new QGroupBox(QStringLiteral("Notify Me"), this);
@@ -88,8 +88,7 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     auto* btn_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
     btn_cancel->setAutoDefault(false);
-    connect(btn_save, &QPushButton::clicked, this,
-            [this] { runReportingErrors([this] { btn_saveClick(); }); });
+    onClick(btn_save, [this] { btn_saveClick(); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { done(2); });
 
     auto* form = new QFormLayout;

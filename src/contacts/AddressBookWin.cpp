@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "Encodings.h"
 #include "RecordSet.h"
+#include "ReportingConnect.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -40,10 +41,6 @@ QPushButton* button(const QString& caption, const char* name, const QString& hin
     b->setToolTip(hint);
     b->setAutoDefault(false);
     return b;
-}
-
-template <typename Handler> void onClick(QPushButton* b, Handler handler) {
-    QObject::connect(b, &QPushButton::clicked, b, [handler] { runReportingErrors(handler); });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "DModuleWin.h"
 #include "Dialogs.h"
 #include "RecordSet.h"
+#include "ReportingConnect.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -28,8 +29,7 @@ TSelectContactFrom::TSelectContactFrom(QWidget* parent) : QDialog(parent) {
                          QStringLiteral("Vet"), QStringLiteral("Shop"), QStringLiteral("Yard"),
                          QStringLiteral("Trainer"), QStringLiteral("Rider")});
     cb_filter->setCurrentIndex(0);
-    connect(cb_filter, &QComboBox::activated, this,
-            [this](int index) { runReportingErrors([&] { cb_filterChange(index); }); });
+    onSignal(cb_filter, &QComboBox::activated, this, [this](int index) { cb_filterChange(index); });
     auto* filterLabel = new QLabel(QStringLiteral("Filter:"), this);
     filterLabel->setBuddy(cb_filter);
 

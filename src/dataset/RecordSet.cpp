@@ -110,11 +110,12 @@ void RecordSet::open() {
         const QString& name = result.columns.at(i);
         // "SELECT *" lists the columns in their declared order.
         const int position = i - firstField;
-        auto declared = position < tableColumns.size() && tableColumns.at(position).name == name
-                            ? tableColumns.begin() + position
-                            : std::find_if(tableColumns.begin(), tableColumns.end(), [&](const auto& c) {
-                                  return c.name.compare(name, Qt::CaseInsensitive) == 0;
-                              });
+        auto declared =
+            position < tableColumns.size() && tableColumns.at(position).name == name
+                ? tableColumns.begin() + position
+                : std::find_if(tableColumns.begin(), tableColumns.end(), [&](const auto& c) {
+                      return c.name.compare(name, Qt::CaseInsensitive) == 0;
+                  });
         ColumnInfo info = declared != tableColumns.end() ? *declared : ColumnInfo{name};
         info.name = name;
         m_inTable.append(declared != tableColumns.end());

@@ -22,7 +22,6 @@ public:
     // Shows the current row's value again.
     void refresh();
 
-
 protected:
     // Puts a stored value into the widget.
     virtual void show(const QVariant& value) = 0;

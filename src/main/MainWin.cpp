@@ -12,6 +12,7 @@
 #include "LinkLabel.h"
 #include "PictureList.h"
 #include "RecordSet.h"
+#include "ReportingConnect.h"
 #include "SelectContactWin.h"
 
 #include <QAction>
@@ -34,17 +35,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Every handler reports what fails in it and leaves the window usable.
-template <typename Handler> void onClick(QAbstractButton* button, Handler handler) {
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [handler] { runReportingErrors(handler); });
-}
-
-template <typename Handler> void onTrigger(QAction* action, Handler handler) {
-    QObject::connect(action, &QAction::triggered, action,
-                     [handler] { runReportingErrors(handler); });
-}
 
 // One line of the main menu. An item without a handler belongs to a window
 // that is not there yet: it is shown, disabled.
@@ -266,8 +256,7 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
         for (const ContactPick& pick : contactPicks()) {
             if (label->objectName() != QLatin1String(pick.linkName))
                 continue;
-            connect(label, &LinkLabel::clicked, this,
-                    [this, &pick] { runReportingErrors([&] { selectContactClick(pick); }); });
+            onSignal(label, &LinkLabel::clicked, this, [this, &pick] { selectContactClick(pick); });
             picks = true;
         }
         // The wormer and vaccination lists get their editors later.
@@ -278,8 +267,7 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
             wireSubList(*group.subList, page);
     }
     if (decl.reloadsEventClasses)
-        connect(built.grid, &QAbstractItemView::clicked, this,
-                [this] { runReportingErrors([this] { DBAdvEventGridClick(); }); });
+        onSignal(built.grid, &QAbstractItemView::clicked, this, [this] { DBAdvEventGridClick(); });
 }
 
 void TMainForm::wireSubList(const SubListSpec& decl, QWidget* page) {
