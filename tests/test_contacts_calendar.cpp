@@ -6,6 +6,7 @@
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "RecordSet.h"
+#include "RunningApp.h"
 #include "SelectContactWin.h"
 #include "TestSupport.h"
 
@@ -56,31 +57,15 @@ private:
                                               const char* button = "btn_select");
     void calendarFixture();
 
-    std::unique_ptr<TestHome> m_home;
-    ScriptedDialogs* m_dialogs = nullptr;
-    std::unique_ptr<TDModule> m_module;
-    std::unique_ptr<TMainForm> m_form;
-    std::unique_ptr<TAddressBookForm> m_addressBook;
-    std::unique_ptr<TSelectContactFrom> m_picker;
+    std::unique_ptr<RunningApp> m_app;
 };
 
 void TestContactsCalendar::init() {
-    m_home = std::make_unique<TestHome>();
-    m_dialogs = ScriptedDialogs::install();
-    m_home->install(true);
-    m_module = std::make_unique<TDModule>();
-    m_form = std::make_unique<TMainForm>();
-    m_addressBook = std::make_unique<TAddressBookForm>(m_form.get());
-    m_picker = std::make_unique<TSelectContactFrom>(m_form.get());
-    m_form->show();
+    m_app = std::make_unique<RunningApp>(true);
 }
 
 void TestContactsCalendar::cleanup() {
-    m_picker.reset();
-    m_addressBook.reset();
-    m_form.reset();
-    m_module.reset();
-    m_home.reset();
+    m_app.reset();
 }
 
 std::function<void(QDialog*)> TestContactsCalendar::pick(const QString& name, const char* button) {
@@ -92,61 +77,63 @@ std::function<void(QDialog*)> TestContactsCalendar::pick(const QString& name, co
 }
 
 void TestContactsCalendar::addressBookNewSaveDelete() {
-    m_addressBook->ShowAddressBook();
-    QVERIFY(m_addressBook->isVisible());
-    RecordSet* contacts = m_module->ZQueryContacts;
+    m_app->addressBook->ShowAddressBook();
+    QVERIFY(m_app->addressBook->isVisible());
+    RecordSet* contacts = m_app->module->ZQueryContacts;
     QCOMPARE(contacts->value(0, QStringLiteral("name")).toString(), QStringLiteral("Tom Harding"));
     QCOMPARE(contacts->value(contacts->rowCount() - 1, QStringLiteral("name")).toString(),
              QStringLiteral("Claire Donovan"));
-    QCOMPARE(child<QLineEdit>(m_addressBook.get(), "e_name")->maxLength(), 45);
-    QCOMPARE(child<QLineEdit>(m_addressBook.get(), "e_email")->maxLength(), 65);
+    QCOMPARE(child<QLineEdit>(m_app->addressBook.get(), "e_name")->maxLength(), 45);
+    QCOMPARE(child<QLineEdit>(m_app->addressBook.get(), "e_email")->maxLength(), 65);
 
-    QTest::mouseClick(child<QPushButton>(m_addressBook.get(), "btn_new"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(m_addressBook.get(), "btn_new"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(m_app->addressBook.get(), "btn_new"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(m_app->addressBook.get(), "btn_new"), Qt::LeftButton);
     QCOMPARE(
-        selectRows(m_home->dataFile(),
+        selectRows(m_app->home->dataFile(),
                    "SELECT type, status, create_date, name IS NULL FROM contacts WHERE id > 8"),
         (QStringList(2,
                      QStringLiteral("0|1|%1|1").arg(QDate::currentDate().toString("yyyy-MM-dd")))));
-    QCOMPARE(child<QComboBox>(m_addressBook.get(), "cb_type")->currentText(),
+    QCOMPARE(child<QComboBox>(m_app->addressBook.get(), "cb_type")->currentText(),
              QStringLiteral("Contact"));
 
     // A type chosen, then another contact selected: the type is saved.
-    auto* type = child<QComboBox>(m_addressBook.get(), "cb_type");
+    auto* type = child<QComboBox>(m_app->addressBook.get(), "cb_type");
     type->setCurrentIndex(5);
     emit type->activated(5);
     contacts->first();
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT type FROM contacts WHERE id = 10"),
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT type FROM contacts WHERE id = 10"),
              QStringList{"5"});
 
-    m_dialogs->answers = {2};
+    m_app->dialogs->answers = {2};
     contacts->last();
-    QTest::mouseClick(child<QPushButton>(m_addressBook.get(), "btn_del"), Qt::LeftButton);
-    QCOMPARE(m_dialogs->texts("message"), QStringList{"Delete Contact:  ?"});
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT count(*) FROM contacts"), QStringList{"10"});
-    QTest::mouseClick(child<QPushButton>(m_addressBook.get(), "btn_del"), Qt::LeftButton);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT count(*) FROM contacts"), QStringList{"9"});
+    QTest::mouseClick(child<QPushButton>(m_app->addressBook.get(), "btn_del"), Qt::LeftButton);
+    QCOMPARE(m_app->dialogs->texts("message"), QStringList{"Delete Contact:  ?"});
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT count(*) FROM contacts"),
+             QStringList{"10"});
+    QTest::mouseClick(child<QPushButton>(m_app->addressBook.get(), "btn_del"), Qt::LeftButton);
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT count(*) FROM contacts"),
+             QStringList{"9"});
 
     // Close only hides; the same contact is current when shown again.
     contacts->setCurrentRow(3);
-    QTest::mouseClick(child<QPushButton>(m_addressBook.get(), "btn_close"), Qt::LeftButton);
-    QVERIFY(!m_addressBook->isVisible());
-    m_addressBook->ShowAddressBook();
+    QTest::mouseClick(child<QPushButton>(m_app->addressBook.get(), "btn_close"), Qt::LeftButton);
+    QVERIFY(!m_app->addressBook->isVisible());
+    m_app->addressBook->ShowAddressBook();
     QCOMPARE(contacts->currentRow(), 3);
 }
 
 void TestContactsCalendar::pickerFilterRules() {
-    RecordSet* contacts = m_module->ZQueryContacts;
-    auto* filter = child<QComboBox>(m_picker.get(), "cb_filter");
+    RecordSet* contacts = m_app->module->ZQueryContacts;
+    auto* filter = child<QComboBox>(m_app->picker.get(), "cb_filter");
     QCOMPARE(filter->count(), 7);
     QCOMPARE(filter->itemText(1), QStringLiteral("Ferrier"));
     QCOMPARE(filter->currentText(), QStringLiteral("Contacts"));
-    execSql(m_home->dataFile(), QStringLiteral("DELETE FROM contacts WHERE type=6"));
+    execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM contacts WHERE type=6"));
     contacts->open();
 
     int shownVets = 0;
     QString firstVet;
-    m_dialogs->modalScripts = {[&](QDialog* dialog) {
+    m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
         contacts->locate(QStringLiteral("name"), QStringLiteral("Jo Barker"));
         filter->setCurrentIndex(2);
         emit filter->activated(2);
@@ -155,7 +142,7 @@ void TestContactsCalendar::pickerFilterRules() {
         contacts->last();
         QTest::mouseClick(child<QPushButton>(dialog, "btn_select"), Qt::LeftButton);
     }};
-    QCOMPARE(m_picker->SelectContact(), 1);
+    QCOMPARE(m_app->picker->SelectContact(), 1);
     QCOMPARE(shownVets, 2);
     QCOMPARE(firstVet, QStringLiteral("Mark Ellis")); // the current shop is no vet: the first vet
     QVERIFY(!contacts->isFiltered());
@@ -167,7 +154,7 @@ void TestContactsCalendar::pickerFilterRules() {
     // contact of the whole list current.
     int shownAtStart = 0;
     int shownRiders = -1;
-    m_dialogs->modalScripts = {[&](QDialog* dialog) {
+    m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
         shownAtStart = child<DBGrid>(dialog, "DBGrid1")->model()->rowCount();
         filter->setCurrentIndex(6);
         emit filter->activated(6);
@@ -175,7 +162,7 @@ void TestContactsCalendar::pickerFilterRules() {
         QTest::mouseClick(child<QPushButton>(dialog, "btn_select"), Qt::LeftButton);
     }};
     QCOMPARE(filter->currentText(), QStringLiteral("Vet"));
-    QCOMPARE(m_picker->SelectContact(), 1);
+    QCOMPARE(m_app->picker->SelectContact(), 1);
     QCOMPARE(shownAtStart, 7);
     QCOMPARE(shownRiders, 0);
     QCOMPARE(contacts->text(QStringLiteral("name")), QStringLiteral("Tom Harding"));
@@ -195,8 +182,8 @@ void TestContactsCalendar::pickerWaysOut_data() {
 void TestContactsCalendar::pickerWaysOut() {
     QFETCH(QString, way);
     QFETCH(int, result);
-    auto* filter = child<QComboBox>(m_picker.get(), "cb_filter");
-    m_dialogs->modalScripts = {[&](QDialog* dialog) {
+    auto* filter = child<QComboBox>(m_app->picker.get(), "cb_filter");
+    m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
         filter->setCurrentIndex(1);
         emit filter->activated(1);
         auto* grid = child<DBGrid>(dialog, "DBGrid1");
@@ -213,10 +200,11 @@ void TestContactsCalendar::pickerWaysOut() {
             QTest::mouseDClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {},
                                QPoint(10, 5));
     }};
-    QCOMPARE(m_picker->SelectContact(), result);
-    QVERIFY(!m_module->ZQueryContacts->isFiltered());
-    QCOMPARE(m_module->ZQueryContacts->rowCount(), 8);
-    QCOMPARE(m_module->ZQueryContacts->text(QStringLiteral("name")), QStringLiteral("Tom Harding"));
+    QCOMPARE(m_app->picker->SelectContact(), result);
+    QVERIFY(!m_app->module->ZQueryContacts->isFiltered());
+    QCOMPARE(m_app->module->ZQueryContacts->rowCount(), 8);
+    QCOMPARE(m_app->module->ZQueryContacts->text(QStringLiteral("name")),
+             QStringLiteral("Tom Harding"));
 }
 
 void TestContactsCalendar::contactPickedIntoRecords_data() {
@@ -248,38 +236,38 @@ void TestContactsCalendar::contactPickedIntoRecords() {
     QFETCH(QString, contact);
     QFETCH(QString, sql);
     QFETCH(QString, expected);
-    execSql(m_home->dataFile(),
+    execSql(m_app->home->dataFile(),
             QStringLiteral(
                 "UPDATE veterinary SET vet_name='x', vet_clinic='x', vet_phone='x', vet_id=0;"
                 "UPDATE worming SET company='x', contact_id=0;"
                 "UPDATE training SET rider='x', rider_id=0;"));
-    m_module->ZQueryHorses->open();
-    child<QTabWidget>(m_form.get(), "AdvTabWindow")->setCurrentIndex(page);
-    auto* label = child<QWidget>(m_form.get(), link.toLatin1().constData());
-    const QString before = selectRows(m_home->dataFile(), sql).value(0);
+    m_app->module->ZQueryHorses->open();
+    child<QTabWidget>(m_app->form.get(), "AdvTabWindow")->setCurrentIndex(page);
+    auto* label = child<QWidget>(m_app->form.get(), link.toLatin1().constData());
+    const QString before = selectRows(m_app->home->dataFile(), sql).value(0);
 
-    m_dialogs->modalScripts = {pick(contact, "AdvGlowButton1")};
+    m_app->dialogs->modalScripts = {pick(contact, "AdvGlowButton1")};
     QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(selectRows(m_home->dataFile(), sql).value(0), before);
+    QCOMPARE(selectRows(m_app->home->dataFile(), sql).value(0), before);
 
-    auto* vetSave = child<QPushButton>(m_form.get(), "btn_vet_save");
+    auto* vetSave = child<QPushButton>(m_app->form.get(), "btn_vet_save");
     vetSave->setEnabled(false);
-    m_dialogs->modalScripts = {pick(contact)};
+    m_app->dialogs->modalScripts = {pick(contact)};
     QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(selectRows(m_home->dataFile(), sql), QStringList{expected});
-    QVERIFY(!m_module->ZQueryContacts->isFiltered());
+    QCOMPARE(selectRows(m_app->home->dataFile(), sql), QStringList{expected});
+    QVERIFY(!m_app->module->ZQueryContacts->isFiltered());
     // The changed clinic and name enable the Veterinary Save button again.
     QCOMPARE(vetSave->isEnabled(), page == 5);
 }
 
 void TestContactsCalendar::addCalendarMakesOneEntryPerRecord() {
-    child<QTabWidget>(m_form.get(), "AdvTabWindow")->setCurrentIndex(1);
-    auto* add = child<QPushButton>(m_form.get(), "btn_farrier_cadd");
+    child<QTabWidget>(m_app->form.get(), "AdvTabWindow")->setCurrentIndex(1);
+    auto* add = child<QPushButton>(m_app->form.get(), "btn_farrier_cadd");
     const QString recordDate =
-        selectRows(m_home->dataFile(), "SELECT substr(date, 1, 10) FROM farrier WHERE id=1")
+        selectRows(m_app->home->dataFile(), "SELECT substr(date, 1, 10) FROM farrier WHERE id=1")
             .first();
     // Typing not yet saved is what the entry takes.
-    auto* name = child<QLineEdit>(m_form.get(), "DBEdit28");
+    auto* name = child<QLineEdit>(m_app->form.get(), "DBEdit28");
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Tom H."));
@@ -291,56 +279,56 @@ void TestContactsCalendar::addCalendarMakesOneEntryPerRecord() {
         contact = child<QLineEdit>(dialog, "e_contact")->text();
         day = child<QDateTimeEdit>(dialog, "adv_date")->date();
     };
-    m_dialogs->modalScripts = {[&](QDialog* dialog) { look(dialog); }};
+    m_app->dialogs->modalScripts = {[&](QDialog* dialog) { look(dialog); }};
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(subject, QStringLiteral("Farrier: Bramble"));
     QCOMPARE(contact, QStringLiteral("Tom H."));
     QCOMPARE(day.toString("yyyy-MM-dd"), recordDate);
-    QCOMPARE(selectRows(m_home->dataFile(),
+    QCOMPARE(selectRows(m_app->home->dataFile(),
                         "SELECT count(*) FROM calendar WHERE link_type=1 AND link_id=1"),
              QStringList{"0"});
 
-    m_dialogs->modalScripts = {[&](QDialog* dialog) {
+    m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
         QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(selectRows(
-                 m_home->dataFile(),
+                 m_app->home->dataFile(),
                  "SELECT subject, contact, due_date FROM calendar WHERE link_type=1 AND link_id=1"),
              QStringList{"Farrier: Bramble|Tom H.|" + recordDate});
 
     // The record has its entry now: nothing opens. Another record still can.
-    const int modals = m_dialogs->texts("modal").size();
+    const int modals = m_app->dialogs->texts("modal").size();
     QTest::mouseClick(add, Qt::LeftButton);
-    QCOMPARE(m_dialogs->texts("modal").size(), modals);
-    m_module->ZQueryFarrier->last();
+    QCOMPARE(m_app->dialogs->texts("modal").size(), modals);
+    m_app->module->ZQueryFarrier->last();
     QTest::mouseClick(add, Qt::LeftButton);
-    QCOMPARE(m_dialogs->texts("modal").size(), modals + 1);
+    QCOMPARE(m_app->dialogs->texts("modal").size(), modals + 1);
 
     // With the entry deleted, the first record can have one again.
-    execSql(m_home->dataFile(),
+    execSql(m_app->home->dataFile(),
             QStringLiteral("DELETE FROM calendar WHERE link_type=1 AND link_id=1"));
-    m_module->ZQueryFarrier->first();
+    m_app->module->ZQueryFarrier->first();
     QTest::mouseClick(add, Qt::LeftButton);
-    QCOMPARE(m_dialogs->texts("modal").size(), modals + 2);
+    QCOMPARE(m_app->dialogs->texts("modal").size(), modals + 2);
 }
 
 void TestContactsCalendar::editorNewEntryDefaultsAndCutTexts() {
-    m_dialogs->modalScripts = {[](QDialog* dialog) {
+    m_app->dialogs->modalScripts = {[](QDialog* dialog) {
         QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 1);
     const QStringList row =
-        selectRows(m_home->dataFile(), "SELECT subject, notes, contact, due_date, link_type, "
-                                       "link_id, alarm_active, alarm_1, alarm_2, time "
-                                       "FROM calendar ORDER BY key DESC LIMIT 1")
+        selectRows(m_app->home->dataFile(), "SELECT subject, notes, contact, due_date, link_type, "
+                                            "link_id, alarm_active, alarm_1, alarm_2, time "
+                                            "FROM calendar ORDER BY key DESC LIMIT 1")
             .first()
             .split(u'|');
     QCOMPARE(row.mid(0, 9), (QStringList{"", "", "", QDate::currentDate().toString("yyyy-MM-dd"),
                                          "0", "0", "NULL", "NULL", "NULL"}));
     QVERIFY(TEditCalendarForm::parseTime(row.at(9)).isValid());
 
-    m_dialogs->modalScripts = {[](QDialog* dialog) {
+    m_app->dialogs->modalScripts = {[](QDialog* dialog) {
         child<QLineEdit>(dialog, "e_subject")->setText(QString(100, u's'));
         child<QPlainTextEdit>(dialog, "mem_description")
             ->setPlainText(QStringLiteral("line one\nline two") + QString(300, u'n'));
@@ -348,18 +336,18 @@ void TestContactsCalendar::editorNewEntryDefaultsAndCutTexts() {
         QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 1);
-    QCOMPARE(selectRows(m_home->dataFile(),
+    QCOMPARE(selectRows(m_app->home->dataFile(),
                         "SELECT length(subject), length(notes), length(contact), "
                         "instr(notes, char(13, 10)) FROM calendar ORDER BY key DESC LIMIT 1"),
              QStringList{"60|255|40|9"});
 
     // Cancel writes nothing.
-    const QStringList before = selectRows(m_home->dataFile(), "SELECT count(*) FROM calendar");
-    m_dialogs->modalScripts = {[](QDialog* dialog) {
+    const QStringList before = selectRows(m_app->home->dataFile(), "SELECT count(*) FROM calendar");
+    m_app->dialogs->modalScripts = {[](QDialog* dialog) {
         QTest::mouseClick(child<QPushButton>(dialog, "btn_cancel"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 2);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT count(*) FROM calendar"), before);
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT count(*) FROM calendar"), before);
 }
 
 void TestContactsCalendar::editorKeepsLinkAndReminders() {
@@ -371,42 +359,42 @@ void TestContactsCalendar::editorKeepsLinkAndReminders() {
             QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
         };
     };
-    m_dialogs->modalScripts = {editSubject("Booster"), editSubject("Shoes")};
+    m_app->dialogs->modalScripts = {editSubject("Booster"), editSubject("Shoes")};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(2, false), 1);
     QCOMPARE((new TEditCalendarForm)->OpenEntry(1, false), 1);
-    QCOMPARE(selectRows(m_home->dataFile(),
+    QCOMPARE(selectRows(m_app->home->dataFile(),
                         "SELECT key, subject, link_type, link_id, alarm_active, alarm_1, alarm_2 "
                         "FROM calendar WHERE key IN (1, 2) ORDER BY key"),
              (QStringList{"1|Shoes|1|2|N|No|No", "2|Booster|3|1|Y|Y|N"}));
 }
 
 void TestContactsCalendar::editorUnreadableTimeAndMissingKey() {
-    execSql(m_home->dataFile(),
+    execSql(m_app->home->dataFile(),
             QStringLiteral(
                 "UPDATE calendar SET time='quarter past ten', due_date='2026-03-10' WHERE key=5"));
     QDate shownDay;
-    m_dialogs->modalScripts = {[&](QDialog* dialog) {
+    m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
         shownDay = child<QDateTimeEdit>(dialog, "adv_date")->date();
         QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(5, false), 1);
     QCOMPARE(shownDay, QDate(2026, 3, 10));
     const QStringList row =
-        selectRows(m_home->dataFile(), "SELECT due_date, time FROM calendar WHERE key=5")
+        selectRows(m_app->home->dataFile(), "SELECT due_date, time FROM calendar WHERE key=5")
             .first()
             .split(u'|');
     QCOMPARE(row.first(), QStringLiteral("2026-03-10"));
     QVERIFY(TEditCalendarForm::parseTime(row.last()).isValid());
 
     QCOMPARE((new TEditCalendarForm)->OpenEntry(999, false), 2);
-    QCOMPARE(m_dialogs->texts("box"), QStringList{"#33: Calendar ID not found!"});
+    QCOMPARE(m_app->dialogs->texts("box"), QStringList{"#33: Calendar ID not found!"});
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, false), 2);
-    QVERIFY(m_dialogs->texts("modal").size() == 1);
+    QVERIFY(m_app->dialogs->texts("modal").size() == 1);
 }
 
 void TestContactsCalendar::editorSelectContactReplacesTyped() {
     QString afterCancel;
-    m_dialogs->modalScripts = {
+    m_app->dialogs->modalScripts = {
         [&](QDialog* dialog) {
             auto* contact = child<QLineEdit>(dialog, "e_contact");
             contact->setText(QStringLiteral("typed"));
@@ -418,13 +406,13 @@ void TestContactsCalendar::editorSelectContactReplacesTyped() {
         pick("Mark Ellis", "AdvGlowButton1"), pick("Mark Ellis")};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 1);
     QCOMPARE(afterCancel, QStringLiteral("typed"));
-    QCOMPARE(
-        selectRows(m_home->dataFile(), "SELECT contact FROM calendar ORDER BY key DESC LIMIT 1"),
-        QStringList{"Mark Ellis"});
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        "SELECT contact FROM calendar ORDER BY key DESC LIMIT 1"),
+             QStringList{"Mark Ellis"});
 }
 
 void TestContactsCalendar::calendarFixture() {
-    execSql(m_home->dataFile(),
+    execSql(m_app->home->dataFile(),
             QStringLiteral(
                 "DELETE FROM calendar;"
                 "INSERT INTO calendar (key, subject, due_date, time) VALUES (1, 'ninth', "
@@ -477,11 +465,11 @@ void TestContactsCalendar::calendarEditAndDelete() {
     // Without a selected row, Edit and Delete do nothing.
     QTest::mouseClick(child<QPushButton>(&calendar, "btn_edit"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(&calendar, "btn_delete"), Qt::LeftButton);
-    QVERIFY(m_dialogs->shown.isEmpty());
+    QVERIFY(m_app->dialogs->shown.isEmpty());
 
     // The malformed entry opens and saves without harm.
     list->setCurrentItem(list->topLevelItem(3));
-    m_dialogs->modalScripts = {[](QDialog* dialog) {
+    m_app->dialogs->modalScripts = {[](QDialog* dialog) {
         child<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("some day soon"));
         QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
@@ -491,15 +479,15 @@ void TestContactsCalendar::calendarEditAndDelete() {
     QCOMPARE(list->topLevelItem(3)->text(2), QStringLiteral("some day soon"));
 
     list->setCurrentItem(list->topLevelItem(1));
-    m_dialogs->answers = {2, 1};
+    m_app->dialogs->answers = {2, 1};
     QTest::mouseClick(child<QPushButton>(&calendar, "btn_delete"), Qt::LeftButton);
     QCOMPARE(list->topLevelItemCount(), 4);
     list->setCurrentItem(list->topLevelItem(1));
     child<QAction>(&calendar, "Delete1")->trigger();
-    QCOMPARE(m_dialogs->texts("message"),
+    QCOMPARE(m_app->dialogs->texts("message"),
              (QStringList{"Delete Calendar Item: tenth ?", "Delete Calendar Item: tenth ?"}));
     QCOMPARE(list->topLevelItemCount(), 3);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT count(*) FROM calendar WHERE key=2"),
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT count(*) FROM calendar WHERE key=2"),
              QStringList{"0"});
 }
 
@@ -522,21 +510,21 @@ void TestContactsCalendar::calendarPaintsDaysWithEntries() {
     };
     const int withThree = greenPixels();
     QVERIFY(withThree > 0);
-    execSql(m_home->dataFile(), QStringLiteral("DELETE FROM calendar WHERE key IN (1, 3)"));
+    execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM calendar WHERE key IN (1, 3)"));
     const int withOne = greenPixels();
     QVERIFY(withOne > 0 && withOne < withThree);
-    execSql(m_home->dataFile(), QStringLiteral("DELETE FROM calendar"));
+    execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM calendar"));
     QCOMPARE(greenPixels(), 0);
 }
 
 void TestContactsCalendar::menuAndToolbarOpenCalendar() {
-    QTest::mouseClick(child<QPushButton>(m_form.get(), "btn_todo"), Qt::LeftButton);
-    child<QAction>(m_form.get(), "ViewCalendar1")->trigger();
-    QCOMPARE(m_form->findChildren<TCalendarForm*>().size(), 2);
-    child<QAction>(m_form.get(), "oDoList1")->trigger();
-    QCOMPARE(m_dialogs->texts("modal"), QStringList{"Calendar"});
-    QTest::mouseClick(child<QPushButton>(m_form.get(), "btn_addressbook"), Qt::LeftButton);
-    QVERIFY(m_addressBook->isVisible());
+    QTest::mouseClick(child<QPushButton>(m_app->form.get(), "btn_todo"), Qt::LeftButton);
+    child<QAction>(m_app->form.get(), "ViewCalendar1")->trigger();
+    QCOMPARE(m_app->form->findChildren<TCalendarForm*>().size(), 2);
+    child<QAction>(m_app->form.get(), "oDoList1")->trigger();
+    QCOMPARE(m_app->dialogs->texts("modal"), QStringList{"Calendar"});
+    QTest::mouseClick(child<QPushButton>(m_app->form.get(), "btn_addressbook"), Qt::LeftButton);
+    QVERIFY(m_app->addressBook->isVisible());
 }
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include "MainWin.h"
 #include "PictureList.h"
 #include "RecordSet.h"
+#include "RunningApp.h"
 #include "SelectContactWin.h"
 #include "TestSupport.h"
 
@@ -54,41 +55,22 @@ private:
     // Clicks a check box on its box.
     void tick(const char* name);
     template <typename T = QWidget> T* find(const QString& name) const {
-        T* widget = m_form->findChild<T*>(name);
+        T* widget = m_app->form->findChild<T*>(name);
         if (!widget)
             qFatal("no control %s", qPrintable(name));
         return widget;
     }
     QString today() const { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
-    std::unique_ptr<TestHome> m_home;
-    ScriptedDialogs* m_dialogs = nullptr;
-    std::unique_ptr<TDModule> m_module;
-    std::unique_ptr<TMainForm> m_form;
-    std::unique_ptr<TAddressBookForm> m_addressBook;
-    std::unique_ptr<TSelectContactFrom> m_picker;
+    std::unique_ptr<RunningApp> m_app;
 };
 
 void TestMainWindow::start(bool demo, const QString& extraSql) {
-    m_home = std::make_unique<TestHome>();
-    m_dialogs = ScriptedDialogs::install();
-    m_home->install(demo);
-    if (!extraSql.isEmpty())
-        execSql(m_home->dataFile(), extraSql);
-    m_module = std::make_unique<TDModule>();
-    m_form = std::make_unique<TMainForm>();
-    m_addressBook = std::make_unique<TAddressBookForm>(m_form.get());
-    m_picker = std::make_unique<TSelectContactFrom>(m_form.get());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_app = std::make_unique<RunningApp>(demo, extraSql);
 }
 
 void TestMainWindow::cleanup() {
-    m_picker.reset();
-    m_addressBook.reset();
-    m_form.reset();
-    m_module.reset();
-    m_home.reset();
+    m_app.reset();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -122,33 +104,34 @@ void TestMainWindow::emptyRegisterStartsWithoutHorse() {
 void TestMainWindow::addHorseOnEmptyRegisterThenCareRecords() {
     start(false);
     click("btn_horse_new");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT id_horse, sex, status_id, create_date, birth, "
-                                            "mc_date, sold_date, buy_date, user_id, "
-                                            "image IS NULL FROM horse_info"),
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        "SELECT id_horse, sex, status_id, create_date, birth, "
+                        "mc_date, sold_date, buy_date, user_id, "
+                        "image IS NULL FROM horse_info"),
              QStringList{QStringLiteral("1|Mare|0|%1|%1|%1|%1|%1|1|1").arg(today())});
     QVERIFY(find<QTabWidget>("AdvTabWindow")->tabBar()->isEnabled());
     QVERIFY(find("AdvHorseInfo")->isVisible());
     QVERIFY(!find("AdvGroupBoxInfo")->isVisible());
-    QVERIFY(m_form->NewHorsePending);
+    QVERIFY(m_app->form->NewHorsePending);
     QCOMPARE(find<DBPictureList>("DBHorseImageThumbs")->model()->rowCount(), 1);
 
     // Records can be kept for the new horse at once, before any profile Save.
     showPage(1);
     QVERIFY(find("lb_farrier_text1")->isVisible());
     click("btn_farrier_new");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT horse_id FROM farrier"), QStringList{"1"});
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT horse_id FROM farrier"), QStringList{"1"});
     QVERIFY(!find("lb_farrier_text1")->isVisible());
 
     showPage(0);
     QTest::keyClicks(find<QLineEdit>("DBEdit1"), QStringLiteral("Storm"));
     click("btn_save_horse");
-    QVERIFY(!m_form->NewHorsePending);
-    QCOMPARE(m_module->ZQueryFarrier->sql(),
+    QVERIFY(!m_app->form->NewHorsePending);
+    QCOMPARE(m_app->module->ZQueryFarrier->sql(),
              QStringLiteral("SELECT * FROM farrier WHERE horse_id=1"));
-    QCOMPARE(m_module->ZQueryFarrier->rowCount(), 1);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT stable_name FROM horse_info"),
+    QCOMPARE(m_app->module->ZQueryFarrier->rowCount(), 1);
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT stable_name FROM horse_info"),
              QStringList{"Storm"});
-    QVERIFY2(m_dialogs->shown.isEmpty(), qPrintable(m_dialogs->allTexts().join('\n')));
+    QVERIFY2(m_app->dialogs->shown.isEmpty(), qPrintable(m_app->dialogs->allTexts().join('\n')));
 }
 
 void TestMainWindow::newSaveDeleteOnEachPage_data() {
@@ -213,7 +196,7 @@ void TestMainWindow::newSaveDeleteOnEachPage() {
     start(true);
     const QStringList names = buttons.split(u',');
     showPage(page);
-    RecordSet* records = m_module.get()->*carePages().at(page - 1).query;
+    RecordSet* records = m_app->module.get()->*carePages().at(page - 1).query;
     const int before = records->rowCount();
     QCOMPARE(find<QPushButton>(names[0])->text(), QStringLiteral("New "));
 
@@ -221,28 +204,30 @@ void TestMainWindow::newSaveDeleteOnEachPage() {
     QCOMPARE(records->rowCount(), before + 1);
     QCOMPARE(records->state(), RecordSet::State::Browse);
     const QString id = records->text(QStringLiteral("id"));
-    QCOMPARE(selectRows(m_home->dataFile(), QString(presets).arg(id)),
+    QCOMPARE(selectRows(m_app->home->dataFile(), QString(presets).arg(id)),
              QStringList{QString(expected).arg(today())});
-    QCOMPARE(selectRows(m_home->dataFile(),
+    QCOMPARE(selectRows(m_app->home->dataFile(),
                         QStringLiteral("SELECT horse_id, user_id FROM %1 WHERE id=%2")
                             .arg(records->tableName(), id)),
              QStringList{"1|1"});
     // Save with nothing typed writes nothing and asks nothing.
     click(names[1].toLatin1());
-    QVERIFY(m_dialogs->shown.isEmpty());
+    QVERIFY(m_app->dialogs->shown.isEmpty());
 
-    m_dialogs->answers = {2, 1};
+    m_app->dialogs->answers = {2, 1};
     click(names[2].toLatin1());
     QCOMPARE(records->rowCount(), before + 1);
     click(names[2].toLatin1());
     QCOMPARE(records->rowCount(), before);
-    QCOMPARE(selectRows(m_home->dataFile(), QStringLiteral("SELECT count(*) FROM %1 WHERE id=%2")
-                                                .arg(records->tableName(), id)),
-             QStringList{"0"});
+    QCOMPARE(
+        selectRows(
+            m_app->home->dataFile(),
+            QStringLiteral("SELECT count(*) FROM %1 WHERE id=%2").arg(records->tableName(), id)),
+        QStringList{"0"});
     const QString asked = QString(question).replace(
         "%date", QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    QCOMPARE(m_dialogs->texts("message"), (QStringList{asked, asked}));
-    QCOMPARE(m_dialogs->shown.first().mode, 0);
+    QCOMPARE(m_app->dialogs->texts("message"), (QStringList{asked, asked}));
+    QCOMPARE(m_app->dialogs->shown.first().mode, 0);
 }
 
 void TestMainWindow::deletingLastRecordDisablesDetails() {
@@ -251,7 +236,7 @@ void TestMainWindow::deletingLastRecordDisablesDetails() {
     QVERIFY(find("grp_insurance_insurance_details")->isEnabled());
     QVERIFY(!find("lb_in_text1")->isVisible());
     click("btn_in_delete");
-    QCOMPARE(m_dialogs->texts("message"), QStringList{"Delete Insurance: Stirrup Mutual ?"});
+    QCOMPARE(m_app->dialogs->texts("message"), QStringList{"Delete Insurance: Stirrup Mutual ?"});
     QVERIFY(!find("grp_insurance_insurance_details")->isEnabled());
     QVERIFY(find("lb_in_text1")->isVisible());
     click("btn_in_new");
@@ -268,7 +253,7 @@ void TestMainWindow::boundEditCutsPasteToColumnWidth() {
     QGuiApplication::clipboard()->setText(QString(10000, u'x'));
     name->paste();
     click("btn_save_horse");
-    QCOMPARE(selectRows(m_home->dataFile(),
+    QCOMPARE(selectRows(m_app->home->dataFile(),
                         "SELECT length(stable_name), reg_name FROM horse_info WHERE id_horse=1"),
              QStringList{"45|Bramblewood Lady"});
 }
@@ -285,7 +270,7 @@ void TestMainWindow::moneyUnderCommaLocale() {
     QTest::keyClick(total, Qt::Key_Tab);
     QCOMPARE(total->text(), QStringLiteral("1234,50"));
     click("btn_farrier_save");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT total FROM farrier WHERE id=1"),
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT total FROM farrier WHERE id=1"),
              QStringList{"1234.50"});
 
     // Text that is no amount is refused; the stored amount and the rest of the row stay.
@@ -293,52 +278,52 @@ void TestMainWindow::moneyUnderCommaLocale() {
     total->selectAll();
     QTest::keyClicks(total, QStringLiteral("zwoelf"));
     QTest::keyClick(total, Qt::Key_Tab);
-    QCOMPARE(m_dialogs->texts("box").size(), 1);
-    QVERIFY(m_dialogs->texts("box").first().contains(QStringLiteral("zwoelf")));
+    QCOMPARE(m_app->dialogs->texts("box").size(), 1);
+    QVERIFY(m_app->dialogs->texts("box").first().contains(QStringLiteral("zwoelf")));
     QCOMPARE(total->text(), QStringLiteral("1234,50"));
-    m_module->ZQueryFarrier->post();
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT total, notes FROM farrier WHERE id=1"),
+    m_app->module->ZQueryFarrier->post();
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT total, notes FROM farrier WHERE id=1"),
              QStringList{"1234.50|Full set, front pads."});
 }
 
 void TestMainWindow::eventClassesFollowClickedEvent() {
     start(true);
-    m_module->GotoHorse(2);
+    m_app->module->GotoHorse(2);
     showPage(8);
-    QCOMPARE(m_module->ZQEventRecords->rowCount(), 1);
-    QCOMPARE(m_module->ZQEventRecords->text(QStringLiteral("class_name")),
+    QCOMPARE(m_app->module->ZQEventRecords->rowCount(), 1);
+    QCOMPARE(m_app->module->ZQEventRecords->text(QStringLiteral("class_name")),
              QStringLiteral("BE90 Open"));
 
     auto* events = find<DBGrid>("DBAdvEventGrid");
     const QRect second = events->visualRect(events->model()->index(1, 1));
     QTest::mouseClick(events->viewport(), Qt::LeftButton, {}, second.center());
-    QCOMPARE(m_module->ZQueryEvents->text(QStringLiteral("event_name")),
+    QCOMPARE(m_app->module->ZQueryEvents->text(QStringLiteral("event_name")),
              QStringLiteral("County Show"));
-    QCOMPARE(m_module->ZQEventRecords->rowCount(), 2);
+    QCOMPARE(m_app->module->ZQEventRecords->rowCount(), 2);
 
     click("btn_newclass");
-    QCOMPARE(m_module->ZQEventRecords->rowCount(), 3);
-    QCOMPARE(selectRows(m_home->dataFile(),
+    QCOMPARE(m_app->module->ZQEventRecords->rowCount(), 3);
+    QCOMPARE(selectRows(m_app->home->dataFile(),
                         "SELECT event_id, horse_id FROM event_records ORDER BY id DESC LIMIT 1"),
              QStringList{"3|2"});
 
     // A cell typed into in place is written by the list's Save.
     auto* classes = find<DBGrid>("DBClassGrid");
-    classes->model()->setData(classes->model()->index(m_module->ZQEventRecords->currentRow(), 0),
-                              QString(60, u'c'));
+    classes->model()->setData(
+        classes->model()->index(m_app->module->ZQEventRecords->currentRow(), 0), QString(60, u'c'));
     click("btn_save_class");
-    QCOMPARE(selectRows(m_home->dataFile(),
+    QCOMPARE(selectRows(m_app->home->dataFile(),
                         "SELECT length(class_name) FROM event_records ORDER BY id DESC LIMIT 1"),
              QStringList{"45"});
     click("btn_deleteclass");
-    QCOMPARE(m_module->ZQEventRecords->rowCount(), 2);
-    QVERIFY(m_dialogs->shown.isEmpty());
+    QCOMPARE(m_app->module->ZQEventRecords->rowCount(), 2);
+    QVERIFY(m_app->dialogs->shown.isEmpty());
 }
 
 void TestMainWindow::newClassOrItemNeedsParent() {
     start(true,
           QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES (4, 'Lonely')"));
-    m_module->GotoHorse(4);
+    m_app->module->GotoHorse(4);
     showPage(8);
     QVERIFY(!find("grp_events_classes")->isEnabled());
     // The lists' buttons are out of reach while their group is disabled; were
@@ -349,15 +334,15 @@ void TestMainWindow::newClassOrItemNeedsParent() {
     showPage(11);
     find("grp_feed_feed")->setEnabled(true);
     click("btn_new_feeditem");
-    QCOMPARE(m_dialogs->texts("box"),
+    QCOMPARE(m_app->dialogs->texts("box"),
              (QStringList{"Select/Create Event First!", "Select/Create Feed First!"}));
 
     // The first plan opens its item list for the first item.
     click("btn_new_feed");
-    QVERIFY(!m_module->ZQFeedItems->isOpen());
+    QVERIFY(!m_app->module->ZQFeedItems->isOpen());
     click("btn_new_feeditem");
-    QCOMPARE(m_module->ZQFeedItems->rowCount(), 1);
-    QCOMPARE(selectRows(m_home->dataFile(),
+    QCOMPARE(m_app->module->ZQFeedItems->rowCount(), 1);
+    QCOMPARE(selectRows(m_app->home->dataFile(),
                         "SELECT horse_id, feed_id = (SELECT max(id) FROM feed) FROM feed_item "
                         "WHERE horse_id=4"),
              QStringList{"4|1"});
@@ -373,8 +358,8 @@ void TestMainWindow::pendingEditSurvivesChangeOfHorse() {
     auto* horses = find<DBPictureList>("DBHorseImageThumbs");
     QTest::mouseClick(horses->viewport(), Qt::LeftButton, {},
                       horses->visualRect(horses->model()->index(1, 0)).center());
-    QCOMPARE(m_module->GetHorseName(), QStringLiteral("Duke"));
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT notes FROM farrier WHERE id=1"),
+    QCOMPARE(m_app->module->GetHorseName(), QStringLiteral("Duke"));
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT notes FROM farrier WHERE id=1"),
              QStringList{"Full set, front pads. Check heels."});
     QCOMPARE(notes->toPlainText(), QStringLiteral("Studs fitted for eventing."));
 }
@@ -385,28 +370,29 @@ void TestMainWindow::closeBoxPostsHorseEdit() {
     breed->setFocus();
     breed->selectAll();
     QTest::keyClicks(breed, QStringLiteral("Irish Sport Horse"));
-    m_form->close();
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT breed FROM horse_info WHERE id_horse=1"),
+    m_app->form->close();
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT breed FROM horse_info WHERE id_horse=1"),
              QStringList{"Irish Sport Horse"});
 }
 
 void TestMainWindow::selectPhoto() {
     start(true);
-    m_module->GotoHorse(2);
+    m_app->module->GotoHorse(2);
     const QString before =
-        selectRows(m_home->dataFile(), "SELECT hex(image) FROM horse_info WHERE id_horse=2")
+        selectRows(m_app->home->dataFile(), "SELECT hex(image) FROM horse_info WHERE id_horse=2")
             .first();
 
     QTemporaryFile notAPicture;
     QVERIFY(notAPicture.open());
     notAPicture.write("this is not a picture");
     notAPicture.close();
-    m_dialogs->files = {notAPicture.fileName()};
+    m_app->dialogs->files = {notAPicture.fileName()};
     click("btn_photo");
-    QCOMPARE(m_dialogs->texts("box").size(), 1);
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT hex(image) FROM horse_info WHERE id_horse=2")
-                 .first(),
-             before);
+    QCOMPARE(m_app->dialogs->texts("box").size(), 1);
+    QCOMPARE(
+        selectRows(m_app->home->dataFile(), "SELECT hex(image) FROM horse_info WHERE id_horse=2")
+            .first(),
+        before);
 
     QImage image(8, 6, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -422,17 +408,17 @@ void TestMainWindow::selectPhoto() {
     registration->setFocus();
     QTest::keyClick(registration, Qt::Key_End);
     QTest::keyClicks(registration, QStringLiteral(" II"));
-    m_dialogs->files = {picture.fileName()};
+    m_app->dialogs->files = {picture.fileName()};
     click("btn_photo");
-    QCOMPARE(selectRows(m_home->dataFile(),
+    QCOMPARE(selectRows(m_app->home->dataFile(),
                         "SELECT hex(image), reg_name FROM horse_info WHERE id_horse=2"),
              QStringList{QString::fromLatin1(bytes.toHex().toUpper()) + "|Dukes Delight II"});
     QCOMPARE(find<DBPictureList>("DBHorseImageThumbs")->currentIndex().row(), 1);
-    QCOMPARE(m_module->GetHorseId(), 2);
+    QCOMPARE(m_app->module->GetHorseId(), 2);
 
-    m_dialogs->files.clear(); // cancelled
+    m_app->dialogs->files.clear(); // cancelled
     click("btn_photo");
-    QCOMPARE(m_dialogs->texts("box").size(), 1);
+    QCOMPARE(m_app->dialogs->texts("box").size(), 1);
 }
 
 void TestMainWindow::saveButtonTracking() {
@@ -449,7 +435,7 @@ void TestMainWindow::saveButtonTracking() {
     tick("cb_farrier_trim");
     QVERIFY(save->isEnabled());
     click("btn_farrier_save");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT trim, shoe FROM farrier WHERE id=1"),
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT trim, shoe FROM farrier WHERE id=1"),
              QStringList{"Y|N"});
     QVERIFY(!save->isEnabled());
 
@@ -471,15 +457,17 @@ void TestMainWindow::tackSizesBelongToHorse() {
     QTest::keyClicks(bit, QStringLiteral("6\""));
     // Another tack record shows the same horse's sizes, and the tack Save
     // leaves the horse row alone.
-    m_module->ZQueryTack->next();
+    m_app->module->ZQueryTack->next();
     QCOMPARE(bit->text(), QStringLiteral("6\""));
     click("btn_save_tack");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT size_bit FROM horse_info WHERE id_horse=1"),
-             QStringList{"5.5\""});
+    QCOMPARE(
+        selectRows(m_app->home->dataFile(), "SELECT size_bit FROM horse_info WHERE id_horse=1"),
+        QStringList{"5.5\""});
     showPage(0);
     click("btn_save_horse");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT size_bit FROM horse_info WHERE id_horse=1"),
-             QStringList{"6\""});
+    QCOMPARE(
+        selectRows(m_app->home->dataFile(), "SELECT size_bit FROM horse_info WHERE id_horse=1"),
+        QStringList{"6\""});
 }
 
 void TestMainWindow::malformedStoredDateIsKept() {
@@ -492,7 +480,7 @@ void TestMainWindow::malformedStoredDateIsKept() {
     notes->setFocus();
     QTest::keyClicks(notes, QStringLiteral("Seen. "));
     click("btn_farrier_save");
-    QCOMPARE(selectRows(m_home->dataFile(), "SELECT date, notes FROM farrier WHERE id=1"),
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT date, notes FROM farrier WHERE id=1"),
              QStringList{"sometime in May|Seen. Full set, front pads."});
 }
 
@@ -519,20 +507,20 @@ void TestMainWindow::printWithoutTemplateNamesIt() {
     showPage(11);
     click("btn_feed_print");
     // An empty page prints nothing and says nothing.
-    m_module->GotoHorse(3);
+    m_app->module->GotoHorse(3);
     showPage(9);
     QVERIFY(!find("btn_in_new")->parentWidget()->findChild<QPushButton*>("btn_insurance_print"));
-    const QString reports = m_home->appFolder() + QStringLiteral("/Reports/");
-    QCOMPARE(m_dialogs->texts("message"),
+    const QString reports = m_app->home->appFolder() + QStringLiteral("/Reports/");
+    QCOMPARE(m_app->dialogs->texts("message"),
              (QStringList{"E512 Can't find report: " + reports + "horse.fr3",
                           "E512 Can't find report: " + reports + "dentistry_detail.fr3",
                           "E512 Can't find report: " + reports + "feed_detail.fr3"}));
-    m_dialogs->shown.clear();
-    execSql(m_home->dataFile(), QStringLiteral("DELETE FROM training"));
-    m_module->GotoHorse(1);
+    m_app->dialogs->shown.clear();
+    execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM training"));
+    m_app->module->GotoHorse(1);
     showPage(7);
     click("btn_training_print");
-    QVERIFY(m_dialogs->shown.isEmpty());
+    QVERIFY(m_app->dialogs->shown.isEmpty());
 }
 
 int main(int argc, char** argv) {
