@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,6 +48,7 @@ private slots:
     void malformedStoredDateIsKept();
     void linkLabelHoverLook();
     void printWithoutTemplateNamesIt();
+    void pickersWriteTheStoredForms();
 
 private:
     void start(bool demo, const QString& extraSql = QString());
@@ -521,6 +523,28 @@ void TestMainWindow::printWithoutTemplateNamesIt() {
     showPage(7);
     click("btn_training_print");
     QVERIFY(m_app->dialogs->shown.isEmpty());
+}
+
+void TestMainWindow::pickersWriteTheStoredForms() {
+    start(true);
+    const QDate day(2026, 2, 3);
+    showPage(1);
+    find<QDateEdit>("dt_farrier_date")->setDate(day);
+    showPage(2);
+    find<QDateEdit>("dt_worming_date")->setDate(day);
+    auto* wormer = find<QComboBox>("cb_worming_wormer_id");
+    QCOMPARE(wormer->currentText(), QStringLiteral("Equest Pramox"));
+    wormer->setCurrentIndex(2);
+    emit wormer->activated(2);
+    auto* grid = find<DBGrid>("DBAdvGridWorming");
+    QCOMPARE(grid->model()->index(grid->currentIndex().row(), 1).data().toString(),
+             QStringLiteral("Strongid-P"));
+    click("btn_worm_save");
+    m_app->module->ZQueryFarrier->post();
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT date FROM farrier WHERE id=1"),
+             QStringList{"2026-02-03 00:00:00"});
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT date, wormer_id FROM worming WHERE id=1"),
+             QStringList{"2026-02-03|3"});
 }
 
 int main(int argc, char** argv) {
