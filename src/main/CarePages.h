@@ -13,8 +13,14 @@ using SharedQuery = RecordSet* TDModule::*;
 // What a bound control edits.
 enum class FieldKind { Text, Memo, Date, Check, Money, Integer, Combo, Lookup };
 
-// Which page's Save button a change of the control enables again.
+// Which page's Save button a change of the control enables again. Those two
+// pages disable their Save button after it has written a row.
 enum class SaveTracker { None, Farrier, Vet };
+
+// The care page whose Save button a tracker serves; 0 for none.
+constexpr int trackedPage(SaveTracker tracker) {
+    return tracker == SaveTracker::Farrier ? 1 : tracker == SaveTracker::Vet ? 5 : 0;
+}
 
 struct FieldSpec {
     const char* label;

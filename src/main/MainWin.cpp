@@ -282,12 +282,9 @@ void TMainForm::wireSubList(const SubListSpec& decl, QWidget* page) {
 void TMainForm::wireSaveTracking() {
     // A Save button that has just posted its row is disabled until a control
     // wired to it changes again, also when showing another record changes it.
-    QPushButton* farrierSave =
-        AdvTabWindow->findChild<QPushButton*>(QStringLiteral("btn_farrier_save"));
-    QPushButton* vetSave = AdvTabWindow->findChild<QPushButton*>(QStringLiteral("btn_vet_save"));
     for (const BuiltPage& built : m_carePages) {
         for (const auto& [tracker, control] : built.tracked) {
-            QPushButton* save = tracker == SaveTracker::Farrier ? farrierSave : vetSave;
+            QPushButton* save = saveButton(trackedPage(tracker));
             auto enable = [save] { save->setEnabled(true); };
             if (auto* edit = qobject_cast<QLineEdit*>(control))
                 connect(edit, &QLineEdit::textChanged, save, enable);
@@ -301,6 +298,12 @@ void TMainForm::wireSaveTracking() {
                 connect(combo, &QComboBox::currentTextChanged, save, enable);
         }
     }
+}
+
+QPushButton* TMainForm::saveButton(int pageIndex) const {
+    return m_carePages.at(pageIndex - 1)
+        .page->findChild<QPushButton*>(
+            QLatin1String(carePages().at(pageIndex - 1).buttons.saveName));
 }
 
 void TMainForm::buildMenu() {
@@ -558,10 +561,9 @@ void TMainForm::careSaveClick(const CarePageSpec& decl) {
     if (!DModule->IsConnected() || !records->isEditing())
         return;
     records->post();
-    if (decl.index == 1 || decl.index == 5)
-        m_carePages.at(decl.index - 1)
-            .page->findChild<QPushButton*>(QLatin1String(decl.buttons.saveName))
-            ->setEnabled(false);
+    if (decl.index == trackedPage(SaveTracker::Farrier) ||
+        decl.index == trackedPage(SaveTracker::Vet))
+        saveButton(decl.index)->setEnabled(false);
 }
 
 void TMainForm::careDeleteClick(const CarePageSpec& decl) {
