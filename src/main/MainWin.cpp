@@ -172,6 +172,7 @@ QWidget* TMainForm::buildProfilePage() {
     infoLayout->addWidget(noHorses);
     infoLayout->addWidget(new QLabel(
         QStringLiteral("Please create new horse from button on toolbar."), AdvGroupBoxInfo));
+    AdvGroupBoxInfo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     AdvGroupBoxInfo->hide();
 
     QWidget* details = builder.group(horseDetailsSpec(), built);
