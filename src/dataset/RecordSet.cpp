@@ -155,7 +155,6 @@ void RecordSet::close() {
     m_rows.clear();
     m_visible.clear();
     m_buffer.clear();
-    m_insertedRow = -1;
     m_current = -1;
     setState(State::Inactive);
     emit afterClose();
@@ -329,8 +328,8 @@ void RecordSet::placeNewRow(int position) {
         fail(&RecordSet::editError, tr("Cannot insert: the data set is closed"));
     post();
     m_rows.append(Row{QVariantList(m_storedColumns), QVariant()});
-    m_insertedRow = m_rows.size() - 1;
-    m_visible.insert(position, m_insertedRow);
+    // The row being inserted is always the last cached one.
+    m_visible.insert(position, m_rows.size() - 1);
     m_buffer = m_rows.last().values;
     m_changed = QList<bool>(m_storedColumns, false);
     m_current = position;
@@ -394,7 +393,6 @@ void RecordSet::post() {
     }
     row.values = m_buffer;
     m_buffer.clear();
-    m_insertedRow = -1;
     setState(State::Browse);
     emit afterPost();
     emit rowChanged(m_current);
@@ -403,9 +401,8 @@ void RecordSet::post() {
 void RecordSet::cancel() {
     if (m_state == State::Insert) {
         m_visible.removeAt(m_current);
-        m_rows.removeAt(m_insertedRow);
-        m_insertedRow = -1;
-        m_buffer.clear();
+        m_rows.removeLast();
+            m_buffer.clear();
         m_current = qMin(m_current, rowCount() - 1);
         setState(State::Browse);
         emit rowsReset();

@@ -144,7 +144,6 @@ private:
 
     QVariantList m_buffer;
     QList<bool> m_changed;
-    int m_insertedRow = -1;
 
     QString m_sortColumn;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
