@@ -289,22 +289,17 @@ void TDModule::OpenHorseRecords(int horseId) {
     const QString id = QString::number(horseId);
     for (const auto& care : FirstCareQueries)
         reopen(this->*care.query, perHorseSql(care.table) + id);
-    reopenChild(ZQEventRecords, ZQueryEvents,
-                QStringLiteral("SELECT * FROM event_records WHERE horse_id=%1 AND event_id=%2"),
-                id);
+    reopenChild(ZQEventRecords, ZQueryEvents, QLatin1String(EventRecordsSql), id);
     for (const auto& care : LaterCareQueries)
         reopen(this->*care.query, perHorseSql(care.table) + id);
-    reopenChild(ZQFeedItems, ZQueryFeed,
-                QStringLiteral("SELECT * FROM feed_item WHERE horse_id=%1 AND feed_id=%2"), id);
+    reopenChild(ZQFeedItems, ZQueryFeed, QLatin1String(FeedItemsSql), id);
 }
 
 void TDModule::OpenEventRecords() {
     if (ZQueryEvents->isEmpty())
         return;
     ZQEventRecords->post();
-    reopenChild(ZQEventRecords, ZQueryEvents,
-                QStringLiteral("SELECT * FROM event_records WHERE horse_id=%1 AND event_id=%2"),
-                GetHorseIdText());
+    reopenChild(ZQEventRecords, ZQueryEvents, QLatin1String(EventRecordsSql), GetHorseIdText());
 }
 
 void TDModule::GotoHorse(int horseId) {

@@ -53,6 +53,12 @@ public:
     void ZWorkQueryEditError(const QString& message);
     void ZWorkQueryPostError(const QString& message);
 
+    // The statements of the dependent lists: %1 the horse, %2 the event or plan.
+    static constexpr const char* EventRecordsSql =
+        "SELECT * FROM event_records WHERE horse_id=%1 AND event_id=%2";
+    static constexpr const char* FeedItemsSql =
+        "SELECT * FROM feed_item WHERE horse_id=%1 AND feed_id=%2";
+
     // The care queries re-filtered to the current horse, in reload order.
     QList<RecordSet*> horseRecordQueries() const;
     bool IsConnected() const { return m_connected; }

@@ -68,7 +68,7 @@ const SubListSpec EventClasses{
     "btn_save_class",
     "Select/Create Event First!",
     "event_id",
-    "SELECT * FROM event_records WHERE horse_id=%1 AND event_id=%2"};
+    TDModule::EventRecordsSql};
 
 const SubListSpec FeedItems{&TDModule::ZQFeedItems,
                             &TDModule::ZQueryFeed,
@@ -79,7 +79,7 @@ const SubListSpec FeedItems{&TDModule::ZQFeedItems,
                             "btn_save_feeditem",
                             "Select/Create Feed First!",
                             "feed_id",
-                            "SELECT * FROM feed_item WHERE horse_id=%1 AND feed_id=%2"};
+                            TDModule::FeedItemsSql};
 
 } // namespace
 
