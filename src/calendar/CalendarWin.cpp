@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "EditCalendarWin.h"
 #include "Encodings.h"
+#include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
 
@@ -107,17 +108,11 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     ViewCalendar->addAction(deleteItem);
     ViewCalendar->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    auto makeButton = [this](const char* caption, const char* name) {
-        auto* b = new QPushButton(QLatin1String(caption), this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    QPushButton* add = makeButton("New", "btn_new");
-    QPushButton* edit = makeButton("Edit", "btn_edit");
-    QPushButton* remove = makeButton("Delete", "btn_delete");
-    QPushButton* print = makeButton("Print", "btn_print");
-    QPushButton* close = makeButton("Close", "btn_close");
+    QPushButton* add = makeButton(QStringLiteral("New"), "btn_new", this);
+    QPushButton* edit = makeButton(QStringLiteral("Edit"), "btn_edit", this);
+    QPushButton* remove = makeButton(QStringLiteral("Delete"), "btn_delete", this);
+    QPushButton* print = makeButton(QStringLiteral("Print"), "btn_print", this);
+    QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
     onClick(add, [this] { btn_newClick(); });
     onClick(edit, [this] { btn_editClick(); });
     onClick(remove, [this] { btn_deleteClick(); });

@@ -4,6 +4,7 @@
 #include "DModuleWin.h"
 #include "Dialogs.h"
 #include "Encodings.h"
+#include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
 #include "SelectContactWin.h"
@@ -63,9 +64,7 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     mem_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     e_contact = new QLineEdit(this);
     e_contact->setObjectName(QStringLiteral("e_contact"));
-    auto* btn_contact = new QPushButton(QStringLiteral("Select Contact"), this);
-    btn_contact->setObjectName(QStringLiteral("btn_contact"));
-    btn_contact->setAutoDefault(false);
+    QPushButton* btn_contact = makeButton(QStringLiteral("Select Contact"), "btn_contact", this);
     onClick(btn_contact, [this] { btn_contactClick(); });
 
     // The reminder choices are carried through an edit but not offered.
@@ -82,12 +81,9 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     notifyLayout->addWidget(cb_1before);
     adb_box_notify->hide();
 
-    auto* btn_save = new QPushButton(QStringLiteral("Ok"), this);
-    btn_save->setObjectName(QStringLiteral("btn_save"));
+    QPushButton* btn_save = makeButton(QStringLiteral("Ok"), "btn_save", this);
     btn_save->setDefault(true);
-    auto* btn_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
-    btn_cancel->setAutoDefault(false);
+    QPushButton* btn_cancel = makeButton(QStringLiteral("Cancel"), "btn_cancel", this);
     onClick(btn_save, [this] { btn_saveClick(); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { done(2); });
 

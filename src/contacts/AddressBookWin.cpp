@@ -6,6 +6,7 @@
 #include "DModuleWin.h"
 #include "Dialogs.h"
 #include "Encodings.h"
+#include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
 
@@ -33,15 +34,6 @@ const struct {
                  {"Address:", "address2"}, {"City:", "city"},       {"Post Code:", "post_code"},
                  {"Country:", "country"},  {"E-Mail:", "email"},    {"Phone:", "phone"},
                  {"Mobile:", "mobile"},    {"Fax:", "fax"},         {"Web:", "web"}};
-
-QPushButton* button(const QString& caption, const char* name, const QString& hint,
-                    QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -83,13 +75,13 @@ TAddressBookForm::TAddressBookForm(QWidget* parent) : QWidget(parent, Qt::Window
     infoLabel->setBuddy(info);
     form->addRow(infoLabel, info);
 
-    QPushButton* add =
-        button(QStringLiteral("New"), "btn_new", QStringLiteral("New Contact"), this);
-    QPushButton* save =
-        button(QStringLiteral("Save"), "btn_save", QStringLiteral("Save Contact"), this);
-    QPushButton* remove =
-        button(QStringLiteral("Delete"), "btn_del", QStringLiteral("Delete Contact"), this);
-    QPushButton* close = button(QStringLiteral("Close"), "btn_close", QString(), this);
+    QPushButton* add = makeButton(QStringLiteral("New"), "btn_new", this);
+    add->setToolTip(QStringLiteral("New Contact"));
+    QPushButton* save = makeButton(QStringLiteral("Save"), "btn_save", this);
+    save->setToolTip(QStringLiteral("Save Contact"));
+    QPushButton* remove = makeButton(QStringLiteral("Delete"), "btn_del", this);
+    remove->setToolTip(QStringLiteral("Delete Contact"));
+    QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
     onClick(add, [this] { btn_newClick(); });
     onClick(save, [this] { btn_saveClick(); });
     onClick(remove, [this] { btn_delClick(); });

@@ -3,6 +3,7 @@
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "Dialogs.h"
+#include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
 
@@ -44,12 +45,9 @@ TSelectContactFrom::TSelectContactFrom(QWidget* parent) : QDialog(parent) {
     DBGrid1->viewport()->installEventFilter(this);
     DBGrid1->horizontalHeader()->viewport()->installEventFilter(this);
 
-    auto* select = new QPushButton(QStringLiteral("Select"), this);
-    select->setObjectName(QStringLiteral("btn_select"));
+    QPushButton* select = makeButton(QStringLiteral("Select"), "btn_select", this);
     select->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("AdvGlowButton1"));
-    cancel->setAutoDefault(false);
+    QPushButton* cancel = makeButton(QStringLiteral("Cancel"), "AdvGlowButton1", this);
     connect(select, &QPushButton::clicked, this, [this] { done(1); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
 

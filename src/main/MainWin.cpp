@@ -10,6 +10,7 @@
 #include "EditCalendarWin.h"
 #include "Encodings.h"
 #include "LinkLabel.h"
+#include "NamedButton.h"
 #include "PictureList.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"

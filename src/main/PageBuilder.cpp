@@ -4,6 +4,7 @@
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "LinkLabel.h"
+#include "NamedButton.h"
 #include "RecordSet.h"
 
 #include <QCheckBox>
@@ -33,13 +34,6 @@ QString slug(const char* text) {
 }
 
 } // namespace
-
-QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 PageBuilder::PageBuilder(RecordSet* records, RecordSet* horses, QString prefix)
     : m_records(records), m_horses(horses), m_prefix(std::move(prefix)) {}

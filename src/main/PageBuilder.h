@@ -48,6 +48,3 @@ private:
     RecordSet* m_horses;
     QString m_prefix;
 };
-
-// A push button named as the window refers to it.
-QPushButton* makeButton(const QString& caption, const char* name, QWidget* parent);
