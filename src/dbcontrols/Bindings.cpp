@@ -188,15 +188,13 @@ LookupComboBinding::LookupComboBinding(QComboBox* combo, RecordSet* list, const 
 }
 
 void LookupComboBinding::reloadItems() {
-    const bool wasRefreshing = refreshing();
     m_combo->blockSignals(true);
     m_combo->clear();
     for (int row = 0; row < m_list->rowCount(); ++row)
         m_combo->addItem(m_list->value(row, m_listDisplay).toString(),
                          m_list->value(row, m_listKey));
     m_combo->blockSignals(false);
-    if (!wasRefreshing)
-        refresh();
+    refresh();
 }
 
 void LookupComboBinding::show(const QVariant& value) {
