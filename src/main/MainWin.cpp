@@ -555,7 +555,7 @@ void TMainForm::careNewClick(const CarePageSpec& decl) {
     records->post();
     if (decl.reloadsEventClasses)
         DModule->OpenEventRecords();
-    UpdatePageState(AdvTabWindow->currentIndex());
+    RefreshActivePageState();
 }
 
 void TMainForm::careSaveClick(const CarePageSpec& decl) {
@@ -582,7 +582,7 @@ void TMainForm::careDeleteClick(const CarePageSpec& decl) {
                 DModule->OpenEventRecords();
         }
     }
-    UpdatePageState(AdvTabWindow->currentIndex());
+    RefreshActivePageState();
 }
 
 void TMainForm::carePrintClick(const CarePageSpec& decl, bool preview) {
