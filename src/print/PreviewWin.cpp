@@ -135,8 +135,7 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
                      {Qt::CTRL | Qt::Key_End}, &TPreviewForm::btn_lastClick));
     tools->addSeparator();
     addTo(addCommand(QStringLiteral("btn_zoom_out"), tr("Zoom &Out"), QStringLiteral("zoom-out"),
-                     {QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_Minus},
-                     &TPreviewForm::btn_zoom_outClick));
+                     {Qt::CTRL | Qt::Key_Minus}, &TPreviewForm::btn_zoom_outClick));
     m_zoomLabel = new QLabel(this);
     m_zoomLabel->setObjectName(QStringLiteral("l_zoom"));
     m_zoomLabel->setMinimumWidth(
@@ -144,7 +143,7 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     m_zoomLabel->setAlignment(Qt::AlignCenter);
     tools->addWidget(m_zoomLabel);
     addTo(addCommand(QStringLiteral("btn_zoom_in"), tr("Zoom &In"), QStringLiteral("zoom-in"),
-                     {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+                     {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
                      &TPreviewForm::btn_zoom_inClick));
     addTo(addCommand(QStringLiteral("btn_fit_width"), tr("Fit &Width"),
                      QStringLiteral("zoom-fit-width"), {}, &TPreviewForm::btn_fit_widthClick));
@@ -162,6 +161,10 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
 
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &TPreviewForm::updatePageState);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &TPreviewForm::updatePageState);
+    // The pages have the keyboard first: the page keys turn pages.
+    m_scroll->setFocus();
     relayout();
 }
 
