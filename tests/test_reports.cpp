@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -140,9 +141,8 @@ void TestReports::shippedTemplatesPrintTheDemoRegister_data() {
     // Bramble is the current horse; each row names a record of hers by its
     // date and cost, and the total where the category has costs.
     QTest::newRow("farrier") << 1 << "btn_farrier_preview"
-                             << QStringList{
-                                    "Farrier record",    day(-90), "95.00", "Full set, front pads.",
-                                    "Total of 3 visits", "220.00"};
+                             << QStringList{"Farrier record",        day(-90),           "95.00",
+                                            "Full set, front pads.", "Total (3 visits)", "220.00"};
     QTest::newRow("worming") << 2 << "btn_worming_preview"
                              << QStringList{"Worming record", day(-150), "24.50", "Equest Pramox",
                                             "42.50"};
@@ -340,9 +340,13 @@ void TestReports::previewWindowNavigatesZoomsAndExports() {
 
     // Page setup: landscape lays the report out again on more, wider pages.
     m_app->dialogs->modalScripts = {[](QDialog* dialog) {
-        auto* setup = qobject_cast<QPageSetupDialog*>(dialog);
-        QVERIFY(setup);
-        setup->printer()->setPageOrientation(QPageLayout::Landscape);
+        if (auto* native = qobject_cast<QPageSetupDialog*>(dialog)) {
+            native->printer()->setPageOrientation(QPageLayout::Landscape);
+        } else {
+            auto* orientation = dialog->findChild<QComboBox*>(QStringLiteral("cb_orientation"));
+            QVERIFY(orientation);
+            orientation->setCurrentIndex(1);
+        }
         dialog->setResult(QDialog::Accepted);
     }};
     form->findChild<QAction*>(QStringLiteral("btn_page_setup"))->trigger();

@@ -1,6 +1,7 @@
 #include "PreviewWin.h"
 
 #include "Dialogs.h"
+#include "PageSetupWin.h"
 #include "ReportPages.h"
 
 #include <QAction>
@@ -232,10 +233,20 @@ void TPreviewForm::btn_printClick() {
 void TPreviewForm::btn_page_setupClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(m_report.pageLayout());
-    QPageSetupDialog dialog(&printer, this);
-    if (Dialogs::instance().runModal(&dialog) != 1)
-        return;
-    m_report.setPageLayout(printer.pageLayout());
+    QPageLayout chosen;
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dialog(&printer, this);
+        if (Dialogs::instance().runModal(&dialog) != 1)
+            return;
+        chosen = printer.pageLayout();
+    } else {
+        // Without an installed printer Qt's page setup does not open.
+        TPageSetupForm dialog(m_report.pageLayout(), this);
+        if (Dialogs::instance().runModal(&dialog) != 1)
+            return;
+        chosen = dialog.pageLayout();
+    }
+    m_report.setPageLayout(chosen);
     relayout();
 }
 
