@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 TDModule* DModule = nullptr;
@@ -293,6 +294,14 @@ void TDModule::OpenHorseRecords(int horseId) {
     for (const auto& care : LaterCareQueries)
         reopen(this->*care.query, perHorseSql(care.table) + id);
     reopenChild(ZQFeedItems, ZQueryFeed, QLatin1String(FeedItemsSql), id);
+    m_recordsHorseId = horseId;
+}
+
+void TDModule::PostPendingEdits() {
+    if (ZQueryHorses->isOpen())
+        ZQueryHorses->post();
+    for (RecordSet* query : horseRecordQueries())
+        query->post();
 }
 
 void TDModule::OpenEventRecords() {
@@ -355,8 +364,23 @@ void TDModule::WriteLog(const QString& text, bool show) {
 }
 
 void TDModule::ZQueryHorsesAfterScroll() {
-    OpenHorseRecords(ZQueryHorses->isEmpty() ? -1
-                                             : ZQueryHorses->intValue(QStringLiteral("id_horse")));
+    if (m_undoingPick)
+        return;
+    const int horseId =
+        ZQueryHorses->isEmpty() ? -1 : ZQueryHorses->intValue(QStringLiteral("id_horse"));
+    try {
+        OpenHorseRecords(horseId);
+    } catch (...) {
+        // A pending care edit the database refused keeps the records of the
+        // horse before; that horse becomes current again, so the horse shown
+        // and its records agree and the typing stays where it was.
+        if (m_recordsHorseId != -1 && m_recordsHorseId != horseId) {
+            m_undoingPick = true;
+            const auto resume = qScopeGuard([this] { m_undoingPick = false; });
+            ZQueryHorses->locate(QStringLiteral("id_horse"), m_recordsHorseId);
+        }
+        throw;
+    }
     emit activePageRefreshRequested();
 }
 

@@ -300,6 +300,21 @@ void TMainForm::wireSaveTracking() {
                 connect(combo, &QComboBox::currentTextChanged, save, enable);
         }
     }
+    enableSaveOnPendingChange(SaveTracker::Farrier);
+    enableSaveOnPendingChange(SaveTracker::Vet);
+}
+
+void TMainForm::enableSaveOnPendingChange(SaveTracker tracker) {
+    // Whatever control made it, a change not yet posted has its Save button.
+    const int page = trackedPage(tracker);
+    RecordSet* records = DModule->*carePages().at(page - 1).query;
+    QPushButton* save = saveButton(page);
+    auto enable = [records, save] {
+        if (records->isEditing())
+            save->setEnabled(true);
+    };
+    connect(records, &RecordSet::stateChanged, save, enable);
+    connect(records, &RecordSet::rowChanged, save, enable);
 }
 
 QPushButton* TMainForm::saveButton(int pageIndex) const {
@@ -451,16 +466,13 @@ void TMainForm::btn_exitClick() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    // Closing by any means keeps what was typed into the horse's details; a
-    // row the database refuses keeps the window open with the typing intact.
-    bool posted = true;
-    if (DModule->ZQueryHorses->isOpen()) {
-        posted = false;
-        runReportingErrors([&] {
-            DModule->ZQueryHorses->post();
-            posted = true;
-        });
-    }
+    // Closing by any means keeps what was typed; a row the database refuses
+    // keeps the window open with the typing intact.
+    bool posted = false;
+    runReportingErrors([&] {
+        DModule->PostPendingEdits();
+        posted = true;
+    });
     if (posted)
         event->accept();
     else

@@ -44,6 +44,7 @@ private:
     void wireCarePage(const CarePageSpec& decl, const BuiltPage& built);
     void wireSubList(const SubListSpec& decl, QWidget* page);
     void wireSaveTracking();
+    void enableSaveOnPendingChange(SaveTracker tracker);
     QPushButton* saveButton(int pageIndex) const;
     void buildMenu();
 
