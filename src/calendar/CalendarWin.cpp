@@ -48,7 +48,7 @@ void MarkedCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date)
     // Today stands out whether or not it is marked.
     if (date == QDate::currentDate()) {
         painter->save();
-        painter->setPen(QPen(TodayFrame, 2));
+        painter->setPen(QPen(TodayFrame, 3));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(rect.adjusted(2, 2, -2, -2));
         painter->restore();
