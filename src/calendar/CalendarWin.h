@@ -9,17 +9,20 @@ class QComboBox;
 class QTreeWidget;
 class RecordSet;
 
-// A month calendar that paints the days a predicate marks with a green gradient.
+// A month calendar that paints the days a predicate marks with a green gradient,
+// dark to light, mirrored back to dark in the lower half when asked.
 class MarkedCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
-    explicit MarkedCalendar(std::function<bool(const QDate&)> isMarked, QWidget* parent = nullptr);
+    explicit MarkedCalendar(std::function<bool(const QDate&)> isMarked, QWidget* parent = nullptr,
+                            bool mirrored = true);
 
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
 
 private:
     std::function<bool(const QDate&)> m_isMarked;
+    bool m_mirrored;
 };
 
 // The calendar and to-do list: a month with its busy days marked and a list
