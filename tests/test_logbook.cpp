@@ -245,17 +245,21 @@ void TestLogBook::editMovesNoteIntoDateOrder() {
 
 void TestLogBook::deleteAsksAndEmpties() {
     start("INSERT INTO notes (date, subject, note) VALUES ('2026-03-01', 'first', 'a'),"
-          "('2026-03-10', 'last', 'b');");
+          "('2026-03-05', 'middle', 'b'), ('2026-03-10', 'last', 'c');");
     TDayLogForm* log = openLogBook();
-    m_app->dialogs->answers = {2, 1, 1};
+    m_app->dialogs->answers = {2, 1, 1, 1};
     click(log, "btn_delete");
-    QCOMPARE(notes().size(), 2);
+    QCOMPARE(notes().size(), 3);
+    // The newest note goes; the one before it is now the newest.
     click(log, "btn_delete");
     QCOMPARE(m_app->dialogs->texts("message"),
              (QStringList{"last. Delete this log? ", "last. Delete this log? "}));
-    QCOMPARE(notes(), QStringList{"2026-03-01|first|a|NULL"});
-    QCOMPARE(shown(log), QStringLiteral("first"));
-    QCOMPARE(steps(log), QStringLiteral("PN"));
+    QCOMPARE(notes(), (QStringList{"2026-03-01|first|a|NULL", "2026-03-05|middle|b|NULL"}));
+    QCOMPARE(shown(log) + steps(log), QStringLiteral("middleP-"));
+    // After a step back the cursor is at neither end.
+    click(log, "btn_prev");
+    click(log, "btn_delete");
+    QCOMPARE(shown(log) + steps(log), QStringLiteral("middlePN"));
 
     click(log, "btn_delete");
     QVERIFY(notes().isEmpty());
@@ -264,7 +268,7 @@ void TestLogBook::deleteAsksAndEmpties() {
         QCOMPARE(child<QLabel>(log, label)->text(), QString());
     click(log, "btn_delete");
     click(log, "btn_Edit");
-    QCOMPARE(m_app->dialogs->shown.size(), 3);
+    QCOMPARE(m_app->dialogs->shown.size(), 4);
 }
 
 void TestLogBook::dayMarksAndPicking() {

@@ -325,9 +325,9 @@ void TDayLogForm::btn_deleteClick() {
                                      QStringLiteral(". Delete this log? "),
                                  0) != 1)
         return;
+    // The cursor keeps its flags: deleting the newest note leaves the one
+    // before it current, which is then the newest.
     ZQueryNotes->remove();
-    m_atStart = false;
-    m_atEnd = false;
     enableStepsByFlags();
     ShowCurrentNote();
     AdvSmoothCalendar1->update();
