@@ -3,6 +3,7 @@
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "NoteEditWin.h"
+#include "PreviewWin.h"
 #include "RunningApp.h"
 #include "TestSupport.h"
 
@@ -11,8 +12,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -35,6 +38,10 @@ private slots:
     void localeDates();
     void unreadableDateIsRefused();
     void windowsAreIndependentAndFreed();
+    void printCommandsHandOverTheirNotes_data();
+    void printCommandsHandOverTheirNotes();
+    void printWithoutPreviewAsksForThePrinter();
+    void exportsAndPages();
 
 private:
     template <typename T = QWidget> static T* child(QObject* parent, const char* name) {
@@ -77,7 +84,17 @@ const char* const ThreeNotes =
 
 } // namespace
 
+// The text of a PDF file as pdftotext reads it.
+QString pdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
 void TestLogBook::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     m_locale = QLocale();
 }
 
@@ -404,6 +421,106 @@ void TestLogBook::windowsAreIndependentAndFreed() {
     QTRY_VERIFY(first.isNull());
     QVERIFY(!second.isNull());
     QCOMPARE(openLogBook()->findChild<QLabel*>("l_subject")->text(), QStringLiteral("tenth again"));
+}
+
+void TestLogBook::printCommandsHandOverTheirNotes_data() {
+    QTest::addColumn<QString>("command");
+    // The text that tells each note on the page: second, tenth, tenth again, twentieth.
+    QTest::addColumn<QList<bool>>("printed");
+    QTest::newRow("all") << "PrintAll1" << QList<bool>{true, true, true, true};
+    QTest::newRow("from selected") << "PrintFromSelected1" << QList<bool>{false, true, true, true};
+    QTest::newRow("selected") << "PrintSelected1" << QList<bool>{false, true, false, false};
+}
+
+void TestLogBook::printCommandsHandOverTheirNotes() {
+    QFETCH(QString, command);
+    QFETCH(QList<bool>, printed);
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    click(log, "btn_prev");
+    click(log, "btn_prev");
+    QCOMPARE(shown(log), QStringLiteral("tenth"));
+    QVERIFY(child<QAction>(log, "EnablePreview1")->isChecked());
+    child<QAction>(log, command.toLatin1().constData())->trigger();
+    auto* preview = log->findChild<TPreviewForm*>();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
+    preview->report().writePdf(pdf);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("LOG BOOK")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Page: 1 of 1")));
+    const QStringList marks{"<b>bold</b> & more", "Line one", "later the same day", "twentieth"};
+    for (int i = 0; i < marks.size(); ++i)
+        QVERIFY2(text.contains(marks.at(i)) == printed.at(i), qPrintable(marks.at(i)));
+    if (printed.at(1))
+        QVERIFY(text.simplified().contains(QStringLiteral("Tuesday, 10 March 2026")));
+    // Printing moves nothing.
+    QCOMPARE(shown(log), QStringLiteral("tenth"));
+}
+
+void TestLogBook::printWithoutPreviewAsksForThePrinter() {
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    auto* previewChoice = child<QAction>(log, "EnablePreview1");
+    previewChoice->trigger();
+    QVERIFY(!previewChoice->isChecked());
+    for (const char* command : {"PrintAll1", "PrintFromSelected1", "PrintSelected1"})
+        child<QAction>(log, command)->trigger();
+    QCOMPARE(m_app->dialogs->texts("modal"), (QStringList{"Print", "Print", "Print"}));
+    QVERIFY(!log->findChild<TPreviewForm*>());
+    previewChoice->trigger();
+    QVERIFY(previewChoice->isChecked());
+
+    // The menu in its order, with its two separators.
+    QStringList items;
+    for (QAction* action : child<QPushButton>(log, "btn_print")->menu()->actions())
+        items.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(items, (QStringList{"Print All", "Print From Selected", "Print Selected", "-",
+                                 "Export To PDF", "Export To HTML", "-", "Enable Preview"}));
+}
+
+void TestLogBook::exportsAndPages() {
+    // Enough notes for several pages, with a long one that must grow its band.
+    QString notes = QStringLiteral("INSERT INTO notes (date, subject, note) VALUES ");
+    for (int i = 1; i <= 20; ++i)
+        notes +=
+            QStringLiteral("('2026-04-%1', 'day %1', '%2'),")
+                .arg(i, 2, 10, QChar(u'0'))
+                .arg(i == 5 ? QString(3000, u'w').replace(QRegularExpression("w{10}"), "words ")
+                            : QStringLiteral("short"));
+    notes.chop(1);
+    start(notes + u';');
+    TDayLogForm* log = openLogBook();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
+    const QString html = dir.filePath(QStringLiteral("log.html"));
+    m_app->dialogs->files = {pdf, html};
+    // The exports cover every note, whatever is shown and whether or not previews are on.
+    child<QAction>(log, "EnablePreview1")->trigger();
+    click(log, "btn_prev");
+    child<QAction>(log, "ExportToPDF1")->trigger();
+    child<QAction>(log, "ExportToHTML1")->trigger();
+    QVERIFY(m_app->dialogs->texts("modal").isEmpty());
+    QCOMPARE(m_app->dialogs->texts("proposed").size(), 2);
+    QVERIFY(m_app->dialogs->texts("proposed").first().endsWith(QStringLiteral("Log Book.pdf")));
+
+    const QString text = pdfText(pdf);
+    QCOMPARE(text.count(QStringLiteral("LOG BOOK")), 1);
+    const int pages = text.count(QStringLiteral("Page: "));
+    QVERIFY2(pages >= 2, qPrintable(text));
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY(text.contains(QStringLiteral("Page: %1 of %2").arg(page).arg(pages)));
+    QVERIFY(text.contains(QStringLiteral("day 01")) && text.contains(QStringLiteral("day 20")));
+    QCOMPARE(text.count(QStringLiteral("words")), 300);
+
+    QFile file(html);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    QVERIFY(page.contains(QStringLiteral("day 20")));
+    // The logo travels inside the file.
+    QVERIFY(page.contains(QStringLiteral("data:image/svg+xml;base64,")));
 }
 
 int main(int argc, char** argv) {

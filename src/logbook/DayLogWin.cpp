@@ -7,12 +7,16 @@
 #include "NamedButton.h"
 #include "NoteEditWin.h"
 #include "RecordSet.h"
+#include "Report.h"
 #include "ReportingConnect.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -21,6 +25,14 @@
 namespace {
 
 const QString Empty = QStringLiteral("Empty");
+const QString DataSetName = QStringLiteral("frxDBDataLogBook");
+
+// A note's day in the user's long date format; a day that cannot be read is
+// shown as it is stored.
+QString longDate(const QVariant& stored) {
+    const QDate day = Encoding::readDate(stored);
+    return day.isValid() ? QLocale().toString(day, QLocale::LongFormat) : stored.toString();
+}
 
 // A drop-down menu with its title written up a bar along its left side.
 class SideBarMenu : public QMenu {
@@ -130,13 +142,15 @@ TDayLogForm::TDayLogForm(QWidget* parent)
     const struct {
         const char* caption;
         const char* name;
-    } items[] = {{"Print All", "PrintAll1"},
-                 {"Print From Selected", "PrintFromSelected1"},
-                 {"Print Selected", "PrintSelected1"},
-                 {nullptr, nullptr},
-                 {"Export To PDF", "ExportToPDF1"},
-                 {"Export To HTML", "ExportToHTML1"},
-                 {nullptr, nullptr}};
+        void (TDayLogForm::*handler)();
+    } items[] = {
+        {"Print All", "PrintAll1", &TDayLogForm::PrintAll1Click},
+        {"Print From Selected", "PrintFromSelected1", &TDayLogForm::PrintFromSelected1Click},
+        {"Print Selected", "PrintSelected1", &TDayLogForm::PrintSelected1Click},
+        {nullptr, nullptr, nullptr},
+        {"Export To PDF", "ExportToPDF1", &TDayLogForm::ExportToPDF1Click},
+        {"Export To HTML", "ExportToHTML1", &TDayLogForm::ExportToHTML1Click},
+        {nullptr, nullptr, nullptr}};
     for (const auto& item : items) {
         if (!item.caption) {
             printMenu->addSeparator();
@@ -144,8 +158,7 @@ TDayLogForm::TDayLogForm(QWidget* parent)
         }
         QAction* action = printMenu->addAction(QLatin1String(item.caption));
         action->setObjectName(QLatin1String(item.name));
-        // Printing comes with the report engine.
-        action->setEnabled(false);
+        onTrigger(action, [this, h = item.handler] { (this->*h)(); });
     }
     EnablePreview1 = printMenu->addAction(QStringLiteral("Enable Preview"));
     EnablePreview1->setObjectName(QStringLiteral("EnablePreview1"));
@@ -213,11 +226,7 @@ void TDayLogForm::ShowCurrentNote() {
         log_text->clear();
         return;
     }
-    const QVariant stored = ZQueryNotes->value(QStringLiteral("date"));
-    const QDate day = Encoding::readDate(stored);
-    // A day that cannot be read is shown as it is stored.
-    l_date->setText(
-        (day.isValid() ? QLocale().toString(day, QLocale::LongFormat) : stored.toString()) + u' ');
+    l_date->setText(longDate(ZQueryNotes->value(QStringLiteral("date"))) + u' ');
     l_subject->setText(ZQueryNotes->text(QStringLiteral("subject")));
     log_text->setText(ZQueryNotes->text(QStringLiteral("note"))
                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -347,4 +356,49 @@ void TDayLogForm::AdvSmoothCalendar1SelectDate(const QDate& day) {
     m_atEnd = false;
     enableStepsByFlags();
     ShowCurrentNote();
+}
+
+Report TDayLogForm::logBookReport(int first, int last) const {
+    QFile layout(QStringLiteral(":/logbook/log_book.html"));
+    layout.open(QIODevice::ReadOnly);
+    Report report =
+        Report::fromText(QStringLiteral("Log Book"), QString::fromUtf8(layout.readAll()));
+    report.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+    ReportRows rows = ReportRows::fromRecordSet(*ZQueryNotes, first, last);
+    // The page shows each note's day in the long format, as the window does.
+    const int date = ZQueryNotes->columnIndex(QStringLiteral("date"));
+    rows.columns.append(ColumnInfo{QStringLiteral("long_date"), ColumnType::Text, 0});
+    for (QVariantList& values : rows.values)
+        values.append(longDate(values.at(date)));
+    report.addDataSet(DataSetName, std::move(rows));
+    return report;
+}
+
+void TDayLogForm::printNotes(int first, int last) {
+    const Report report = logBookReport(first, last);
+    if (EnablePreview1->isChecked())
+        report.preview(this);
+    else
+        report.print(this);
+}
+
+void TDayLogForm::PrintAll1Click() {
+    printNotes(0, -1);
+}
+
+void TDayLogForm::PrintFromSelected1Click() {
+    printNotes(ZQueryNotes->currentRow(), -1);
+}
+
+void TDayLogForm::PrintSelected1Click() {
+    printNotes(ZQueryNotes->currentRow(), ZQueryNotes->currentRow());
+}
+
+void TDayLogForm::ExportToPDF1Click() {
+    logBookReport(0, -1).exportPdf(this);
+}
+
+void TDayLogForm::ExportToHTML1Click() {
+    logBookReport(0, -1).exportHtml(this);
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class MarkedCalendar;
+class Report;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -32,6 +33,17 @@ private:
     void btn_deleteClick();
     void btn_closeClick();
     void AdvSmoothCalendar1SelectDate(const QDate& day);
+    void PrintAll1Click();
+    void PrintFromSelected1Click();
+    void PrintSelected1Click();
+    void ExportToPDF1Click();
+    void ExportToHTML1Click();
+
+    // The log book's report over the notes first..last (last -1: to the end).
+    Report logBookReport(int first, int last) const;
+    // Previews the report, or prints it through the printer dialog when
+    // "Enable Preview" is off.
+    void printNotes(int first, int last);
 
     // The record cursor's start and end flags: a move that finds no further
     // row sets one and stays put; a move that succeeds clears both.
