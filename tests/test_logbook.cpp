@@ -242,6 +242,19 @@ void TestLogBook::editorFieldsAndCancel() {
                         "SELECT length(subject), date, note, note_type FROM notes WHERE idnotes=2"),
              QStringList{"84|2026-03-02|<b>bold</b> & more|1"});
     QCOMPARE(NoteEditForm->GetNoteSubject(), QString(84, u'x'));
+
+    // A longer subject already stored comes back whole from an edit.
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("UPDATE notes SET subject='%1' WHERE idnotes=2").arg(QString(85, u'y')));
+    log->close();
+    log = openLogBook();
+    for (int i = 0; i < 3; ++i)
+        click(log, "btn_prev");
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) { click(editor, "btn_save"); }};
+    click(log, "btn_Edit");
+    QCOMPARE(
+        selectRows(m_app->home->dataFile(), "SELECT length(subject) FROM notes WHERE idnotes=2"),
+        QStringList{"85"});
 }
 
 void TestLogBook::editMovesNoteIntoDateOrder() {

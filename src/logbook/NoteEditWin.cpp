@@ -97,6 +97,7 @@ TNoteEditForm::~TNoteEditForm() {
 }
 
 int TNoteEditForm::NewNote() {
+    e_subject->setMaxLength(SubjectLength);
     e_subject->clear();
     memo_message->clear();
     adv_date->setDate(QDate::currentDate());
@@ -108,6 +109,8 @@ int TNoteEditForm::EditNote(const QString& subject, const QString& message, cons
         adv_date->setDate(date);
     memo_message->setPlainText(
         QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // A longer subject stored by another program is kept whole, not cut.
+    e_subject->setMaxLength(qMax<int>(SubjectLength, subject.size()));
     e_subject->setText(subject);
     return showModal();
 }
