@@ -4,6 +4,7 @@
 #include "AddressBookWin.h"
 #include "Bindings.h"
 #include "CalendarWin.h"
+#include "DayLogWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "Dialogs.h"
@@ -102,7 +103,7 @@ QWidget* TMainForm::buildToolbar() {
         void (TMainForm::*handler)();
     } buttons[] = {{"Add Horse", "btn_horse_new", &TMainForm::btn_newClick},
                    {"Address Book", "btn_addressbook", &TMainForm::btn_addressbookClick},
-                   {"Log Book", "btn_Day_Log", nullptr},
+                   {"Log Book", "btn_Day_Log", &TMainForm::btn_Day_LogClick},
                    {"Calendar", "btn_todo", &TMainForm::btn_todoClick}};
     for (const auto& b : buttons) {
         QPushButton* button = makeButton(QLatin1String(b.caption), b.name, panel);
@@ -503,6 +504,10 @@ void TMainForm::btn_addressbookClick() {
 
 void TMainForm::btn_todoClick() {
     (new TCalendarForm(this))->show();
+}
+
+void TMainForm::btn_Day_LogClick() {
+    (new TDayLogForm(this))->ShowLogBook();
 }
 
 void TMainForm::oDoList1Click() {

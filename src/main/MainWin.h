@@ -60,6 +60,7 @@ private:
     void DBAdvEventGridClick();
     void btn_addressbookClick();
     void btn_todoClick();
+    void btn_Day_LogClick();
     void oDoList1Click();
     // "Select.." on a care page: copies the picked contact into the record.
     void selectContactClick(const CarePageSpec& decl, const ContactColumns& picks);

@@ -163,3 +163,18 @@ INSERT INTO notes (date, subject, note, note_type) VALUES
   (date('now','localtime','-30 days'), 'Moved to winter paddocks', 'All three horses moved to the lower field; water trough checked.', 1),
   (date('now','localtime','-9 days'), 'Bramble off her feed', 'Left half her breakfast; ate well by evening. Keep an eye.', 1),
   (date('now','localtime','-2 days'), 'Hay delivery', 'Forty bales delivered and stacked in the barn.', 1);
+
+-- A few weeks of the yard's log book.
+INSERT INTO notes (date, subject, note, note_type) VALUES
+  (date('now','localtime','-27 days'), 'Farrier visit', 'Tom reset Bramble''s fronts and trimmed Pepper.' || char(13,10) || 'Duke''s near hind clench risen; he will come back next week.', 1),
+  (date('now','localtime','-24 days'), 'Hack with Duke', 'Ninety minutes round the forestry loop. Forward and settled; walked the last mile home on a long rein.', 1),
+  (date('now','localtime','-21 days'), 'Heavy rain', 'Gateways poached. Horses in overnight; rugs dried in the tack room.', 1),
+  (date('now','localtime','-18 days'), 'Worm egg counts sent', 'Dung samples from all three posted to the lab.', 1),
+  (date('now','localtime','-16 days'), 'Lesson with Claire', 'Pole work with Duke: three trot poles, then a bounce.' || char(13,10) || 'Homework: transitions on a twenty metre circle.', 1),
+  (date('now','localtime','-13 days'), 'Egg count results', 'Bramble 50 epg, Duke 0, Pepper 150. Only Pepper to be wormed.', 1),
+  (date('now','localtime','-11 days'), 'Frosty morning', 'Water troughs iced over; broke them twice. Turnout delayed until ten.', 1),
+  (date('now','localtime','-9 days'), 'Vet visited Pepper', 'Slight heat in the near fore after turnout. Cold hosed twice; box rest for two days.', 1),
+  (date('now','localtime','-6 days'), 'Pepper sound again', 'Trotted up on the yard: level. Back out in the small paddock.', 1),
+  (date('now','localtime','-4 days'), 'Saddle fitter', 'Duke''s saddle re-flocked; Bramble''s fits as it is.', 1),
+  (date('now','localtime','-1 days'), 'Yard tidy', 'Muck heap moved, hay barn swept, fencing on the top field checked.', 1),
+  (date('now','localtime'), 'Clipping', 'Gave Duke a hunter clip. Heavier rug on tonight.', 1);
