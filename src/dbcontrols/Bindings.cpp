@@ -108,6 +108,15 @@ void CheckBinding::show(const QVariant& value) {
     m_check->setChecked(Encoding::readBool(value));
 }
 
+LabelBinding::LabelBinding(QLabel* label, RecordSet* records, const QString& column)
+    : FieldBinding(label, records, column), m_label(label) {
+    reconfigure();
+}
+
+void LabelBinding::show(const QVariant& value) {
+    m_label->setText(value.toString());
+}
+
 MoneyBinding::MoneyBinding(QLineEdit* edit, RecordSet* records, const QString& column)
     : FieldBinding(edit, records, column), m_edit(edit) {
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

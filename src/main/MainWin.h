@@ -60,6 +60,8 @@ private:
     void btn_addressbookClick();
     void btn_todoClick();
     void oDoList1Click();
+    void Money1Click();
+    void WeightChart1Click();
     // "Select.." on a care page: copies the picked contact into the record.
     void selectContactClick(const ContactPick& pick);
     // "Add Calendar" on a care page: one calendar entry per record.

@@ -43,6 +43,13 @@ QString ScriptedDialogs::openFileName(const QString& caption, const QString&) {
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 
+QString ScriptedDialogs::saveFileName(const QString& caption, const QString& fileName,
+                                      const QString& filter) {
+    shown.append({QStringLiteral("save"), caption, 0});
+    saves.append({fileName, filter});
+    return files.isEmpty() ? QString() : files.takeFirst();
+}
+
 void ScriptedDialogs::openUrl(const QUrl& url) {
     shown.append({QStringLiteral("url"), url.toString(), 0});
 }

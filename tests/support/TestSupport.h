@@ -13,9 +13,14 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "box", "error", "url"
+        QString kind; // "message", "box", "error", "modal", "file", "save", "url"
         QString text;
         int mode = 0;
+    };
+    // A save dialog's proposed name and file types.
+    struct SaveAsked {
+        QString fileName;
+        QString filter;
     };
 
     // Installs a fresh instance into the seam and returns it.
@@ -26,12 +31,15 @@ public:
     void errorBox(const QString& text) override;
     int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& fileName,
+                         const QString& filter) override;
     void openUrl(const QUrl& url) override;
 
     QStringList texts(const QString& kind) const;
     QStringList allTexts() const;
 
     QList<Shown> shown;
+    QList<SaveAsked> saves;
     // Answers for the next message-window questions; 1 (OK) once they run out.
     QList<int> answers;
     // Files chosen in the next file dialogs; cancelled once they run out.
