@@ -125,9 +125,9 @@ TMoneyForm::TMoneyForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     ListViewTotal->setAccessibleName(QStringLiteral("Spent per month"));
     ListViewTotal->setHeaderLabels({QStringLiteral("Month"), QStringLiteral("Total")});
     ListViewTotal->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    ListViewTotal->setColumnWidth(0, 100);
-    ListViewTotal->setColumnWidth(1, 100);
+    ListViewTotal->setColumnWidth(1, 120);
     ListViewTotal->header()->setStretchLastSection(false);
+    ListViewTotal->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ListViewTotal->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListViewTotal->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* monthLayout = new QVBoxLayout(monthBox);

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSet>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
@@ -27,6 +28,9 @@ namespace {
 
 // Beyond this many points the date labels are slanted so they do not overlap.
 constexpr int UprightLabels = 10;
+// Slanted labels fit this many across the chart; beyond it only every
+// second (third, ...) point is labelled.
+constexpr int MostLabels = 36;
 
 // The format a chart is saved in: the one its name's extension names, BMP
 // for any other name.
@@ -88,6 +92,7 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
     dates->setObjectName(QStringLiteral("BottomAxis"));
     dates->setTitleText(QStringLiteral("Date"));
     dates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    dates->setTruncateLabels(false);
     Chart1->addAxis(dates, Qt::AlignBottom);
     Series1->attachAxis(dates);
     auto* weights = new QValueAxis;
@@ -156,16 +161,21 @@ void TWeightChartForm::ShowWeightChart(int horseId) {
             ++skipped;
             continue;
         }
-        QString label = dayLabel(ZQHealth->value(row, QStringLiteral("date")));
-        // The axis keeps one label per text: checks on the same day are told
-        // apart by invisible zero-width spaces.
-        while (labels.contains(label))
-            label += QChar(0x200B);
-        dates->append(label, points.size());
-        labels.append(label);
+        labels.append(dayLabel(ZQHealth->value(row, QStringLiteral("date"))));
         points.append(QPointF(points.size(), *weight));
     }
     Series1->replace(points);
+    const int labelEvery = int(labels.size() + MostLabels - 1) / MostLabels;
+    QSet<QString> used;
+    for (int n = 0; n < labels.size(); ++n) {
+        QString label = n % labelEvery == 0 ? labels.at(n) : QString();
+        // The axis keeps one label per text: checks on the same day are told
+        // apart by invisible zero-width spaces.
+        while (used.contains(label))
+            label += QChar(0x200B);
+        used.insert(label);
+        dates->append(label, n);
+    }
     dates->setStartValue(-0.5);
     dates->setRange(-0.5, qMax(points.size(), 1) - 0.5);
     dates->setLabelsAngle(points.size() > UprightLabels ? -45 : 0);
