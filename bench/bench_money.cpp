@@ -110,9 +110,13 @@ void BM_MoneyReport(benchmark::State& state) {
     sharedRegister();
     TDModule module;
     for (auto _ : state) {
+        state.PauseTiming();
         auto* money = new TMoneyForm;
+        state.ResumeTiming();
         money->ShowMoneyReport(ShownHorse);
+        state.PauseTiming();
         delete money;
+        state.ResumeTiming();
     }
 }
 
