@@ -1,13 +1,12 @@
 // The money report on a large register: the window's figures against the same
 // statements through SQLite's own API.
+#include "BenchHome.h"
 #include "DModuleWin.h"
-#include "Installer.h"
 #include "MoneyWin.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QDate>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -70,34 +69,21 @@ void fillTable(sqlite3* db, const CareTable& table, int rows, unsigned& seed) {
 }
 
 // The application folder with a data file of CareRows care rows, made once per run.
-struct Register {
-    QTemporaryDir home;
-    QString dataFile;
-
+struct Register : BenchHome {
     Register() {
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-        QDir().mkpath(home.path() + "/data");
-        const auto result = Installer::install(home.path() + "/data/Hoofmark", false);
-        if (!result.ok)
-            qFatal("%s", qPrintable(result.error));
-        dataFile = result.dataFile;
-        sqlite3* db = nullptr;
-        sqlite3_open(QFile::encodeName(dataFile).constData(), &db);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (int horse = 1; horse <= Horses; ++horse)
-            sqlite3_exec(
-                db,
-                QByteArray("INSERT INTO horse_info (stable_name, user_id) VALUES ('Horse " +
-                           QByteArray::number(horse) + "', 1)")
-                    .constData(),
-                nullptr, nullptr, nullptr);
-        unsigned seed = 1;
-        const int perTable = CareRows / int(std::size(CareTables));
-        for (const CareTable& table : CareTables)
-            fillTable(db, table, perTable, seed);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        fill([](sqlite3* db) {
+            for (int horse = 1; horse <= Horses; ++horse)
+                sqlite3_exec(db,
+                             QByteArray("INSERT INTO horse_info (stable_name, user_id) "
+                                        "VALUES ('Horse " +
+                                        QByteArray::number(horse) + "', 1)")
+                                 .constData(),
+                             nullptr, nullptr, nullptr);
+            unsigned seed = 1;
+            const int perTable = CareRows / int(std::size(CareTables));
+            for (const CareTable& table : CareTables)
+                fillTable(db, table, perTable, seed);
+        });
     }
 };
 

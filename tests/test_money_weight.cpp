@@ -41,12 +41,6 @@ private slots:
     void chartSavedInNamedFormat();
 
 private:
-    template <typename T = QWidget> static T* child(QObject* parent, const char* name) {
-        T* found = parent->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     void start(const QString& sql);
     // Opens a window from the Reports menu and returns the newest one shown.
     template <typename Form> Form* openFromMenu(const char* action);
@@ -76,7 +70,7 @@ void TestMoneyWeight::start(const QString& sql) {
 }
 
 template <typename Form> Form* TestMoneyWeight::openFromMenu(const char* action) {
-    child<QAction>(m_app->form.get(), action)->trigger();
+    namedChild<QAction>(m_app->form.get(), action)->trigger();
     QList<Form*> forms = m_app->form->findChildren<Form*>();
     forms.removeIf([](const Form* form) { return !form->isVisible(); });
     return forms.isEmpty() ? nullptr : forms.last();
@@ -126,7 +120,7 @@ void TestMoneyWeight::categoryRowsOfCurrentHorse() {
     auto* money = openFromMenu<TMoneyForm>("Money1");
     QVERIFY(money && money->isVisible());
     QCOMPARE(money->windowTitle(), QStringLiteral("Money"));
-    QCOMPARE(child<QLabel>(money, "l_name")->text(), QStringLiteral("Bramble"));
+    QCOMPARE(namedChild<QLabel>(money, "l_name")->text(), QStringLiteral("Bramble"));
 
     // Count and total of every row; the others' records are left out, records
     // without a cost are counted, tack adds to the total.
@@ -137,20 +131,22 @@ void TestMoneyWeight::categoryRowsOfCurrentHorse() {
         {"ta", {"1", locale.toString(230.0, 'f', 2)}}};
     for (const char* prefix : {"f", "w", "v", "d", "ve", "h", "t", "e", "i", "ta", "fe"}) {
         const auto figures = expected.value(QLatin1String(prefix), {"0", "0"});
-        QCOMPARE(child<QLabel>(money, qPrintable(QStringLiteral("%1_count").arg(prefix)))->text(),
-                 figures.first);
-        QCOMPARE(child<QLabel>(money, qPrintable(QStringLiteral("%1_total").arg(prefix)))->text(),
-                 figures.second);
+        QCOMPARE(
+            namedChild<QLabel>(money, qPrintable(QStringLiteral("%1_count").arg(prefix)))->text(),
+            figures.first);
+        QCOMPARE(
+            namedChild<QLabel>(money, qPrintable(QStringLiteral("%1_total").arg(prefix)))->text(),
+            figures.second);
     }
-    QCOMPARE(child<QLabel>(money, "label_total")->text(), grandTotal);
+    QCOMPARE(namedChild<QLabel>(money, "label_total")->text(), grandTotal);
     // Both horses' visits in May; tack in no month; the ended policy nowhere.
-    QCOMPARE(monthList(child<QTreeWidget>(money, "ListViewTotal")),
+    QCOMPARE(monthList(namedChild<QTreeWidget>(money, "ListViewTotal")),
              QStringList({"2014", "  05=" + may, "  06=" + locale.toString(0.0, 'f', 2)}));
 
     // The name follows the current horse; the figures stay as they were read.
     DModule->GotoHorse(2);
-    QCOMPARE(child<QLabel>(money, "l_name")->text(), QStringLiteral("Duke"));
-    QCOMPARE(child<QLabel>(money, "f_total")->text(), farrier);
+    QCOMPARE(namedChild<QLabel>(money, "l_name")->text(), QStringLiteral("Duke"));
+    QCOMPARE(namedChild<QLabel>(money, "f_total")->text(), farrier);
 }
 
 void TestMoneyWeight::noCurrentHorse() {
@@ -159,10 +155,10 @@ void TestMoneyWeight::noCurrentHorse() {
     auto* money = openFromMenu<TMoneyForm>("Money1");
     QVERIFY(money && money->isVisible());
     for (const char* name : {"f_count", "f_total", "ta_count", "fe_total"})
-        QCOMPARE(child<QLabel>(money, name)->text(), QStringLiteral("0"));
-    QCOMPARE(child<QLabel>(money, "label_total")->text(), QStringLiteral("0.00"));
-    QCOMPARE(child<QLabel>(money, "l_name")->text(), QString());
-    QCOMPARE(monthList(child<QTreeWidget>(money, "ListViewTotal")),
+        QCOMPARE(namedChild<QLabel>(money, name)->text(), QStringLiteral("0"));
+    QCOMPARE(namedChild<QLabel>(money, "label_total")->text(), QStringLiteral("0.00"));
+    QCOMPARE(namedChild<QLabel>(money, "l_name")->text(), QString());
+    QCOMPARE(monthList(namedChild<QTreeWidget>(money, "ListViewTotal")),
              QStringList({"2015", "  02=40.00"}));
 }
 
@@ -194,7 +190,7 @@ void TestMoneyWeight::monthListGroupsAllHorses() {
     for (int month = 1; month <= 12; ++month)
         expected.append(QStringLiteral("  %1=5.00").arg(month, 2, 10, QChar('0')));
     expected += QStringList({"2013", "  08=62.00"});
-    QCOMPARE(monthList(child<QTreeWidget>(money, "ListViewTotal")), expected);
+    QCOMPARE(monthList(namedChild<QTreeWidget>(money, "ListViewTotal")), expected);
     QVERIFY(m_app->dialogs->texts("error").isEmpty());
 }
 
@@ -226,8 +222,8 @@ void TestMoneyWeight::brokenFileShowsNoWindow() {
 void TestMoneyWeight::eachOpeningIsOwnWindow() {
     start(QString::fromLatin1(Horses));
     for (const char* action : {"Money1", "WeightChart1"}) {
-        child<QAction>(m_app->form.get(), action)->trigger();
-        child<QAction>(m_app->form.get(), action)->trigger();
+        namedChild<QAction>(m_app->form.get(), action)->trigger();
+        namedChild<QAction>(m_app->form.get(), action)->trigger();
     }
     const auto money = m_app->form->findChildren<TMoneyForm*>();
     const auto charts = m_app->form->findChildren<TWeightChartForm*>();
@@ -239,8 +235,8 @@ void TestMoneyWeight::eachOpeningIsOwnWindow() {
         QVERIFY(!window->isModal());
         QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
     }
-    QTest::mouseClick(child<QPushButton>(money.first(), "btn_close"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(charts.first(), "btn_close"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(money.first(), "btn_close"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(charts.first(), "btn_close"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m_app->form->findChildren<TMoneyForm*>().size(), 1);
     QCOMPARE(m_app->form->findChildren<TWeightChartForm*>().size(), 1);
@@ -271,14 +267,14 @@ void TestMoneyWeight::chartPointsInDateOrder() {
     auto* chart = openFromMenu<TWeightChartForm>("WeightChart1");
     QVERIFY(chart && chart->isVisible());
     QCOMPARE(chart->windowTitle(), QStringLiteral("Weight Chart"));
-    QCOMPARE(child<QLabel>(chart, "l_name")->text(), QStringLiteral("Bramble"));
+    QCOMPARE(namedChild<QLabel>(chart, "l_name")->text(), QStringLiteral("Bramble"));
 
     const QList<QPointF> points = chart->Series1->points();
     QCOMPARE(points, QList<QPointF>({{0, 450}, {1, 448}, {2, 455}, {3, 452.5}, {4, 451}}));
     QCOMPARE(axisLabels(chart->Chart1),
              QStringList({shortDate(2014, 3, 1), shortDate(2014, 4, 1), shortDate(2014, 5, 1),
                           shortDate(2014, 7, 1), shortDate(2014, 7, 1)}));
-    const auto* skipped = child<QLabel>(chart, "l_skipped");
+    const auto* skipped = namedChild<QLabel>(chart, "l_skipped");
     QVERIFY(skipped->isVisible());
     QCOMPARE(skipped->text(),
              QStringLiteral("2 health checks without a readable weight are not shown"));
@@ -295,7 +291,7 @@ void TestMoneyWeight::chartWithoutChecks() {
     QCOMPARE(chart1->axes(Qt::Horizontal).constFirst()->titleText(), QStringLiteral("Date"));
     QVERIFY(!chart1->legend()->isVisible());
     QVERIFY(chart->Series1->points().isEmpty());
-    QVERIFY(!child<QLabel>(chart, "l_skipped")->isVisible());
+    QVERIFY(!namedChild<QLabel>(chart, "l_skipped")->isVisible());
 }
 
 void TestMoneyWeight::weightReading_data() {
@@ -342,13 +338,11 @@ void TestMoneyWeight::chartSavedInNamedFormat() {
     QVERIFY(chart);
     const QString path = m_app->home->dataHome() + u'/' + name;
     m_app->dialogs->files = {path};
-    QTest::mouseClick(child<QPushButton>(chart, "btn_save"), Qt::LeftButton);
-    const auto asked = m_app->dialogs->shown.constLast();
-    QCOMPARE(asked.kind, QStringLiteral("save"));
-    QCOMPARE(asked.text, QStringLiteral("Save Chart"));
-    const auto proposed = m_app->dialogs->saves.constLast();
-    QCOMPARE(proposed.fileName, QStringLiteral("chart.bmp"));
-    QVERIFY(proposed.filter.contains("*.bmp") && proposed.filter.contains("*.png"));
+    QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
+    QCOMPARE(m_app->dialogs->texts("save"), QStringList("Save Chart"));
+    QCOMPARE(m_app->dialogs->texts("proposed"), QStringList("chart.bmp"));
+    const QString filter = m_app->dialogs->saveFilters.constLast();
+    QVERIFY(filter.contains("*.bmp") && filter.contains("*.png"));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.size() > 1000);
@@ -357,10 +351,10 @@ void TestMoneyWeight::chartSavedInNamedFormat() {
 
     // Cancelling writes nothing; a folder that cannot be written is reported.
     QVERIFY(saved.remove());
-    QTest::mouseClick(child<QPushButton>(chart, "btn_save"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
     QVERIFY(!QFile::exists(path));
     m_app->dialogs->files = {m_app->home->dataHome() + "/missing/" + name};
-    QTest::mouseClick(child<QPushButton>(chart, "btn_save"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
     QCOMPARE(m_app->dialogs->texts("error").size(), 1);
     QVERIFY(chart->isVisible());
 }

@@ -67,7 +67,10 @@ QLabel* figureLabel(const char* name, QWidget* parent) {
 
 } // namespace
 
-TMoneyForm::TMoneyForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+TMoneyForm::TMoneyForm(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      ZQMoney(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQMoney"), this)) {
+    ZQMoney->setReadOnly(true);
     setObjectName(QStringLiteral("MoneyForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Money"));
@@ -177,17 +180,17 @@ void TMoneyForm::ShowMoneyReport(int horseId) {
 
 Money TMoneyForm::ShowCategory(int index, int horseId) {
     const MoneyCategory& category = Categories[index];
-    ZQMoney = DModule->ZConnectSqlLite->select(
+    openMoney(
         QStringLiteral("SELECT COUNT(*) As lines, SUM(%1) As money_total FROM %2 WHERE horse_id=")
             .arg(QLatin1String(category.costColumn), QLatin1String(category.table)) +
         QString::number(horseId));
-    const QVariantList row = ZQMoney.values.value(0);
     const auto [count, total] = m_categoryLabels.at(index);
-    count->setText(QString::number(row.value(0).toLongLong()));
+    count->setText(QString::number(ZQMoney->value(QStringLiteral("lines")).toLongLong()));
     // No records, or none with a cost: the total keeps its "0".
-    if (row.value(1).isNull())
+    const QVariant sum = ZQMoney->value(QStringLiteral("money_total"));
+    if (sum.isNull())
         return Money();
-    const Money amount = Money::fromStored(row.value(1)).roundedToCents();
+    const Money amount = Money::fromStored(sum).roundedToCents();
     total->setText(amount.display());
     return amount;
 }
@@ -215,28 +218,38 @@ void TMoneyForm::FillMonthList() {
     ShowMonthList();
 }
 
+void TMoneyForm::openMoney(const QString& sql) {
+    ZQMoney->close();
+    ZQMoney->setSql(sql);
+    ZQMoney->open();
+}
+
 void TMoneyForm::AddTableMonths(const QString& table) {
     OpenMonthQuery(table);
-    for (const QVariantList& row : std::as_const(ZQMoney.values))
-        AddToMonth(row.at(1).toString(), row.at(0).toString(), Money::fromStored(row.at(2)));
+    const int year = ZQMoney->columnIndex(QStringLiteral("year"));
+    const int month = ZQMoney->columnIndex(QStringLiteral("month"));
+    const int total = ZQMoney->columnIndex(QStringLiteral("total"));
+    for (int row = 0; row < ZQMoney->rowCount(); ++row)
+        AddToMonth(ZQMoney->value(row, year).toString(), ZQMoney->value(row, month).toString(),
+                   Money::fromStored(ZQMoney->value(row, total)));
 }
 
 void TMoneyForm::OpenMonthQuery(const QString& table) {
     const MoneyCategory* category = categoryOfTable(table);
     Q_ASSERT(category && category->dateColumn);
-    ZQMoney = DModule->ZConnectSqlLite->select(
-        monthStatement(table, QLatin1String(category->dateColumn)));
+    openMoney(monthStatement(table, QLatin1String(category->dateColumn)));
 }
 
 // Every active policy's price is spread evenly over the twelve months of the
 // year it starts in.
 void TMoneyForm::SpreadInsurance() {
-    ZQMoney = DModule->ZConnectSqlLite->select(
-        QStringLiteral("SELECT start_date, price, strftime('%Y', start_date) AS year "
-                       "FROM insurance WHERE status='Active'"));
-    for (const QVariantList& policy : std::as_const(ZQMoney.values)) {
-        const Money twelfth = Money::fromStored(policy.at(1)).dividedBy(12);
-        const QString year = policy.at(2).toString();
+    openMoney(QStringLiteral("SELECT start_date, price, strftime('%Y', start_date) AS year "
+                             "FROM insurance WHERE status='Active'"));
+    const int priceColumn = ZQMoney->columnIndex(QStringLiteral("price"));
+    const int yearColumn = ZQMoney->columnIndex(QStringLiteral("year"));
+    for (int policy = 0; policy < ZQMoney->rowCount(); ++policy) {
+        const Money twelfth = Money::fromStored(ZQMoney->value(policy, priceColumn)).dividedBy(12);
+        const QString year = ZQMoney->value(policy, yearColumn).toString();
         for (int month = 1; month <= 12; ++month)
             AddToMonth(year, QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')), twelfth);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Connection.h"
 #include "Money.h"
 
 #include <QHash>
@@ -11,6 +10,7 @@
 
 class QLabel;
 class QTreeWidget;
+class RecordSet;
 
 // The money report: what the current horse has cost per care category, and
 // what all horses together cost per month, grouped by year. The figures are
@@ -45,6 +45,8 @@ private:
     // Fills one category's count and total labels; returns the total shown.
     Money ShowCategory(int index, int horseId);
     void SpreadInsurance();
+    // Closes the scratch query, gives it the statement and opens it.
+    void openMoney(const QString& sql);
     void ShowMonthList();
 
     struct MonthRow {
@@ -54,7 +56,7 @@ private:
     };
 
     // The scratch query every statement of the window runs through.
-    Connection::Rows ZQMoney;
+    RecordSet* ZQMoney;
     QList<QString> m_groups;
     QHash<QString, int> m_groupIds;
     QList<MonthRow> m_months;

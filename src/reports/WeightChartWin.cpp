@@ -52,6 +52,7 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
     setObjectName(QStringLiteral("WeightChartForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Weight Chart"));
+    ZQHealth->setReadOnly(true);
     ZQHealth->setSort(QStringLiteral("date"), Qt::AscendingOrder);
 
     l_name = new QLabel(QStringLiteral("Name"), this);

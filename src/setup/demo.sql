@@ -164,65 +164,26 @@ INSERT INTO notes (date, subject, note, note_type) VALUES
   (date('now','localtime','-9 days'), 'Bramble off her feed', 'Left half her breakfast; ate well by evening. Keep an eye.', 1),
   (date('now','localtime','-2 days'), 'Hay delivery', 'Forty bales delivered and stacked in the barn.', 1);
 
--- Two years of routine care, so that the money report's months and the weight
--- charts have a history. Each horse's records start when it came to the yard.
+-- Two years of health checks and dental visits, so that the weight charts and
+-- the money report's months have a history. Each horse's checks start when it
+-- came to the yard.
 INSERT INTO health (horse_id, user_id, date, vet_id, vet_name, vet_clinic, feet_legs, digestive, back, ears_eyes_nose, mouth_teeth, weight, total)
 WITH RECURSIVE
   horse(id, since, weight) AS (VALUES (1, 700, 580), (2, 500, 600), (3, 300, 405)),
   visit(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM visit WHERE n < 24)
 SELECT id, 1, date('now','localtime', printf('-%d days', 120 + n * 28)), 3, 'Dr Anna Kowalski',
-       'Greenfields Equine Clinic', 'Good.', 'Normal.', 'No soreness.', 'Clear.', 'Good.',
+       'Greenfields Equine Clinic', 'Good.', 'Normal.', 'No soreness.', 'Clear.',
+       CASE WHEN n % 6 = 0 THEN 'Bloods taken; all in range.' ELSE 'Good.' END,
        -- lighter after winter, heavier on summer grass
        CAST(weight + abs(n % 13 - 6) * 3 - 9 + (n * 7) % 5 AS TEXT),
-       CASE WHEN n % 6 = 0 THEN '40.00' ELSE '0.00' END
+       CASE WHEN n % 6 = 0 THEN '95.00' ELSE '35.00' END
 FROM horse, visit WHERE 120 + n * 28 <= since;
 
-INSERT INTO farrier (horse_id, farrier_id, farrier_name, user_id, date, trim, shoe, lost_shoe, notes, total)
-WITH RECURSIVE
-  horse(id, since, shod, cost) AS (VALUES (1, 700, 'Y', '95.00'), (2, 500, 'Y', '110.00'), (3, 300, 'N', '35.00')),
-  visit(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM visit WHERE n < 20)
-SELECT id, 2, 'Tom Harding', 1, datetime(date('now','localtime', printf('-%d days', 90 + n * 42))),
-       CASE shod WHEN 'Y' THEN 'N' ELSE 'Y' END, shod, 'N', 'Routine visit.', cost
-FROM horse, visit WHERE 90 + n * 42 <= since;
-
-INSERT INTO worming (horse_id, user_id, date, amount_used, test_date, company, contact_id, test_results, notes, wormer_id, total)
+INSERT INTO dentistry (horse_id, dentist_id, user_id, date, next_date, name, problems, assessment, treatment, post_care, total)
 WITH RECURSIVE
   horse(id, since) AS (VALUES (1, 700), (2, 500), (3, 300)),
-  dose(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM dose WHERE n < 8)
-SELECT id, 1, date('now','localtime', printf('-%d days', 150 + n * 91)), 1,
-       date('now','localtime', printf('-%d days', 155 + n * 91)), 'Jo Barker', 4, 'FWEC below 200 epg.',
-       'Routine dose.', 1 + n % 3, '21.50'
-FROM horse, dose WHERE 150 + n * 91 <= since;
-
-INSERT INTO training (horse_id, user_id, date, trainer_id, trainer, type, work, length, rider, rider_id, total)
-WITH RECURSIVE
-  horse(id, since, type, rider, rider_id, cost) AS (VALUES
-    (1, 700, 'Flatwork', 'Sarah Whitfield', 1, '35.00'),
-    (2, 500, 'Show jumping', 'Emily Shaw', 7, '40.00')),
-  lesson(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM lesson WHERE n < 50)
-SELECT id, 1, date('now','localtime', printf('-%d days', 28 + n * 14)), 6, 'Claire Donovan', type,
-       'Lesson with Claire.', 45, rider, rider_id, cost
-FROM horse, lesson WHERE 28 + n * 14 <= since;
-
-INSERT INTO events (horse_id, user_id, date, event_name, total) VALUES
-  (1, 1, date('now','localtime','-420 days'), 'Ashby Riding Club Summer Show', '26.00'),
-  (1, 1, date('now','localtime','-390 days'), 'Dressage at Meadow View', '18.00'),
-  (2, 1, date('now','localtime','-410 days'), 'Hill Top Spring Horse Trials', '82.00'),
-  (2, 1, date('now','localtime','-380 days'), 'Regional Show Jumping Championship', '95.00'),
-  (2, 1, date('now','localtime','-350 days'), 'County Show', '45.00');
-
-INSERT INTO vaccination (horse_id, user_id, date, type, next_due, vet_id, vet_name, vet_clinic, notes, type_id, total) VALUES
-  (1, 1, date('now','localtime','-695 days'), 'Equine influenza', date('now','localtime','-330 days'), 3, 'Dr Anna Kowalski', 'Greenfields Equine Clinic', 'Annual booster.', 1, '45.00'),
-  (2, 1, date('now','localtime','-380 days'), 'Equine influenza', date('now','localtime','-200 days'), 3, 'Dr Anna Kowalski', 'Greenfields Equine Clinic', 'Six-monthly for FEI.', 1, '45.00');
-
-INSERT INTO veterinary (horse_id, user_id, date, vet_name, vet_clinic, vet_id, next_appointment, problem, diagnosis, treatment, vet_phone, notes, total) VALUES
-  (1, 1, date('now','localtime','-460 days'), 'Dr Anna Kowalski', 'Greenfields Equine Clinic', 3, datetime(date('now','localtime','-450 days')), 'Cut on near hind.', 'Superficial wound.', 'Cleaned, antibiotics.', '01632 960333', '', '210.00'),
-  (2, 1, date('now','localtime','-300 days'), 'Dr Anna Kowalski', 'Greenfields Equine Clinic', 3, datetime(date('now','localtime','-290 days')), 'Coughing.', 'Mild airway inflammation.', 'Soaked hay, rest.', '01632 960333', '', '120.00');
-
-INSERT INTO feed (horse_id, user_id, name, from_date, to_date, feed_note, total) VALUES
-  (1, 1, 'Summer ration', date('now','localtime','-230 days'), date('now','localtime','-51 days'), 'Grass-kept; balancer only.', '28.00'),
-  (1, 1, 'Winter ration', date('now','localtime','-415 days'), date('now','localtime','-231 days'), 'Two feeds a day; ad-lib hay.', '60.00'),
-  (2, 1, 'Summer ration', date('now','localtime','-260 days'), date('now','localtime','-81 days'), 'Competition mix on event days.', '74.00');
-
-INSERT INTO insurance (horse_id, user_id, start_date, end_date, company_name, contact_name, policy_nr, status, notes, price) VALUES
-  (1, 1, date('now','localtime','-565 days'), date('now','localtime','-201 days'), 'Stirrup Mutual', 'Claims desk', 'SM-301177', 'Ended', 'Vet fees to 5,000; renewed as SM-448812.', '396.00');
+  visit(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM visit WHERE n < 4)
+SELECT id, 8, 1, date('now','localtime', printf('-%d days', 180 + n * 182)),
+       date('now','localtime', printf('-%d days', n * 182)), 'Mark Ellis', 'None.',
+       'Sharp enamel points.', 'Routine rasp.', 'None.', '60.00'
+FROM horse, visit WHERE 180 + n * 182 <= since;

@@ -33,9 +33,9 @@ QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }
 
-QString QtDialogs::saveFileName(const QString& caption, const QString& fileName,
+QString QtDialogs::saveFileName(const QString& caption, const QString& proposed,
                                 const QString& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, fileName, filter);
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
 }
 
 void QtDialogs::openUrl(const QUrl& url) {

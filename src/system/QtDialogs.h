@@ -15,7 +15,7 @@ public:
     void errorBox(const QString& text) override;
     int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& filter) override;
-    QString saveFileName(const QString& caption, const QString& fileName,
+    QString saveFileName(const QString& caption, const QString& proposed,
                          const QString& filter) override;
     void openUrl(const QUrl& url) override;
 

@@ -43,10 +43,11 @@ QString ScriptedDialogs::openFileName(const QString& caption, const QString&) {
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 
-QString ScriptedDialogs::saveFileName(const QString& caption, const QString& fileName,
+QString ScriptedDialogs::saveFileName(const QString& caption, const QString& proposed,
                                       const QString& filter) {
     shown.append({QStringLiteral("save"), caption, 0});
-    saves.append({fileName, filter});
+    shown.append({QStringLiteral("proposed"), proposed, 0});
+    saveFilters.append(filter);
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 

@@ -3,24 +3,21 @@
 #include "Dialogs.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 
 // Answers every dialog from a script and records what was shown.
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "box", "error", "modal", "file", "save", "url"
+        QString kind; // "message", "box", "error", "modal", "file", "save", "proposed", "url"
         QString text;
         int mode = 0;
-    };
-    // A save dialog's proposed name and file types.
-    struct SaveAsked {
-        QString fileName;
-        QString filter;
     };
 
     // Installs a fresh instance into the seam and returns it.
@@ -31,7 +28,8 @@ public:
     void errorBox(const QString& text) override;
     int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& filter) override;
-    QString saveFileName(const QString& caption, const QString& fileName,
+    // Records the caption and the proposed path ("save" and "proposed").
+    QString saveFileName(const QString& caption, const QString& proposed,
                          const QString& filter) override;
     void openUrl(const QUrl& url) override;
 
@@ -39,10 +37,11 @@ public:
     QStringList allTexts() const;
 
     QList<Shown> shown;
-    QList<SaveAsked> saves;
+    // The file types each save dialog offered.
+    QStringList saveFilters;
     // Answers for the next message-window questions; 1 (OK) once they run out.
     QList<int> answers;
-    // Files chosen in the next file dialogs; cancelled once they run out.
+    // Files chosen in the next open or save dialogs; cancelled once they run out.
     QStringList files;
     // What the user does in the next modal dialogs of the program, each given
     // the dialog; a dialog with no script left is cancelled.
@@ -70,6 +69,14 @@ private:
     QByteArray m_oldData;
     QByteArray m_oldConfig;
 };
+
+// The child of that object name; the test ends when there is none.
+template <typename T = QWidget> T* namedChild(QObject* parent, const char* name) {
+    T* found = parent->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
 
 // Reads a data file with plain SQL, apart from the program's connection:
 // each row's columns joined with '|'.
