@@ -35,6 +35,7 @@ private slots:
 
     void chartPointsInDateOrder();
     void chartWithoutChecks();
+    void manyChecksKeepEveryPoint();
     void weightReading_data();
     void weightReading();
     void chartSavedInNamedFormat_data();
@@ -292,6 +293,23 @@ void TestMoneyWeight::chartWithoutChecks() {
     QVERIFY(!chart1->legend()->isVisible());
     QVERIFY(chart->Series1->points().isEmpty());
     QVERIFY(!namedChild<QLabel>(chart, "l_skipped")->isVisible());
+}
+
+// Too many dates to label each: every point keeps its place on the axis, and
+// the labels shown are every second date.
+void TestMoneyWeight::manyChecksKeepEveryPoint() {
+    start(QString::fromLatin1(Horses) +
+          "INSERT INTO health (horse_id, date, weight) "
+          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59) "
+          "SELECT 1, date('2014-01-01', printf('+%d days', i / 2 * 7)), 500 + i FROM n;");
+    auto* chart = openFromMenu<TWeightChartForm>("WeightChart1");
+    QVERIFY(chart);
+    QCOMPARE(chart->Series1->points().size(), 60);
+    const QStringList labels = axisLabels(chart->Chart1);
+    QCOMPARE(labels.size(), 60);
+    QCOMPARE(labels.at(0), shortDate(2014, 1, 1));
+    QCOMPARE(labels.at(1), QString());
+    QCOMPARE(labels.at(2), shortDate(2014, 1, 8));
 }
 
 void TestMoneyWeight::weightReading_data() {

@@ -12,13 +12,13 @@
 #include <QChartView>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
-#include <QSet>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
@@ -167,15 +167,13 @@ void TWeightChartForm::ShowWeightChart(int horseId) {
     }
     Series1->replace(points);
     const int labelEvery = int(labels.size() + MostLabels - 1) / MostLabels;
-    QSet<QString> used;
+    // The axis keeps one label per text: a text met before (checks on the
+    // same day, the unlabelled points) gets as many invisible zero-width
+    // spaces as it was met before.
+    QHash<QString, int> seen;
     for (int n = 0; n < labels.size(); ++n) {
-        QString label = n % labelEvery == 0 ? labels.at(n) : QString();
-        // The axis keeps one label per text: checks on the same day are told
-        // apart by invisible zero-width spaces.
-        while (used.contains(label))
-            label += QChar(0x200B);
-        used.insert(label);
-        dates->append(label, n);
+        const QString label = n % labelEvery == 0 ? labels.at(n) : QString();
+        dates->append(label + QString(seen[label]++, QChar(0x200B)), n);
     }
     dates->setStartValue(-0.5);
     dates->setRange(-0.5, qMax(points.size(), 1) - 0.5);
