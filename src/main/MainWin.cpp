@@ -11,11 +11,13 @@
 #include "EditCalendarWin.h"
 #include "Encodings.h"
 #include "LinkLabel.h"
+#include "MoneyWin.h"
 #include "NamedButton.h"
 #include "PictureList.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
 #include "SelectContactWin.h"
+#include "WeightChartWin.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -339,8 +341,8 @@ void TMainForm::buildMenu() {
         {"&Horses", "Edit Horse Status", "EditHorseStatus1", nullptr},
         {"&Horses", "Edit Wormers", "EditWormers1", nullptr},
         {"&Horses", "Edit Vaccination", "EditVaccinationType1", nullptr},
-        {"&Reports", "&Money Report", "Money1", nullptr},
-        {"&Reports", "&Weight Chart", "WeightChart1", nullptr},
+        {"&Reports", "&Money Report", "Money1", &TMainForm::Money1Click},
+        {"&Reports", "&Weight Chart", "WeightChart1", &TMainForm::WeightChart1Click},
         {"&Calendar", "&Add", "oDoList1", &TMainForm::oDoList1Click},
         {"&Calendar", "&View Calendar", "ViewCalendar1", &TMainForm::btn_todoClick},
         {"&Help", "&About", "About1", &TMainForm::About1Click},
@@ -508,6 +510,14 @@ void TMainForm::btn_todoClick() {
 
 void TMainForm::btn_Day_LogClick() {
     (new TDayLogForm(this))->ShowLogBook();
+}
+
+void TMainForm::Money1Click() {
+    (new TMoneyForm(this))->ShowMoneyReport(DModule->GetHorseId());
+}
+
+void TMainForm::WeightChart1Click() {
+    (new TWeightChartForm(this))->ShowWeightChart(DModule->GetHorseId());
 }
 
 void TMainForm::oDoList1Click() {

@@ -178,3 +178,27 @@ INSERT INTO notes (date, subject, note, note_type) VALUES
   (date('now','localtime','-4 days'), 'Saddle fitter', 'Duke''s saddle re-flocked; Bramble''s fits as it is.', 1),
   (date('now','localtime','-1 days'), 'Yard tidy', 'Muck heap moved, hay barn swept, fencing on the top field checked.', 1),
   (date('now','localtime'), 'Clipping', 'Gave Duke a hunter clip. Heavier rug on tonight.', 1);
+
+-- Two years of health checks and dental visits, so that the weight charts and
+-- the money report's months have a history. Each horse's checks start when it
+-- came to the yard.
+INSERT INTO health (horse_id, user_id, date, vet_id, vet_name, vet_clinic, feet_legs, digestive, back, ears_eyes_nose, mouth_teeth, weight, total)
+WITH RECURSIVE
+  horse(id, since, weight) AS (VALUES (1, 700, 580), (2, 500, 600), (3, 300, 405)),
+  visit(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM visit WHERE n < 24)
+SELECT id, 1, date('now','localtime', printf('-%d days', 120 + n * 28)), 3, 'Dr Anna Kowalski',
+       'Greenfields Equine Clinic', 'Good.', 'Normal.', 'No soreness.', 'Clear.',
+       CASE WHEN n % 6 = 0 THEN 'Bloods taken; all in range.' ELSE 'Good.' END,
+       -- lighter after winter, heavier on summer grass
+       CAST(weight + abs(n % 13 - 6) * 3 - 9 + (n * 7) % 5 AS TEXT),
+       CASE WHEN n % 6 = 0 THEN '95.00' ELSE '35.00' END
+FROM horse, visit WHERE 120 + n * 28 <= since;
+
+INSERT INTO dentistry (horse_id, dentist_id, user_id, date, next_date, name, problems, assessment, treatment, post_care, total)
+WITH RECURSIVE
+  horse(id, since) AS (VALUES (1, 700), (2, 500), (3, 300)),
+  visit(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM visit WHERE n < 4)
+SELECT id, 8, 1, date('now','localtime', printf('-%d days', 180 + n * 182)),
+       date('now','localtime', printf('-%d days', n * 182)), 'Mark Ellis', 'None.',
+       'Sharp enamel points.', 'Routine rasp.', 'None.', '60.00'
+FROM horse, visit WHERE 180 + n * 182 <= since;
