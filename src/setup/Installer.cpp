@@ -1,5 +1,7 @@
 #include "Installer.h"
 
+#include "ShippedFiles.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
@@ -139,6 +141,12 @@ Installer::Result Installer::install(const QString& appFolder, bool demo) {
             QStringLiteral("%1 already exists; it was left as it is.").arg(result.dataFile);
         return result;
     }
+    const QString shippedTemplates = ShippedFiles::folder(QStringLiteral("templates"));
+    if (shippedTemplates.isEmpty()) {
+        result.error =
+            QStringLiteral("The report templates that come with Hoofmark were not found.");
+        return result;
+    }
     if (!QDir().mkpath(dataDir) || !QDir().mkpath(result.reportsDir)) {
         result.error = QStringLiteral("Cannot create the folders under %1").arg(appFolder);
         return result;
@@ -147,7 +155,7 @@ Installer::Result Installer::install(const QString& appFolder, bool demo) {
         return result;
 
     // Templates a user already changed are kept.
-    QDirIterator templates(QStringLiteral(":/templates"), QDir::Files);
+    QDirIterator templates(shippedTemplates, {QStringLiteral("*.fr3")}, QDir::Files);
     while (templates.hasNext()) {
         const QFileInfo shipped(templates.next());
         const QString target = result.reportsDir + u'/' + shipped.fileName();
