@@ -26,6 +26,9 @@ public:
     void ZConnection1AfterDisconnect();
 
     QString GetAppDataPath() const;
+    // On a first start with nothing at the default folder, offers to lay out
+    // a new, empty register there.
+    void OfferNewRegister();
     bool CheckFolders();
     void ReadSettings();
     QString GetBackupFolder() const;
