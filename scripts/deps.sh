@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev
   fonts-dejavu-core fontconfig
   xvfb xauth imagemagick poppler-utils
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -23,6 +23,9 @@ private slots:
     void demoRegisterConnectsOnFirstHorse();
     void fileThatIsNoDatabaseShowsErrorAndRunsOn();
     void missingTableOpensWhatCameBefore();
+    void firstStartOffersNewRegister_data();
+    void firstStartOffersNewRegister();
+    void missingCustomFolderIsNeverCreated();
     void customFolderSetting_data();
     void customFolderSetting();
     void firstRunTakesDefaultsAndCreatesKey();
@@ -81,9 +84,13 @@ void TestStartup::folderChecksStopWithoutConnection() {
     if (folders.contains(QStringLiteral("reports")))
         QDir().mkpath(m_home->appFolder() + QStringLiteral("/Reports"));
 
+    m_dialogs->answers = {2};
     TDModule module;
-    QCOMPARE(m_dialogs->allTexts(), (QStringList{"box: " + QString(message).replace("%home", home),
-                                                 "box: System Check Fail.."}));
+    QCOMPARE(m_dialogs->allTexts(),
+             (QStringList{"message: No Hoofmark data file was found in " + home +
+                              "/Hoofmark. Create a new, empty register there?",
+                          "box: " + QString(message).replace("%home", home),
+                          "box: System Check Fail.."}));
     QVERIFY(!module.SystemOk);
     QVERIFY(!module.IsConnected());
     QCOMPARE(module.GetHorseId(), -1);
@@ -147,6 +154,48 @@ void TestStartup::missingTableOpensWhatCameBefore() {
     QVERIFY(!module.ZQWormers->isOpen());
     QVERIFY(!module.ZQVccType->isOpen());
     QCOMPARE(module.GetHorseName(), QStringLiteral("Bramble"));
+}
+
+void TestStartup::firstStartOffersNewRegister_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("nothing there") << "";
+    QTest::newRow("no user data folder yet") << "no-data-home";
+    QTest::newRow("empty folders") << "folders";
+}
+
+void TestStartup::firstStartOffersNewRegister() {
+    QFETCH(QString, layout);
+    if (layout == QLatin1String("no-data-home"))
+        qputenv("XDG_DATA_HOME", (m_home->dataHome() + QStringLiteral("/new")).toLocal8Bit());
+    const QString appFolder =
+        QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Hoofmark");
+    if (layout == QLatin1String("folders")) {
+        QDir().mkpath(appFolder + QStringLiteral("/Data"));
+        QDir().mkpath(appFolder + QStringLiteral("/Reports"));
+    }
+
+    TDModule module;
+    QCOMPARE(m_dialogs->allTexts(),
+             QStringList{"message: No Hoofmark data file was found in " + appFolder +
+                         ". Create a new, empty register there?"});
+    QCOMPARE(m_dialogs->shown.first().mode, 2);
+    QVERIFY(module.SystemOk);
+    QVERIFY(module.IsConnected());
+    QCOMPARE(module.DataFilePath, appFolder + QStringLiteral("/Data/horsedata.db3"));
+    QVERIFY(module.ZQueryHorses->isEmpty());
+    QVERIFY(QFile::exists(appFolder + QStringLiteral("/Reports/horse.fr3")));
+}
+
+void TestStartup::missingCustomFolderIsNeverCreated() {
+    const QString custom = m_home->dataHome() + QStringLiteral("/custom");
+    m_home->writeSetting(QStringLiteral("modSettings"), 1);
+    m_home->writeSetting(QStringLiteral("DataFolder"), custom);
+
+    TDModule module;
+    QCOMPARE(m_dialogs->allTexts(), (QStringList{"box: E012: Can't Find Folder: " + custom,
+                                                 "box: System Check Fail.."}));
+    QVERIFY(!QFileInfo::exists(custom));
+    QVERIFY(!QFileInfo::exists(m_home->appFolder()));
 }
 
 void TestStartup::customFolderSetting_data() {

@@ -26,6 +26,7 @@ private slots:
     void messageWindowModesAndResults();
     void aboutBoxShowsVersionFolderAndOpensLink();
     void mainWindowMenuInOrder();
+    void helpMenuOpensTheShippedGuide();
     void errorEscapingHandlerIsReportedAndProgramGoesOn();
 
 private:
@@ -121,6 +122,21 @@ void TestWindows::mainWindowMenuInOrder() {
     form.show();
     form.findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
     QVERIFY(!form.isVisible());
+}
+
+void TestWindows::helpMenuOpensTheShippedGuide() {
+    m_home->install(false);
+    TDModule module;
+    TMainForm form;
+    form.findChild<QAction*>(QStringLiteral("HoofmarkHelp1"))->trigger();
+    const QStringList urls = m_dialogs->texts("url");
+    QCOMPARE(urls.size(), 1);
+    QFile guide(QUrl(urls.first()).toLocalFile());
+    QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(urls.first()));
+    const QByteArray text = guide.readAll();
+    for (const char* topic : {"Adding a horse", "Care records", "The calendar", "templates",
+                              "Backup and recovery", "horsedata.db3"})
+        QVERIFY2(text.contains(topic), topic);
 }
 
 void TestWindows::errorEscapingHandlerIsReportedAndProgramGoesOn() {

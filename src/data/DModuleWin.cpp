@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DataFileCopy.h"
 #include "Dialogs.h"
+#include "Installer.h"
 #include "RecordSet.h"
 #include "Report.h"
 #include "SettingsStore.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
@@ -138,6 +140,7 @@ void TDModule::DataModuleCreate() {
     SystemOk = false;
     ReadSettings();
     // The message window is provided by the dialog seam the application installed.
+    OfferNewRegister();
     SystemOk = CheckFolders();
     m_eventLog = std::make_unique<QStringList>();
     if (!SystemOk) {
@@ -186,6 +189,25 @@ void TDModule::ZConnection1AfterDisconnect() {
 
 QString TDModule::GetAppDataPath() const {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+void TDModule::OfferNewRegister() {
+    // A folder the user chose is never created: a missing one is reported by
+    // the folder check.
+    const QString dataHome = GetAppDataPath();
+    if ((UseCustomFolder && !CustomFolder.isEmpty()) || dataHome.isEmpty())
+        return;
+    const QString folder = dataHome + QStringLiteral("/Hoofmark");
+    if (QFileInfo::exists(folder + QStringLiteral("/Data/") + DataFileName))
+        return;
+    if (ShowMessageForm(QStringLiteral("No Hoofmark data file was found in %1. Create a new, "
+                                       "empty register there?")
+                            .arg(QDir::toNativeSeparators(folder)),
+                        2) != 1)
+        return;
+    const Installer::Result result = Installer::install(folder, false);
+    if (!result.ok)
+        Dialogs::instance().messageBox(result.error);
 }
 
 bool TDModule::CheckFolders() {

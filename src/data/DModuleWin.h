@@ -30,6 +30,9 @@ public:
     // reopened behind the program's back, and nothing is checked before an edit.
 
     QString GetAppDataPath() const;
+    // On a first start with nothing at the default folder, offers to lay out
+    // a new, empty register there.
+    void OfferNewRegister();
     bool CheckFolders();
     void ReadSettings();
     QString GetBackupFolder() const;

@@ -17,6 +17,7 @@
 #include "RecordSet.h"
 #include "ReportingConnect.h"
 #include "SelectContactWin.h"
+#include "ShippedFiles.h"
 #include "WeightChartWin.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -345,6 +347,7 @@ void TMainForm::buildMenu() {
         {"&Reports", "&Weight Chart", "WeightChart1", &TMainForm::WeightChart1Click},
         {"&Calendar", "&Add", "oDoList1", &TMainForm::oDoList1Click},
         {"&Calendar", "&View Calendar", "ViewCalendar1", &TMainForm::btn_todoClick},
+        {"&Help", "Hoofmark Help", "HoofmarkHelp1", &TMainForm::HoofmarkHelp1Click},
         {"&Help", "&About", "About1", &TMainForm::About1Click},
     };
     QMenu* menu = nullptr;
@@ -485,6 +488,16 @@ void TMainForm::btn_horse_printClick(bool preview) {
 
 void TMainForm::View1_horseClick() {
     DModule->PrintHorseReport(true);
+}
+
+void TMainForm::HoofmarkHelp1Click() {
+    const QString guide =
+        ShippedFiles::folder(QStringLiteral("help")) + QStringLiteral("/index.html");
+    if (!QFileInfo::exists(guide)) {
+        Dialogs::instance().messageBox(QStringLiteral("The user guide was not found: ") + guide);
+        return;
+    }
+    Dialogs::instance().openUrl(QUrl::fromLocalFile(guide));
 }
 
 void TMainForm::About1Click() {

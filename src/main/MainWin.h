@@ -55,6 +55,7 @@ private:
     void btn_exitClick();
     void btn_horse_printClick(bool preview);
     void View1_horseClick();
+    void HoofmarkHelp1Click();
     void About1Click();
     void Label26Click();
     void DBAdvEventGridClick();

@@ -1,5 +1,7 @@
 #include "Installer.h"
 
+#include "ShippedFiles.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
@@ -135,6 +137,12 @@ Installer::Result Installer::install(const QString& appFolder, bool demo) {
     const QString dataDir = appFolder + QStringLiteral("/Data");
     result.reportsDir = appFolder + QStringLiteral("/Reports");
     result.dataFile = dataDir + QStringLiteral("/horsedata.db3");
+    const QString shippedTemplates = ShippedFiles::folder(QStringLiteral("templates"));
+    if (shippedTemplates.isEmpty()) {
+        result.error =
+            QStringLiteral("The report templates that come with Hoofmark were not found.");
+        return result;
+    }
     if (!QDir().mkpath(dataDir) || !QDir().mkpath(result.reportsDir)) {
         result.error = QStringLiteral("Cannot create the folders under %1").arg(appFolder);
         return result;
@@ -142,7 +150,7 @@ Installer::Result Installer::install(const QString& appFolder, bool demo) {
 
     // A template already in the folder may have been changed by its user: it
     // stays. Only the missing ones are added.
-    QDirIterator templates(QStringLiteral(":/templates"), QDir::Files);
+    QDirIterator templates(shippedTemplates, {QStringLiteral("*.fr3")}, QDir::Files);
     while (templates.hasNext()) {
         const QFileInfo shipped(templates.next());
         const QString target = result.reportsDir + u'/' + shipped.fileName();
