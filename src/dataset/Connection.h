@@ -30,11 +30,15 @@ public:
 
     // The rows of a SELECT, read through SQLite's own API: reading is the
     // program's hot path (every change of horse rereads thirteen queries).
+    // The trace records tracedAs when given: the statement as its caller
+    // states it, before the record set's own rewriting.
     struct Rows {
         QStringList columns;
         QList<QVariantList> values;
     };
-    Rows select(const QString& sql);
+    Rows select(const QString& sql, const QString& tracedAs = QString());
+    // The names of the columns a SELECT would return, without running it.
+    QStringList resultColumns(const QString& sql);
 
     // Runs one statement; values in binds are bound to its '?' placeholders.
     // Throws DataError with the database's message on failure.
