@@ -3,6 +3,8 @@
 // and the program's peak memory on it.
 #include "DModuleWin.h"
 #include "MainWin.h"
+#include "PictureBinding.h"
+#include "PictureList.h"
 #include "RecordSet.h"
 #include "RegisterFill.h"
 
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -106,10 +109,20 @@ void use(const Register& reg) {
     qputenv("XDG_CONFIG_HOME", (reg.home.path() + "/config").toLocal8Bit());
 }
 
-// Runs everything the event loop has to do, deferred work included.
-void settle() {
-    for (int i = 0; i < 3; ++i)
+// The window painted once, as it first appears: rendered without turning
+// the event loop, so the pictures it asks for are still to come.
+void paint(TMainForm& form) {
+    benchmark::DoNotOptimize(form.grab());
+}
+
+// Turns the event loop until every picture in view is decoded and shown.
+void showPictures(TMainForm& form) {
+    auto* list = form.findChild<DBPictureList*>(QStringLiteral("DBHorseImageThumbs"));
+    auto* photo =
+        form.findChild<QLabel*>(QStringLiteral("DBAdvGDIPPicture1"))->findChild<PictureBinding*>();
+    do
         QApplication::processEvents();
+    while (list->pictureModel()->hasWaitingPictures() || photo->isWaiting());
 }
 
 // The data module built and the main window shown, as the program starts.
@@ -119,8 +132,12 @@ void startUp(benchmark::State& state, Register& reg) {
         auto module = std::make_unique<TDModule>();
         auto form = std::make_unique<TMainForm>();
         form->show();
-        settle();
+        paint(*form);
         state.PauseTiming();
+        // The horse list painted: it has asked for the pictures in view.
+        if (!form->findChild<DBPictureList*>()->pictureModel()->hasWaitingPictures())
+            state.SkipWithError("the horse list was not painted");
+        showPictures(*form);
         form.reset();
         module.reset();
         state.ResumeTiming();
@@ -135,20 +152,67 @@ void BM_StartUp_photos(benchmark::State& state) {
     startUp(state, photoRegister());
 }
 
-// Another horse made current, its profile shown.
-void BM_SwitchHorse_photos(benchmark::State& state) {
+// The pictures in view after start-up: the thumbnails of the horse list and
+// the first horse's photo, decoded from their 4 MB.
+void BM_ShowPictures_photos(benchmark::State& state) {
     use(photoRegister());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto module = std::make_unique<TDModule>();
+        auto form = std::make_unique<TMainForm>();
+        form->show();
+        paint(*form);
+        state.ResumeTiming();
+        showPictures(*form);
+        state.PauseTiming();
+        form.reset();
+        module.reset();
+        state.ResumeTiming();
+    }
+}
+
+// How much of showing another horse a switch benchmark waits for.
+enum class Shown {
+    Fields,   // the profile's controls hold the new horse's values
+    Painted,  // and the window is painted
+    WithPhoto // and its photo and the thumbnails in view are decoded and shown
+};
+
+void switchHorse(benchmark::State& state, Register& reg, Shown shown) {
+    use(reg);
     TDModule module;
     TMainForm form;
     form.show();
-    settle();
+    showPictures(form);
     RecordSet* horses = module.ZQueryHorses;
     int row = 0;
     for (auto _ : state) {
         row = (row + 1) % horses->rowCount();
         horses->setCurrentRow(row);
-        settle();
+        if (shown != Shown::Fields)
+            paint(form);
+        if (shown != Shown::WithPhoto)
+            state.PauseTiming();
+        showPictures(form);
+        if (shown != Shown::WithPhoto)
+            state.ResumeTiming();
     }
+}
+
+void BM_SwitchHorse_demo(benchmark::State& state) {
+    switchHorse(state, demoRegister(), Shown::Fields);
+}
+
+void BM_SwitchHorse_photos(benchmark::State& state) {
+    switchHorse(state, photoRegister(), Shown::Fields);
+}
+
+void BM_SwitchHorse_photos_painted(benchmark::State& state) {
+    switchHorse(state, photoRegister(), Shown::Painted);
+}
+
+void BM_SwitchHorse_photos_with_photo(benchmark::State& state) {
+    switchHorse(state, photoRegister(), Shown::WithPhoto);
 }
 
 // The care records of another horse loaded, without windows.
@@ -194,12 +258,12 @@ void BM_PeakMemory_photos(benchmark::State& state) {
         TDModule module;
         TMainForm form;
         form.show();
-        settle();
+        showPictures(form);
         state.counters["startup_MB"] = statusMegabytes("VmHWM");
         RecordSet* horses = module.ZQueryHorses;
         for (int row = 0; row < horses->rowCount(); ++row) {
             horses->setCurrentRow(row);
-            settle();
+            showPictures(form);
         }
         state.counters["stepped_MB"] = statusMegabytes("VmHWM");
     }
@@ -209,7 +273,15 @@ void BM_PeakMemory_photos(benchmark::State& state) {
 
 BENCHMARK(BM_StartUp_demo)->Name("BM_StartUp/demo")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp_photos)->Name("BM_StartUp/photos")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowPictures_photos)->Name("BM_ShowPictures/photos")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchHorse_demo)->Name("BM_SwitchHorse/demo")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchHorse_photos)->Name("BM_SwitchHorse/photos")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchHorse_photos_painted)
+    ->Name("BM_SwitchHorse/photos_painted")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchHorse_photos_with_photo)
+    ->Name("BM_SwitchHorse/photos_with_photo")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenHorseRecords_photos)
     ->Name("BM_OpenHorseRecords/photos")
     ->Unit(benchmark::kMillisecond);

@@ -13,6 +13,9 @@ PictureBinding::PictureBinding(QLabel* label, RecordSet* records, const QString&
     label->setMinimumSize(1, 1);
     label->setForegroundRole(QPalette::PlaceholderText);
     label->installEventFilter(this);
+    m_showTimer.setSingleShot(true);
+    m_showTimer.setInterval(0);
+    connect(&m_showTimer, &QTimer::timeout, this, &PictureBinding::show);
     for (auto signal : {&RecordSet::afterOpen, &RecordSet::afterScroll, &RecordSet::afterClose,
                         &RecordSet::rowsReset, &RecordSet::stateChanged})
         connect(records, signal, this, &PictureBinding::refresh);
@@ -32,14 +35,10 @@ void PictureBinding::refresh() {
         m_shownBytes.clear();
         m_shownRow = row;
     }
-    if (!m_queued) {
-        m_queued = true;
-        QTimer::singleShot(0, this, &PictureBinding::show);
-    }
+    m_showTimer.start();
 }
 
 void PictureBinding::show() {
-    m_queued = false;
     const bool hasRow = m_records->isOpen() && m_records->currentRow() >= 0;
     const QByteArray bytes = hasRow ? m_records->value(m_column).toByteArray() : QByteArray();
     const QSize room = m_label->contentsRect().size();
@@ -57,9 +56,7 @@ void PictureBinding::show() {
 }
 
 bool PictureBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_label && event->type() == QEvent::Resize && !m_queued) {
-        m_queued = true;
-        QTimer::singleShot(0, this, &PictureBinding::show);
-    }
+    if (watched == m_label && event->type() == QEvent::Resize)
+        m_showTimer.start();
     return QObject::eventFilter(watched, event);
 }

@@ -25,6 +25,9 @@ PictureListModel::PictureListModel(RecordSet* records, const QString& captionCol
       m_waitingPicture(pictureSize, pictureSize) {
     // Every item gets a square of the same size, so the captions line up.
     m_waitingPicture.fill(Qt::transparent);
+    m_decodeTimer.setSingleShot(true);
+    m_decodeTimer.setInterval(0);
+    connect(&m_decodeTimer, &QTimer::timeout, this, &PictureListModel::decodeNext);
     for (auto signal : {&RecordSet::afterOpen, &RecordSet::afterClose, &RecordSet::rowsReset})
         connect(records, signal, this, &PictureListModel::reload);
     connect(records, &RecordSet::rowChanged, this, &PictureListModel::recheck);
@@ -48,14 +51,11 @@ int PictureListModel::rowCount(const QModelIndex& parent) const {
 void PictureListModel::ask(int row) const {
     if (!m_waiting.contains(row))
         m_waiting.append(row);
-    if (!m_decodeQueued) {
-        m_decodeQueued = true;
-        QTimer::singleShot(0, const_cast<PictureListModel*>(this), &PictureListModel::decodeNext);
-    }
+    if (!m_decodeTimer.isActive())
+        m_decodeTimer.start();
 }
 
 void PictureListModel::decodeNext() {
-    m_decodeQueued = false;
     if (m_waiting.isEmpty())
         return;
     const int row = m_waiting.takeFirst();
@@ -67,7 +67,7 @@ void PictureListModel::decodeNext() {
         emit dataChanged(index(row), index(row), {Qt::DecorationRole});
     }
     if (!m_waiting.isEmpty())
-        ask(m_waiting.first());
+        m_decodeTimer.start();
 }
 
 // A change of the row may or may not have been its picture; a picture that

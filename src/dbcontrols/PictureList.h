@@ -5,6 +5,7 @@
 #include <QList>
 #include <QListView>
 #include <QPixmap>
+#include <QTimer>
 
 class RecordSet;
 
@@ -12,7 +13,8 @@ class RecordSet;
 // picture is decoded once, at item size, when its item is first shown, and
 // only the small image is kept. Decoding a phone photo takes a noticeable
 // moment, so items asked for are decoded one per turn of the event loop: the
-// list appears at once and stays responsive while the pictures fill in.
+// list appears at once and stays responsive while the pictures fill in: a
+// zero timer runs only once the window system's events have been handled.
 class PictureListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -46,7 +48,7 @@ private:
     QPixmap m_waitingPicture;
     QHash<int, Thumbnail> m_thumbnails;
     mutable QList<int> m_waiting;
-    mutable bool m_decodeQueued = false;
+    mutable QTimer m_decodeTimer;
 };
 
 // A picture list whose selected item is the record set's current row.
