@@ -1,12 +1,14 @@
 // Changing the current horse reloads every care query. This compares that,
 // through the data module, with the same statements through SQLite's own API.
-#include "BenchHome.h"
 #include "Connection.h"
 #include "DModuleWin.h"
 #include "RecordSet.h"
+#include "RegisterFill.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -15,86 +17,26 @@ namespace {
 constexpr int Horses = 2000;
 constexpr int RecordsPerTable = 20;
 constexpr int SubRecordsPerParent = 3;
-const char* const CareTables[] = {"farrier",   "veterinary", "worming", "vaccination",
-                                  "health",    "training",   "events",  "insurance",
-                                  "dentistry", "tack",       "feed"};
-
-// A value of the column's declared type, so every column holds something to read.
-void bindValue(sqlite3_stmt* statement, int index, const QString& declared, int n) {
-    const QString type = declared.toUpper();
-    QByteArray text;
-    if (type.startsWith("DATETIME"))
-        text = QStringLiteral("2025-%1-%2 00:00:00")
-                   .arg(n % 12 + 1, 2, 10, QChar('0'))
-                   .arg(n % 28 + 1, 2, 10, QChar('0'))
-                   .toUtf8();
-    else if (type.startsWith("DATE"))
-        text = QStringLiteral("2025-%1-%2")
-                   .arg(n % 12 + 1, 2, 10, QChar('0'))
-                   .arg(n % 28 + 1, 2, 10, QChar('0'))
-                   .toUtf8();
-    else if (type.startsWith("BOOL"))
-        text = n % 2 ? "Y" : "N";
-    else if (type == "VARCHAR(9)")
-        text = QByteArray::number(n % 300) + ".50";
-    else if (type.contains("INT")) {
-        sqlite3_bind_int(statement, index, n % 50);
-        return;
-    } else if (type.contains("CHAR"))
-        text = "Value " + QByteArray::number(n);
-    else
-        text = "A longer note about record " + QByteArray::number(n) + ", written as a user would.";
-    sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-}
-
-void fillTable(sqlite3* db, const char* table, int perHorse, int parents = 0) {
-    QStringList names;
-    QStringList types;
-    sqlite3_stmt* info = nullptr;
-    sqlite3_prepare_v2(db, QStringLiteral("PRAGMA table_info(%1)").arg(table).toUtf8().constData(),
-                       -1, &info, nullptr);
-    while (sqlite3_step(info) == SQLITE_ROW) {
-        if (sqlite3_column_int(info, 5) > 0)
-            continue; // the key is assigned by SQLite
-        names.append(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1))));
-        types.append(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 2))));
-    }
-    sqlite3_finalize(info);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, names.join(','), QStringList(names.size(), "?").join(','));
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &insert, nullptr);
-    int n = 0;
-    for (int horse = 1; horse <= Horses; ++horse) {
-        for (int r = 0; r < perHorse; ++r, ++n) {
-            for (int c = 0; c < names.size(); ++c) {
-                if (names[c] == "horse_id")
-                    sqlite3_bind_int(insert, c + 1, horse);
-                else if (parents && (names[c] == "event_id" || names[c] == "feed_id"))
-                    sqlite3_bind_int(insert, c + 1,
-                                     (horse - 1) * parents + r / SubRecordsPerParent + 1);
-                else
-                    bindValue(insert, c + 1, types[c], n);
-            }
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-    }
-    sqlite3_finalize(insert);
-}
 
 // The application folder with a data file of Horses horses, made once per run.
-struct Register : BenchHome {
+struct Register {
+    QTemporaryDir home;
+    QString dataFile;
+
     Register() {
-        fill([](sqlite3* db) {
-            fillTable(db, "horse_info", 1);
-            for (const char* table : CareTables)
-                fillTable(db, table, RecordsPerTable);
-            fillTable(db, "event_records", RecordsPerTable * SubRecordsPerParent, RecordsPerTable);
-            fillTable(db, "feed_item", RecordsPerTable * SubRecordsPerParent, RecordsPerTable);
-        });
+        dataFile = installRegister(home.path(), false);
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(dataFile).constData(), &db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        fillTable(db, "horse_info", Horses, 1);
+        for (const char* table : CareTables)
+            fillTable(db, table, Horses, RecordsPerTable);
+        fillTable(db, "event_records", Horses, RecordsPerTable * SubRecordsPerParent,
+                  RecordsPerTable, SubRecordsPerParent);
+        fillTable(db, "feed_item", Horses, RecordsPerTable * SubRecordsPerParent, RecordsPerTable,
+                  SubRecordsPerParent);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
     }
 };
 

@@ -118,11 +118,13 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& binds) {
     return query;
 }
 
-Connection::Rows Connection::select(const QString& sql, const QVariantList& binds) {
+Connection::Rows Connection::select(const QString& sql, const QVariantList& binds,
+                                    const QString& tracedAs) {
     auto& trace = SqlTrace::instance();
     sqlite3* db = handle();
+    const QString& traced = tracedAs.isEmpty() ? sql : tracedAs;
     if (!db) {
-        trace.record(SqlTrace::Category::Execute, sql, -1, tr("Not connected"));
+        trace.record(SqlTrace::Category::Execute, traced, -1, tr("Not connected"));
         throw DataError(tr("Not connected"));
     }
     sqlite3_stmt* statement = nullptr;
@@ -170,10 +172,29 @@ Connection::Rows Connection::select(const QString& sql, const QVariantList& bind
     sqlite3_finalize(statement);
     trace.record(binds.isEmpty() ? SqlTrace::Category::Execute
                                  : SqlTrace::Category::ExecutePrepared,
-                 sql, ok ? 0 : result, error);
+                 traced, ok ? 0 : result, error);
     if (!ok)
         throw DataError(error);
     return rows;
+}
+
+QStringList Connection::resultColumns(const QString& sql) {
+    sqlite3* db = handle();
+    if (!db)
+        throw DataError(tr("Not connected"));
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr) !=
+        SQLITE_OK) {
+        const QString error = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(statement);
+        throw DataError(error);
+    }
+    QStringList columns;
+    for (int c = 0; c < sqlite3_column_count(statement); ++c)
+        columns.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
+    sqlite3_finalize(statement);
+    return columns;
 }
 
 const QList<ColumnInfo>& Connection::tableColumns(const QString& table) {

@@ -30,7 +30,9 @@ public:
 
     // The rows of a SELECT, read through SQLite's own API: reading is the
     // program's hot path (every change of horse rereads thirteen queries).
-    // Values in binds are bound to the statement's '?' placeholders.
+    // Values in binds are bound to the statement's '?' placeholders. The
+    // trace records tracedAs when given: the statement as its caller states
+    // it, before the record set's own rewriting.
     struct Rows {
         QStringList columns;
         // The declared type of each column that names a table column; empty for
@@ -38,7 +40,10 @@ public:
         QStringList declaredTypes;
         QList<QVariantList> values;
     };
-    Rows select(const QString& sql, const QVariantList& binds = {});
+    Rows select(const QString& sql, const QVariantList& binds = {},
+                const QString& tracedAs = QString());
+    // The names of the columns a SELECT would return, without running it.
+    QStringList resultColumns(const QString& sql);
 
     // Runs one statement; values in binds are bound to its '?' placeholders.
     // Throws DataError with the database's message on failure.

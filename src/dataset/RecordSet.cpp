@@ -4,6 +4,7 @@
 #include "DataError.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <algorithm>
 
 namespace {
@@ -99,12 +100,22 @@ void RecordSet::open() {
     QString statement = m_sql;
     if (m_usesRowid)
         statement.replace(select, QStringLiteral("SELECT rowid AS %1, ").arg(RowidAlias));
+    const auto firstLarge = std::find_if(tableColumns.begin(), tableColumns.end(),
+                                         [](const auto& c) { return c.type == ColumnType::Blob; });
+    const int firstDeferred =
+        firstLarge == tableColumns.end() ? -1 : int(firstLarge - tableColumns.begin());
+    if (firstDeferred >= 0)
+        statement = withoutDeferredColumns(statement, firstDeferred, tableColumns);
 
-    Connection::Rows result = m_connection->select(statement, m_params);
+    // The trace shows the statement as the program states it.
+    Connection::Rows result = m_connection->select(statement, m_params, m_sql);
     const int firstField = m_usesRowid ? 1 : 0;
 
     m_columns.clear();
     m_inTable.clear();
+    m_deferred.clear();
+    m_large.clear();
+    m_lastLarge = {};
     m_keyColumn = -1;
     for (int i = firstField; i < result.columns.size(); ++i) {
         const QString& name = result.columns.at(i);
@@ -121,11 +132,18 @@ void RecordSet::open() {
                               : columnInfoFromDeclaration(name, result.declaredTypes.at(i), false);
         info.name = name;
         m_inTable.append(declared != tableColumns.end());
+        const bool deferred = firstDeferred >= 0 && declared != tableColumns.end() &&
+                              declared - tableColumns.begin() >= firstDeferred;
+        m_deferred.append(deferred);
+        m_large.append(deferred && info.type == ColumnType::Blob);
         if (info.isKey())
             m_keyColumn = m_columns.size();
         m_columns.append(info);
     }
     m_storedColumns = m_columns.size();
+    m_hasSmallDeferred = false;
+    for (int i = 0; i < m_storedColumns; ++i)
+        m_hasSmallDeferred = m_hasSmallDeferred || (m_deferred.at(i) && !m_large.at(i));
     for (Lookup& lookup : m_lookups) {
         lookup.keyColumn = columnIndex(lookup.keyColumnName);
         m_columns.append(ColumnInfo{lookup.name, ColumnType::Lookup, lookup.width});
@@ -138,6 +156,7 @@ void RecordSet::open() {
         if (m_usesRowid)
             row.rowid = values.takeFirst();
         row.values = std::move(values);
+        row.deferredRead = !m_hasSmallDeferred;
         m_rows.append(std::move(row));
     }
     applySort();
@@ -157,6 +176,7 @@ void RecordSet::close() {
     m_rows.clear();
     m_visible.clear();
     m_buffer.clear();
+    m_lastLarge = {};
     m_current = -1;
     setState(State::Inactive);
     emit afterClose();
@@ -174,7 +194,7 @@ void RecordSet::applySort() {
         return;
     const bool descending = m_sortOrder == Qt::DescendingOrder;
     std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
-        const int order = compareValues(a.values.at(column), b.values.at(column));
+        const int order = compareValues(storedValue(a, column), storedValue(b, column));
         return descending ? order > 0 : order < 0;
     });
 }
@@ -206,7 +226,7 @@ void RecordSet::rebuildVisible() {
     const int column = columnIndex(m_filterColumn);
     const bool filtering = m_filtered && m_filterAccepts && column >= 0 && column < m_storedColumns;
     for (int i = 0; i < m_rows.size(); ++i) {
-        if (!filtering || m_filterAccepts(m_rows.at(i).values.at(column)))
+        if (!filtering || m_filterAccepts(storedValue(m_rows.at(i), column)))
             m_visible.append(i);
     }
 }
@@ -249,11 +269,92 @@ const ColumnInfo* RecordSet::columnInfo(const QString& name) const {
 QVariant RecordSet::value(int row, int column) const {
     if (row < 0 || row >= m_visible.size() || column < 0 || column >= m_columns.size())
         return {};
-    const QVariantList& values =
-        (row == m_current && isEditing()) ? m_buffer : m_rows.at(m_visible.at(row)).values;
+    const Row& stored = m_rows.at(m_visible.at(row));
+    const bool buffered = row == m_current && isEditing();
     if (column >= m_storedColumns)
-        return lookupValue(m_lookups.at(lookupIndex(column)), values);
-    return values.at(column);
+        return lookupValue(m_lookups.at(lookupIndex(column)), buffered ? m_buffer : stored.values);
+    // An edit buffer holds a large value only once it was changed.
+    if (buffered && (m_state == State::Insert || !m_large.at(column) || m_changed.at(column)))
+        return m_buffer.at(column);
+    return storedValue(stored, column);
+}
+
+bool RecordSet::isDeferred(int column) const {
+    return column >= 0 && column < m_deferred.size() && m_deferred.at(column);
+}
+
+QVariant RecordSet::storedValue(const Row& row, int column) const {
+    if (!m_deferred.at(column))
+        return row.values.at(column);
+    if (!m_large.at(column)) {
+        if (!row.deferredRead)
+            readDeferred(row, -1);
+        return row.values.at(column);
+    }
+    const QVariant id = identity(row);
+    if (m_lastLarge.column == column && !id.isNull() && sameValue(m_lastLarge.identity, id))
+        return m_lastLarge.value;
+    return readDeferred(row, column);
+}
+
+QVariant RecordSet::readDeferred(const Row& row, int large) const {
+    const QVariant id = identity(row);
+    if (id.isNull())
+        return {};
+    QList<int> columns;
+    QStringList names;
+    for (int i = 0; i < m_storedColumns; ++i) {
+        if (m_deferred.at(i) && (i == large || (!m_large.at(i) && !row.deferredRead))) {
+            columns.append(i);
+            names.append(quoted(m_columns.at(i).name));
+        }
+    }
+    QVariant largeValue;
+    try {
+        QSqlQuery query = m_connection->exec(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                .arg(names.join(QStringLiteral(", ")), quoted(m_table), keyName()),
+            {id});
+        const bool found = query.next();
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant value = found ? query.value(i) : QVariant();
+            if (columns.at(i) == large)
+                largeValue = value;
+            else
+                row.values[columns.at(i)] = value;
+        }
+    } catch (const DataError&) {
+        // Reading happens while showing; the row shows empty values and the
+        // next request tries again.
+        return {};
+    }
+    row.deferredRead = true;
+    if (large >= 0)
+        m_lastLarge = LargeValue{id, large, largeValue};
+    return largeValue;
+}
+
+// The statement with every deferred column read as NULL. Selecting from it
+// as a sub-query lets SQLite flatten the two into one scan that never
+// touches the columns left out.
+QString RecordSet::withoutDeferredColumns(const QString& statement, int firstDeferred,
+                                          const QList<ColumnInfo>& tableColumns) const {
+    QStringList selected;
+    bool leftOut = false;
+    for (const QString& name : m_connection->resultColumns(statement)) {
+        const auto declared =
+            std::find_if(tableColumns.begin(), tableColumns.end(), [&](const ColumnInfo& c) {
+                return c.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+        const bool deferred =
+            declared != tableColumns.end() && declared - tableColumns.begin() >= firstDeferred;
+        leftOut = leftOut || deferred;
+        selected.append(deferred ? QStringLiteral("NULL AS ") + quoted(name) : quoted(name));
+    }
+    if (!leftOut)
+        return statement;
+    return QStringLiteral("SELECT %1 FROM (%2)")
+        .arg(selected.join(QStringLiteral(", ")), statement);
 }
 
 QVariant RecordSet::value(int row, const QString& column) const {
@@ -268,6 +369,10 @@ QVariant RecordSet::identity(const Row& row) const {
     if (m_usesRowid)
         return row.rowid;
     return m_keyColumn >= 0 ? row.values.at(m_keyColumn) : QVariant();
+}
+
+QString RecordSet::keyName() const {
+    return m_usesRowid ? QStringLiteral("rowid") : quoted(m_columns.at(m_keyColumn).name);
 }
 
 QVariant RecordSet::rowKey(int row) const {
@@ -310,7 +415,10 @@ void RecordSet::edit() {
         fail(&RecordSet::editError, tr("Cannot modify a read-only data set"));
     if (!isOpen() || m_current < 0)
         fail(&RecordSet::editError, tr("Cannot edit: the data set has no current record"));
-    m_buffer = m_rows.at(m_visible.at(m_current)).values;
+    const Row& row = m_rows.at(m_visible.at(m_current));
+    if (!row.deferredRead)
+        readDeferred(row, -1);
+    m_buffer = row.values;
     m_changed = QList<bool>(m_storedColumns, false);
     setState(State::Edit);
 }
@@ -386,10 +494,8 @@ void RecordSet::post() {
             fail(&RecordSet::postError, tr("Cannot update: the data set has no key"));
         for (QString& name : names)
             name += QStringLiteral(" = ?");
-        const QString keyName =
-            m_usesRowid ? QStringLiteral("rowid") : quoted(m_columns.at(m_keyColumn).name);
         const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                .arg(quoted(m_table), names.join(QStringLiteral(", ")), keyName);
+                                .arg(quoted(m_table), names.join(QStringLiteral(", ")), keyName());
         binds.append(identity(row));
         try {
             m_connection->exec(sql, binds);
@@ -398,6 +504,15 @@ void RecordSet::post() {
         }
     }
     row.values = m_buffer;
+    row.deferredRead = true;
+    // A large value written is the one at hand; the row keeps none.
+    for (int i = 0; i < m_storedColumns; ++i) {
+        if (!m_large.at(i))
+            continue;
+        if (m_changed.at(i) || m_state == State::Insert)
+            m_lastLarge = LargeValue{identity(row), i, row.values.at(i)};
+        row.values[i] = QVariant();
+    }
     m_buffer.clear();
     setState(State::Browse);
     emit afterPost();
@@ -432,16 +547,16 @@ void RecordSet::remove() {
     if (m_keyColumn < 0 && !m_usesRowid)
         fail(&RecordSet::deleteError, tr("Cannot delete: the data set has no key"));
     const int rowIndex = m_visible.at(m_current);
-    const QString keyName =
-        m_usesRowid ? QStringLiteral("rowid") : quoted(m_columns.at(m_keyColumn).name);
     try {
         m_connection->exec(
-            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), keyName),
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), keyName()),
             {identity(m_rows.at(rowIndex))});
     } catch (const DataError& e) {
         fail(&RecordSet::deleteError, e.message());
     }
     m_buffer.clear();
+    // Without AUTOINCREMENT SQLite may give the deleted row's identity to the next new row.
+    m_lastLarge = {};
     m_rows.removeAt(rowIndex);
     m_visible.removeAt(m_current);
     for (int& index : m_visible) {

@@ -13,6 +13,14 @@ class Connection;
 // A query with a current row: opened from an SQL text, all rows cached, edited
 // one row at a time and written back by key. Row identity is the table's key
 // column, or SQLite's rowid for a table that has none.
+//
+// Large binary columns (a horse's photo) are the exception: open() does not
+// read them, nor the table columns stored after one, because SQLite keeps a
+// row's columns in declared order and must walk a large value's chain of
+// overflow pages to reach anything behind it. Those columns are read by row
+// identity when asked for; the small ones are then kept, a large value is
+// not kept per row (only the one read last is at hand), and a post writes it
+// only when it was changed.
 class RecordSet : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +81,8 @@ public:
     QString text(const QString& column) const { return value(column).toString(); }
     // The stored identity of a row: its key, or its rowid.
     QVariant rowKey(int row) const;
+    // Whether a column is read by row identity rather than by open().
+    bool isDeferred(int column) const;
 
     // Moving posts a modified row first; afterScroll follows every move.
     void setCurrentRow(int row);
@@ -114,8 +124,16 @@ signals:
 
 private:
     struct Row {
-        QVariantList values;
+        // Deferred columns are filled in when first asked for.
+        mutable QVariantList values;
         QVariant rowid;
+        mutable bool deferredRead = true;
+    };
+    // The large value read last, so showing it again costs nothing.
+    struct LargeValue {
+        QVariant identity;
+        int column = -1;
+        QVariant value;
     };
     struct Lookup {
         QString name;
@@ -129,6 +147,14 @@ private:
 
     QVariant lookupValue(const Lookup& lookup, const QVariantList& values) const;
     QVariant identity(const Row& row) const;
+    QString keyName() const;
+    // A stored column's value of a cached row, reading deferred ones.
+    QVariant storedValue(const Row& row, int column) const;
+    // Reads the small deferred columns of a row and, when large >= 0, that
+    // large column; returns the large value.
+    QVariant readDeferred(const Row& row, int large) const;
+    QString withoutDeferredColumns(const QString& statement, int firstDeferred,
+                                   const QList<ColumnInfo>& tableColumns) const;
     void rebuildVisible();
     void applySort();
     void setState(State state);
@@ -145,6 +171,11 @@ private:
     QList<ColumnInfo> m_columns;
     // Whether each stored column belongs to the table, and so is written back.
     QList<bool> m_inTable;
+    // Per stored column: read by identity; large (never kept per row).
+    QList<bool> m_deferred;
+    QList<bool> m_large;
+    bool m_hasSmallDeferred = false;
+    mutable LargeValue m_lastLarge;
     int m_storedColumns = 0;
     int m_keyColumn = -1;
     bool m_usesRowid = false;

@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QIntValidator>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QValidator>
@@ -293,36 +292,4 @@ void LookupComboBinding::show(const QVariant& value) {
             found = i;
     }
     m_combo->setCurrentIndex(found);
-}
-
-PictureBinding::PictureBinding(QLabel* label, RecordSet* records, const QString& column)
-    : FieldBinding(label, records, column), m_label(label) {
-    label->setAlignment(Qt::AlignCenter);
-    label->setMinimumSize(1, 1);
-    label->installEventFilter(this);
-    reconfigure();
-}
-
-void PictureBinding::show(const QVariant& value) {
-    m_picture = QPixmap();
-    if (!value.isNull())
-        m_picture.loadFromData(value.toByteArray());
-    paint();
-}
-
-void PictureBinding::paint() {
-    if (m_picture.isNull()) {
-        m_label->setPixmap(QPixmap());
-        return;
-    }
-    const QSize room = m_label->contentsRect().size();
-    m_label->setPixmap(m_picture.size().boundedTo(room) == m_picture.size()
-                           ? m_picture
-                           : m_picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
-bool PictureBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_label && event->type() == QEvent::Resize)
-        paint();
-    return FieldBinding::eventFilter(watched, event);
 }

@@ -2,12 +2,9 @@
 
 #include "FieldBinding.h"
 
-#include <QPixmap>
-
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -189,20 +186,4 @@ private:
     RecordSet* m_list;
     QString m_listKey;
     QString m_listDisplay;
-};
-
-// A picture held in a blob column, centred and scaled to fit.
-class PictureBinding : public FieldBinding {
-    Q_OBJECT
-public:
-    PictureBinding(QLabel* label, RecordSet* records, const QString& column);
-
-protected:
-    void show(const QVariant& value) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void paint();
-    QLabel* m_label;
-    QPixmap m_picture;
 };

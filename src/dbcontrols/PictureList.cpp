@@ -1,60 +1,100 @@
 #include "PictureList.h"
 
 #include "DBGrid.h"
+#include "Picture.h"
 #include "RecordSet.h"
 
 #include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace {
 constexpr int CellSize = 100;
 constexpr int PictureSize = 70;
+
+size_t fingerprintOf(const QByteArray& bytes) {
+    return qHash(bytes) ^ size_t(bytes.size());
+}
 } // namespace
 
 PictureListModel::PictureListModel(RecordSet* records, const QString& captionColumn,
                                    const QString& pictureColumn, const QString& hintColumn,
                                    int pictureSize, QObject* parent)
     : QAbstractListModel(parent), m_records(records), m_captionColumn(captionColumn),
-      m_pictureColumn(pictureColumn), m_hintColumn(hintColumn), m_pictureSize(pictureSize) {
+      m_pictureColumn(pictureColumn), m_hintColumn(hintColumn), m_pictureSize(pictureSize),
+      m_waitingPicture(pictureSize, pictureSize) {
+    // Every item gets a square of the same size, so the captions line up.
+    m_waitingPicture.fill(Qt::transparent);
+    m_decodeTimer.setSingleShot(true);
+    m_decodeTimer.setInterval(0);
+    connect(&m_decodeTimer, &QTimer::timeout, this, &PictureListModel::decodeNext);
     for (auto signal : {&RecordSet::afterOpen, &RecordSet::afterClose, &RecordSet::rowsReset})
         connect(records, signal, this, &PictureListModel::reload);
-    connect(records, &RecordSet::rowChanged, this, [this](int row) {
-        m_pictures.remove(row);
-        emit dataChanged(index(row), index(row));
-    });
+    connect(records, &RecordSet::rowChanged, this, &PictureListModel::recheck);
 }
 
 void PictureListModel::reload() {
     beginResetModel();
-    m_pictures.clear();
+    m_thumbnails.clear();
+    m_waiting.clear();
     endResetModel();
+}
+
+void PictureListModel::forgetWaiting() {
+    m_waiting.clear();
 }
 
 int PictureListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_records->rowCount();
 }
 
-QPixmap PictureListModel::picture(int row) const {
-    auto cached = m_pictures.constFind(row);
-    if (cached != m_pictures.constEnd())
-        return *cached;
-    // Every item gets a square of the same size, so the captions line up.
+void PictureListModel::ask(int row) const {
+    if (!m_waiting.contains(row))
+        m_waiting.append(row);
+    if (!m_decodeTimer.isActive())
+        m_decodeTimer.start();
+}
+
+void PictureListModel::decodeNext() {
+    if (m_waiting.isEmpty())
+        return;
+    const int row = m_waiting.takeFirst();
+    if (row < m_records->rowCount()) {
+        const QByteArray bytes = m_records->value(row, m_pictureColumn).toByteArray();
+        m_thumbnails.insert(row,
+                            Thumbnail{square(decodePicture(bytes, {m_pictureSize, m_pictureSize})),
+                                      fingerprintOf(bytes)});
+        emit dataChanged(index(row), index(row), {Qt::DecorationRole});
+    }
+    if (!m_waiting.isEmpty())
+        m_decodeTimer.start();
+}
+
+// A change of the row may or may not have been its picture; a picture that
+// is still the same is not decoded again.
+void PictureListModel::recheck(int row) {
+    auto thumbnail = m_thumbnails.find(row);
+    if (thumbnail != m_thumbnails.end() &&
+        thumbnail->fingerprint !=
+            fingerprintOf(m_records->value(row, m_pictureColumn).toByteArray())) {
+        m_thumbnails.erase(thumbnail);
+    }
+    emit dataChanged(index(row), index(row));
+}
+
+QPixmap PictureListModel::square(const QImage& image) const {
     QPixmap square(m_pictureSize, m_pictureSize);
     square.fill(Qt::transparent);
-    QPixmap original;
-    const QVariant bytes = m_records->value(row, m_pictureColumn);
-    if (!bytes.isNull() && original.loadFromData(bytes.toByteArray())) {
-        const QPixmap scaled =
-            original.scaled(square.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPainter painter(&square);
-        painter.drawPixmap((square.width() - scaled.width()) / 2,
-                           (square.height() - scaled.height()) / 2, scaled);
+    QPainter painter(&square);
+    if (!image.isNull()) {
+        painter.drawImage((square.width() - image.width()) / 2,
+                          (square.height() - image.height()) / 2, image);
     } else {
-        QPainter painter(&square);
+        // No picture, or bytes that are none: an empty frame.
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 2, Qt::DashLine));
         painter.drawRoundedRect(square.rect().adjusted(4, 4, -4, -4), 8, 8);
     }
-    m_pictures.insert(row, square);
     return square;
 }
 
@@ -64,8 +104,13 @@ QVariant PictureListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return m_records->value(index.row(), m_captionColumn).toString();
-    case Qt::DecorationRole:
-        return picture(index.row());
+    case Qt::DecorationRole: {
+        const auto thumbnail = m_thumbnails.constFind(index.row());
+        if (thumbnail != m_thumbnails.constEnd())
+            return thumbnail->picture;
+        ask(index.row());
+        return m_waitingPicture;
+    }
     case Qt::ToolTipRole:
         return m_records->value(index.row(), m_hintColumn).toString();
     default:
@@ -88,5 +133,8 @@ DBPictureList::DBPictureList(RecordSet* records, const QString& captionColumn,
     setWordWrap(true);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Items scrolled past are not decoded; the next paint asks for those in view.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_model,
+            &PictureListModel::forgetWaiting);
     new CurrentRowLink(this, records);
 }

@@ -2,12 +2,19 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QList>
 #include <QListView>
 #include <QPixmap>
+#include <QTimer>
 
 class RecordSet;
 
-// The rows of a record set as pictures with captions and hints.
+// The rows of a record set as pictures with captions and hints. A row's
+// picture is decoded once, at item size, when its item is first shown, and
+// only the small image is kept. Decoding a phone photo takes a noticeable
+// moment, so items asked for are decoded one per turn of the event loop: the
+// list appears at once and stays responsive while the pictures fill in: a
+// zero timer runs only once the window system's events have been handled.
 class PictureListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -18,17 +25,30 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     // Reads every item again from the record set.
     void reload();
+    // Drops the items waiting to be decoded: the list scrolled away from them.
+    void forgetWaiting();
+    bool hasWaitingPictures() const { return !m_waiting.isEmpty(); }
 
 private:
-    QPixmap picture(int row) const;
+    struct Thumbnail {
+        QPixmap picture;
+        // Tells the picture it was made from; the bytes themselves are not kept.
+        size_t fingerprint = 0;
+    };
+    void ask(int row) const;
+    void decodeNext();
+    void recheck(int row);
+    QPixmap square(const QImage& image) const;
 
     RecordSet* m_records;
     QString m_captionColumn;
     QString m_pictureColumn;
     QString m_hintColumn;
     int m_pictureSize;
-    // Decoded pictures by row; pictures are large and rarely change.
-    mutable QHash<int, QPixmap> m_pictures;
+    QPixmap m_waitingPicture;
+    QHash<int, Thumbnail> m_thumbnails;
+    mutable QList<int> m_waiting;
+    mutable QTimer m_decodeTimer;
 };
 
 // A picture list whose selected item is the record set's current row.

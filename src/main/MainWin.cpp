@@ -13,6 +13,8 @@
 #include "LinkLabel.h"
 #include "MoneyWin.h"
 #include "NamedButton.h"
+#include "Picture.h"
+#include "PictureBinding.h"
 #include "PictureList.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
@@ -448,8 +450,9 @@ void TMainForm::Button1Click() {
         return;
     }
     const QByteArray bytes = file.readAll();
-    // A file that is no picture would leave the horse without one.
-    if (QImage::fromData(bytes).isNull()) {
+    // A file that is no picture would leave the horse without one. Decoding
+    // it small reads all of it without the memory of a full-size photo.
+    if (decodePicture(bytes, {1, 1}).isNull()) {
         Dialogs::instance().messageBox(
             QStringLiteral("%1 is not a picture Hoofmark can show; the horse keeps its photo.")
                 .arg(fileName));

@@ -2,10 +2,10 @@
 
 #include "Encodings.h"
 #include "Money.h"
+#include "Picture.h"
 
 #include <QBuffer>
 #include <QDate>
-#include <QImageReader>
 #include <QLocale>
 #include <QSet>
 
@@ -38,15 +38,7 @@ bool isEmpty(const QVariant& value) {
 // The picture upright and no larger than it is printed, as a data URL, so that
 // the page and an exported HTML file carry it without a file of its own.
 std::string pictureUrl(const QByteArray& bytes) {
-    QBuffer input;
-    input.setData(bytes);
-    QImageReader reader(&input);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && qMax(size.width(), size.height()) > LargestPictureSide)
-        reader.setScaledSize(
-            size.scaled(LargestPictureSide, LargestPictureSide, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
+    const QImage image = decodePicture(bytes, {LargestPictureSide, LargestPictureSide});
     if (image.isNull())
         return {};
     QByteArray encoded;
