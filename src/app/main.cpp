@@ -1,6 +1,7 @@
 #include "AddressBookWin.h"
 #include "DModuleWin.h"
 #include "HoofmarkApplication.h"
+#include "HorseStatusWin.h"
 #include "MainWin.h"
 #include "QtDialogs.h"
 #include "SelectContactWin.h"
@@ -15,12 +16,14 @@ int main(int argc, char** argv) {
         auto dataModule = std::make_unique<TDModule>();
         auto mainForm = std::make_unique<TMainForm>();
         auto addressBook = std::make_unique<TAddressBookForm>(mainForm.get());
+        auto statusEditor = std::make_unique<THorseStatusForm>(mainForm.get());
         auto contactPicker = std::make_unique<TSelectContactFrom>(mainForm.get());
         mainForm->show();
         result = app.exec();
         // Windows go in the reverse order of their creation, the data module
         // last: its exit sequence still needs the message window.
         contactPicker.reset();
+        statusEditor.reset();
         addressBook.reset();
         mainForm.reset();
         dataModule.reset();

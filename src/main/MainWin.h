@@ -48,6 +48,8 @@ private:
     void buildMenu();
 
     void AdvTabWindowChanging(int pageIndex);
+    // Goes to the no-horse state when the last horse has been deleted.
+    void horsesChanged();
     void btn_newClick();
     void btn_save_horseClick();
     void Button1Click();
@@ -60,6 +62,10 @@ private:
     void btn_addressbookClick();
     void btn_todoClick();
     void oDoList1Click();
+    void btn_edit_statusClick();
+    void EditWormers1Click();
+    void EditVaccinationType1Click();
+    void Delete1Click();
     // "Select.." on a care page: copies the picked contact into the record.
     void selectContactClick(const ContactPick& pick);
     // "Add Calendar" on a care page: one calendar entry per record.
@@ -86,4 +92,5 @@ private:
     std::vector<BuiltPage> m_carePages;
     // The bytes of the picture file chosen last with Select Photo.
     QByteArray image_horse;
+    bool m_horsePresent = false;
 };

@@ -2,6 +2,7 @@
 
 #include "AddressBookWin.h"
 #include "DModuleWin.h"
+#include "HorseStatusWin.h"
 #include "MainWin.h"
 #include "SelectContactWin.h"
 #include "TestSupport.h"
@@ -21,6 +22,7 @@ struct RunningApp {
         module = std::make_unique<TDModule>();
         form = std::make_unique<TMainForm>();
         addressBook = std::make_unique<TAddressBookForm>(form.get());
+        statusEditor = std::make_unique<THorseStatusForm>(form.get());
         picker = std::make_unique<TSelectContactFrom>(form.get());
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
@@ -29,6 +31,7 @@ struct RunningApp {
 
     ~RunningApp() {
         picker.reset();
+        statusEditor.reset();
         addressBook.reset();
         form.reset();
         module.reset();
@@ -39,5 +42,6 @@ struct RunningApp {
     std::unique_ptr<TDModule> module;
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<TAddressBookForm> addressBook;
+    std::unique_ptr<THorseStatusForm> statusEditor;
     std::unique_ptr<TSelectContactFrom> picker;
 };
