@@ -9,6 +9,7 @@
 #include "PictureList.h"
 #include "RecordSet.h"
 #include "RunningApp.h"
+#include "SearchWin.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -39,6 +40,12 @@ private slots:
     void statusChangesReachProfileAtOnce();
     void refusedPostOrDeleteKeepsRow();
     void closingKeepsTyping();
+    void searchMatchesPartOfName_data();
+    void searchMatchesPartOfName();
+    void viewMakesHorseCurrent_data();
+    void viewMakesHorseCurrent();
+    void deleteFromSearch();
+    void printWithoutTemplate();
 
 private:
     void start(bool demo, const QString& extraSql = QString());
@@ -66,6 +73,10 @@ private:
     // Types a name into a list editor: the bound name edit, or the cell the
     // new row opened for editing.
     static void typeName(QDialog* editor, const QString& name);
+    // The names the search window lists.
+    static QStringList listed(QDialog* search);
+    // Runs the search window with a script of what the user does in it.
+    int search(const std::function<void(QDialog*)>& script);
     QStringList rows(const QString& sql) const { return selectRows(m_app->home->dataFile(), sql); }
 
     std::unique_ptr<RunningApp> m_app;
@@ -381,6 +392,174 @@ void TestListsSearch::closingKeepsTyping() {
     QCOMPARE(rows("SELECT name FROM wormers WHERE id > 3"), QStringList{"Typed, not saved"});
     QCOMPARE(m_app->module->ZQWormers->state(), RecordSet::State::Browse);
     QCOMPARE(m_app->module->ZQWormers->rowCount(), 4);
+}
+
+QStringList TestListsSearch::listed(QDialog* search) {
+    const QAbstractItemModel* model = child<DBGrid>(search, "DBGrid1")->model();
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names.append(model->index(row, 0).data().toString());
+    return names;
+}
+
+int TestListsSearch::search(const std::function<void(QDialog*)>& script) {
+    m_app->dialogs->modalScripts.append(script);
+    TSearchForm form(m_app->form.get());
+    return form.ShowSearch();
+}
+
+// Horses beside the demo's Bramble, Duke and Pepper (ids 1 to 3).
+const char* const MoreHorses =
+    "INSERT INTO horse_info (id_horse, stable_name, breed) VALUES "
+    "(4, 'Lone Star', 'Arab'), (5, 'STARLIGHT', 'Welsh'), (6, 'O''Neill''s Gift', 'Cob'),"
+    "(7, NULL, 'Unnamed'), (8, '', 'Blank'), (9, 'Stár Café', 'Andalusian');";
+
+void TestListsSearch::searchMatchesPartOfName_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    const QStringList named = {"Bramble",   "Duke",           "Pepper",   "Lone Star",
+                               "STARLIGHT", "O'Neill's Gift", "Stár Café"};
+    QTest::newRow("star") << "star" << QStringList{"Lone Star", "STARLIGHT"};
+    QTest::newRow("quote") << "O'Neill" << QStringList{"O'Neill's Gift"};
+    QTest::newRow("underscore") << "_" << named;
+    QTest::newRow("percent") << "%"
+                             << QStringList{"Bramble",   "Duke",           "Pepper", "Lone Star",
+                                            "STARLIGHT", "O'Neill's Gift", "",       "Stár Café"};
+    QTest::newRow("sql in text") << "x' OR '1'='1" << QStringList();
+    // Letter case is ignored for A to Z only, as SQLite's LIKE does.
+    QTest::newRow("non-ascii letters") << "STÁR" << QStringList();
+    QTest::newRow("non-ascii text") << "ár C" << QStringList{"Stár Café"};
+    QTest::newRow("empty lists all")
+        << "" << QStringList{"Bramble",        "Duke", "Pepper", "Lone Star", "STARLIGHT",
+                             "O'Neill's Gift", "",     "",       "Stár Café"};
+}
+
+void TestListsSearch::searchMatchesPartOfName() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    start(true, QString::fromUtf8(MoreHorses));
+    QStringList found;
+    QStringList afterClear;
+    QString boxAfterClear;
+    const int result = search([&](QDialog* dialog) {
+        auto* box = child<QLineEdit>(dialog, "e_search");
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(box->placeholderText(), QStringLiteral("Enter search text"));
+        QCOMPARE(listed(dialog).size(), 9);
+        // As pasted: key clicks carry no letters beyond ASCII.
+        box->insert(text);
+        click(dialog, "btn_search");
+        found = listed(dialog);
+        click(dialog, "btn_clear");
+        afterClear = listed(dialog);
+        boxAfterClear = box->text();
+        // Enter in the box searches as the button does.
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(listed(dialog), found);
+        click(dialog, "btn_close");
+    });
+    QCOMPARE(found, names);
+    QCOMPARE(afterClear.size(), 9);
+    QCOMPARE(boxAfterClear, text);
+    QCOMPARE(result, 2);
+    QCOMPARE(m_app->dialogs->texts("error"), QStringList());
+}
+
+void TestListsSearch::viewMakesHorseCurrent_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("button") << "pep"
+                            << "button"
+                            << "Pepper" << QStringList();
+    QTest::newRow("enter") << "duk"
+                           << "enter"
+                           << "Duke" << QStringList();
+    QTest::newRow("double click") << "pep"
+                                  << "double click"
+                                  << "Pepper" << QStringList();
+    QTest::newRow("empty result") << "nobody"
+                                  << "button"
+                                  << "Bramble" << QStringList{"E51: Can't Find Horse ID!"};
+}
+
+void TestListsSearch::viewMakesHorseCurrent() {
+    QFETCH(QString, text);
+    QFETCH(QString, how);
+    QFETCH(QString, current);
+    QFETCH(QStringList, messages);
+    start(true);
+    bool closed = false;
+    const int result = search([&](QDialog* dialog) {
+        dialog->show();
+        QTest::keyClicks(child<QLineEdit>(dialog, "e_search"), text);
+        click(dialog, "btn_search");
+        auto* grid = child<DBGrid>(dialog, "DBGrid1");
+        if (how == QLatin1String("enter")) {
+            QTest::keyClick(grid, Qt::Key_Return);
+        } else if (how == QLatin1String("double click")) {
+            const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+            // A double click starts with a press, as the desktop sends it.
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        } else {
+            click(dialog, "btn_view");
+        }
+        closed = !dialog->isVisible();
+    });
+    QVERIFY(closed);
+    QCOMPARE(result, 1);
+    QCOMPARE(m_app->module->GetHorseName(), current);
+    QCOMPARE(m_app->dialogs->texts("message"), messages);
+    // The main window shows the horse with its records.
+    QCOMPARE(find<QLineEdit>("DBEdit1")->text(), current);
+    QCOMPARE(m_app->module->ZQueryFarrier->value(QStringLiteral("horse_id")).toInt(),
+             m_app->module->GetHorseId());
+}
+
+void TestListsSearch::deleteFromSearch() {
+    start(true);
+    auto* horses = find<DBPictureList>("DBHorseImageThumbs");
+    // Typing in the main window is not lost by the refresh of its list.
+    QTest::keyClick(find<QLineEdit>("DBEdit2"), Qt::Key_End);
+    QTest::keyClicks(find<QLineEdit>("DBEdit2"), QStringLiteral(" cross"));
+    QStringList afterDelete;
+    const int result = search([&](QDialog* dialog) {
+        QTest::keyClicks(child<QLineEdit>(dialog, "e_search"), QStringLiteral("u"));
+        click(dialog, "btn_search");
+        QCOMPARE(listed(dialog), QStringList{"Duke"});
+        m_app->dialogs->modalScripts = {answerDelete({"no"}), answerDelete({"Yes"})};
+        click(dialog, "btn_delete");
+        QCOMPARE(listed(dialog), QStringList{"Duke"});
+        click(dialog, "btn_delete");
+        afterDelete = listed(dialog);
+        // Nothing to delete: no question.
+        m_app->dialogs->shown.clear();
+        click(dialog, "btn_delete");
+        QVERIFY(m_app->dialogs->shown.isEmpty());
+        click(dialog, "btn_clear");
+        QCOMPARE(listed(dialog), (QStringList{"Bramble", "Pepper"}));
+        click(dialog, "btn_close");
+    });
+    QCOMPARE(result, 2);
+    QCOMPARE(afterDelete, QStringList());
+    QCOMPARE(rows("SELECT id_horse FROM horse_info"), (QStringList{"1", "3"}));
+    QCOMPARE(horses->model()->rowCount(), 2);
+    QCOMPARE(m_app->module->GetHorseName(), QStringLiteral("Bramble"));
+    QCOMPARE(rows("SELECT breed FROM horse_info WHERE id_horse=1"),
+             QStringList{"Irish Draught cross"});
+    QCOMPARE(rows("SELECT count(*) FROM farrier WHERE horse_id=2"), QStringList{"2"});
+    QCOMPARE(rows("SELECT count(*) FROM vaccination WHERE horse_id=2"), QStringList{"2"});
+    QCOMPARE(m_app->dialogs->texts("error"), QStringList());
+}
+
+void TestListsSearch::printWithoutTemplate() {
+    start(true);
+    const QString path = m_app->module->ReportsDir + QStringLiteral("horse_list.fr3");
+    QFile::remove(path);
+    search([&](QDialog* dialog) { click(dialog, "btn_print"); });
+    QCOMPARE(m_app->dialogs->texts("box"), QStringList{QStringLiteral("Can't find file: ") + path});
 }
 
 QTEST_MAIN(TestListsSearch)

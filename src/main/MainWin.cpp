@@ -18,6 +18,7 @@
 #include "PictureList.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
+#include "SearchWin.h"
 #include "SelectContactWin.h"
 
 #include <QAction>
@@ -328,7 +329,7 @@ void TMainForm::buildMenu() {
         {"&System", "-", nullptr, nullptr},
         {"&System", "&Exit", "Exit1", &TMainForm::btn_exitClick},
         {"&Horses", "&New", "New1", &TMainForm::btn_newClick},
-        {"&Horses", "&Search", "Search1", nullptr},
+        {"&Horses", "&Search", "Search1", &TMainForm::Search1Click},
         {"&Horses", "&Delete", "Delete1", &TMainForm::Delete1Click},
         {"&Horses", "-", nullptr, nullptr},
         {"&Horses", "P&review", "View1_horse", &TMainForm::View1_horseClick},
@@ -664,6 +665,10 @@ void TMainForm::EditWormers1Click() {
 
 void TMainForm::EditVaccinationType1Click() {
     TEditVaccForm(this).ShowVaccTypeEditor();
+}
+
+void TMainForm::Search1Click() {
+    TSearchForm(this).ShowSearch();
 }
 
 void TMainForm::Delete1Click() {

@@ -66,6 +66,7 @@ private:
     void EditWormers1Click();
     void EditVaccinationType1Click();
     void Delete1Click();
+    void Search1Click();
     // "Select.." on a care page: copies the picked contact into the record.
     void selectContactClick(const ContactPick& pick);
     // "Add Calendar" on a care page: one calendar entry per record.
