@@ -27,6 +27,9 @@ public:
     virtual int runModal(QDialog* dialog) = 0;
     // Asks for a file to open; empty when cancelled.
     virtual QString openFileName(const QString& caption, const QString& filter) = 0;
+    // Asks where to save, proposing a path; empty when cancelled.
+    virtual QString saveFileName(const QString& caption, const QString& proposed,
+                                 const QString& filter) = 0;
     // Opens a web address with the desktop's default handler.
     virtual void openUrl(const QUrl& url) = 0;
 

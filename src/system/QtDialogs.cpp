@@ -33,6 +33,11 @@ QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }
 
+QString QtDialogs::saveFileName(const QString& caption, const QString& proposed,
+                                const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
+}
+
 void QtDialogs::openUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }

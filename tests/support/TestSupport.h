@@ -13,7 +13,7 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "box", "error", "url"
+        QString kind; // "message", "box", "error", "modal", "file", "save", "proposed", "url"
         QString text;
         int mode = 0;
     };
@@ -26,6 +26,9 @@ public:
     void errorBox(const QString& text) override;
     int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& filter) override;
+    // Records the caption and the proposed path ("save" and "proposed").
+    QString saveFileName(const QString& caption, const QString& proposed,
+                         const QString& filter) override;
     void openUrl(const QUrl& url) override;
 
     QStringList texts(const QString& kind) const;
@@ -34,7 +37,7 @@ public:
     QList<Shown> shown;
     // Answers for the next message-window questions; 1 (OK) once they run out.
     QList<int> answers;
-    // Files chosen in the next file dialogs; cancelled once they run out.
+    // Files chosen in the next open or save dialogs; cancelled once they run out.
     QStringList files;
     // What the user does in the next modal dialogs of the program, each given
     // the dialog; a dialog with no script left is cancelled.
