@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -45,6 +48,7 @@ private slots:
     void viewMakesHorseCurrent_data();
     void viewMakesHorseCurrent();
     void deleteFromSearch();
+    void printListsTheResultRows();
     void printWithoutTemplate();
 
 private:
@@ -551,6 +555,42 @@ void TestListsSearch::deleteFromSearch() {
              QStringList{"Irish Draught cross"});
     QCOMPARE(rows("SELECT count(*) FROM farrier WHERE horse_id=2"), QStringList{"2"});
     QCOMPARE(rows("SELECT count(*) FROM vaccination WHERE horse_id=2"), QStringList{"2"});
+    QCOMPARE(m_app->dialogs->texts("error"), QStringList());
+}
+
+void TestListsSearch::printListsTheResultRows() {
+    start(true);
+    QFile layout(m_app->module->ReportsDir + QStringLiteral("horse_list.fr3"));
+    QVERIFY(layout.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    layout.write("<html><body><h1>Horse List</h1><table>{{#frxDBSearchData.rows}}"
+                 "<tr><td>{{stable_name}}</td><td>{{breed}}</td><td>{{age}}</td></tr>"
+                 "{{/frxDBSearchData.rows}}</table></body></html>");
+    layout.close();
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("list.pdf"));
+    search([&](QDialog* dialog) {
+        QTest::keyClicks(child<QLineEdit>(dialog, "e_search"), QStringLiteral("r"));
+        click(dialog, "btn_search");
+        // The printer dialog: print into a file.
+        m_app->dialogs->modalScripts = {[&](QDialog* printDialog) {
+            auto* printer = qobject_cast<QPrintDialog*>(printDialog)->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            printDialog->done(1);
+        }};
+        click(dialog, "btn_print");
+    });
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("Horse List")), qPrintable(text));
+    // The rows of the result list, not the register.
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Bramble\\s+Irish Draught\\s+12"))),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Pepper")));
+    QVERIFY(!text.contains(QStringLiteral("Duke")));
     QCOMPARE(m_app->dialogs->texts("error"), QStringList());
 }
 

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
+#include "Report.h"
 #include "ReportingConnect.h"
 
 #include <QFileInfo>
@@ -186,6 +187,9 @@ void TSearchForm::btn_printClick() {
         Dialogs::instance().messageBox(QStringLiteral("Can't find file: ") + path);
         return;
     }
+    Report report = Report::fromFile(path);
+    report.addDataSet(QStringLiteral("frxDBSearchData"), *ZSearchHorses);
+    report.print(this);
 }
 
 void TSearchForm::btn_closeClick() {
