@@ -22,8 +22,8 @@
 
 namespace {
 
-// Columns of the register the list leaves out: the passport, and the
-// picture, which nothing here shows and which would be read for every horse.
+// Columns of the register the printed list leaves out: the passport, and the
+// picture, which would be read for every horse.
 const char* const LeftOut[] = {"passport_agency", "passport_number", "image"};
 
 const struct {
@@ -115,27 +115,36 @@ TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
     DBGrid1->setFocus();
 }
 
-QString TSearchForm::allHorsesSql() const {
+QString TSearchForm::statement(bool allColumns) const {
     QStringList names;
-    for (const ColumnInfo& column :
-         DModule->ZConnectSqlLite->tableColumns(QStringLiteral("horse_info"))) {
-        if (std::none_of(std::begin(LeftOut), std::end(LeftOut),
-                         [&](const char* name) { return column.name == QLatin1String(name); }))
-            names.append(column.name);
+    if (allColumns) {
+        for (const ColumnInfo& column :
+             DModule->ZConnectSqlLite->tableColumns(QStringLiteral("horse_info"))) {
+            if (std::none_of(std::begin(LeftOut), std::end(LeftOut),
+                             [&](const char* name) { return column.name == QLatin1String(name); }))
+                names.append(column.name);
+        }
+    } else {
+        names.append(QStringLiteral("id_horse"));
+        for (const auto& c : ResultColumns)
+            names.append(QLatin1String(c.column));
     }
-    return QStringLiteral("SELECT %1 FROM horse_info").arg(names.join(QStringLiteral(", ")));
+    QString sql = QStringLiteral("SELECT %1 FROM horse_info").arg(names.join(QStringLiteral(", ")));
+    if (!m_pattern.isNull())
+        sql += QStringLiteral(" WHERE stable_name LIKE ?");
+    return sql;
+}
+
+void TSearchForm::openRows(RecordSet* rows, bool allColumns) const {
+    rows->close();
+    rows->setSql(statement(allColumns));
+    rows->setParams(m_pattern.isNull() ? QVariantList() : QVariantList{m_pattern});
+    rows->open();
 }
 
 void TSearchForm::openResults(const QString& pattern) {
-    ZSearchHorses->close();
-    if (pattern.isNull()) {
-        ZSearchHorses->setSql(allHorsesSql());
-        ZSearchHorses->setParams({});
-    } else {
-        ZSearchHorses->setSql(allHorsesSql() + QStringLiteral(" WHERE stable_name LIKE ?"));
-        ZSearchHorses->setParams({pattern});
-    }
-    ZSearchHorses->open();
+    m_pattern = pattern;
+    openRows(ZSearchHorses, false);
 }
 
 int TSearchForm::ShowSearch() {
@@ -188,7 +197,14 @@ void TSearchForm::btn_printClick() {
         return;
     }
     Report report = Report::fromFile(path);
-    report.addDataSet(QStringLiteral("frxDBSearchData"), *ZSearchHorses);
+    // The listed horses with every column a template may print; the chosen
+    // horse is the current row.
+    RecordSet rows(DModule->ZConnectSqlLite, QStringLiteral("frxDBSearchData"));
+    rows.setReadOnly(true);
+    openRows(&rows, true);
+    if (!ZSearchHorses->isEmpty())
+        rows.locate(QStringLiteral("id_horse"), ZSearchHorses->value(QStringLiteral("id_horse")));
+    report.addDataSet(QStringLiteral("frxDBSearchData"), rows);
     report.print(this);
 }
 

@@ -9,7 +9,8 @@ class RecordSet;
 // The horse search: lists the horses of the register, narrows the list to
 // the stable names that contain a text, and from the list makes a horse the
 // current one, deletes a horse or prints the list. Its own query reads the
-// register; the shared horse query moves only through View and Delete.
+// register, only the columns the list shows: the search stays quick on a
+// large register. The shared horse query moves only through View and Delete.
 class TSearchForm : public QDialog {
     Q_OBJECT
 public:
@@ -35,10 +36,15 @@ private:
     void btn_printClick();
     void btn_closeClick();
 
-    // Opens the result list on the statement, with the LIKE pattern when given.
+    // Lists the horses whose stable name is LIKE the pattern; every horse
+    // when it is null.
     void openResults(const QString& pattern);
-    QString allHorsesSql() const;
+    // The search as it stands, with the list's columns or with all of them.
+    QString statement(bool allColumns) const;
+    void openRows(RecordSet* rows, bool allColumns) const;
 
+    // The LIKE pattern of the rows listed; null when all are listed.
+    QString m_pattern;
     QLineEdit* e_search;
     DBGrid* DBGrid1;
 };
