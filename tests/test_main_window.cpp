@@ -502,6 +502,9 @@ void TestMainWindow::linkLabelHoverLook() {
 
 void TestMainWindow::printWithoutTemplateNamesIt() {
     start(true);
+    QDir reportsDir(m_app->home->appFolder() + QStringLiteral("/Reports"));
+    for (const QString& name : reportsDir.entryList({QStringLiteral("*.fr3")}))
+        QVERIFY(reportsDir.remove(name));
     click("btn_horse_preview");
     showPage(4);
     QCOMPARE(find<QPushButton>("btn_dentist_preview")->text(), QStringLiteral("Print"));

@@ -7,10 +7,12 @@
 #include "Encodings.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
+#include "Report.h"
 #include "ReportingConnect.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -116,9 +118,8 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     onClick(add, [this] { btn_newClick(); });
     onClick(edit, [this] { btn_editClick(); });
     onClick(remove, [this] { btn_deleteClick(); });
+    onClick(print, [this] { btn_printClick(); });
     onClick(close, [this] { this->close(); });
-    // Printing comes with the report engine.
-    print->setEnabled(false);
 
     auto* side = new QVBoxLayout;
     side->addWidget(AdvSmoothCalendar1);
@@ -228,4 +229,16 @@ void TCalendarForm::btn_deleteClick() {
         return;
     m_list->remove();
     cb_filterChange();
+}
+
+void TCalendarForm::btn_printClick() {
+    const QString path = DModule->ReportsDir + QStringLiteral("calendar.fr3");
+    if (!QFileInfo::exists(path)) {
+        Dialogs::instance().messageBox(QStringLiteral("Can't find report: ") + path);
+        return;
+    }
+    Report report = Report::fromFile(path);
+    // The entries the list shows, in its order.
+    report.addDataSet(QStringLiteral("frxDBCalendar"), *m_list);
+    report.preview(this);
 }

@@ -45,6 +45,8 @@ private:
     void btn_newClick();
     void btn_editClick();
     void btn_deleteClick();
+    // Previews "calendar.fr3" over the listed entries; print from the preview.
+    void btn_printClick();
     void showEntries(const QString& sql);
 
     RecordSet* m_list;
