@@ -3,6 +3,7 @@
 #include "HoofmarkApplication.h"
 #include "HorseStatusWin.h"
 #include "MainWin.h"
+#include "NoteEditWin.h"
 #include "QtDialogs.h"
 #include "SelectContactWin.h"
 
@@ -18,10 +19,12 @@ int main(int argc, char** argv) {
         auto addressBook = std::make_unique<TAddressBookForm>(mainForm.get());
         auto statusEditor = std::make_unique<THorseStatusForm>(mainForm.get());
         auto contactPicker = std::make_unique<TSelectContactFrom>(mainForm.get());
+        auto noteEditor = std::make_unique<TNoteEditForm>(mainForm.get());
         mainForm->show();
         result = app.exec();
         // Windows go in the reverse order of their creation, the data module
         // last: its exit sequence still needs the message window.
+        noteEditor.reset();
         contactPicker.reset();
         statusEditor.reset();
         addressBook.reset();

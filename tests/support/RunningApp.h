@@ -4,6 +4,7 @@
 #include "DModuleWin.h"
 #include "HorseStatusWin.h"
 #include "MainWin.h"
+#include "NoteEditWin.h"
 #include "SelectContactWin.h"
 #include "TestSupport.h"
 
@@ -24,12 +25,14 @@ struct RunningApp {
         addressBook = std::make_unique<TAddressBookForm>(form.get());
         statusEditor = std::make_unique<THorseStatusForm>(form.get());
         picker = std::make_unique<TSelectContactFrom>(form.get());
+        noteEditor = std::make_unique<TNoteEditForm>(form.get());
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("the main window was not shown");
     }
 
     ~RunningApp() {
+        noteEditor.reset();
         picker.reset();
         statusEditor.reset();
         addressBook.reset();
@@ -44,4 +47,5 @@ struct RunningApp {
     std::unique_ptr<TAddressBookForm> addressBook;
     std::unique_ptr<THorseStatusForm> statusEditor;
     std::unique_ptr<TSelectContactFrom> picker;
+    std::unique_ptr<TNoteEditForm> noteEditor;
 };
