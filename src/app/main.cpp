@@ -1,6 +1,7 @@
 #include "AddressBookWin.h"
 #include "DModuleWin.h"
 #include "HoofmarkApplication.h"
+#include "HorseStatusWin.h"
 #include "MainWin.h"
 #include "NoteEditWin.h"
 #include "QtDialogs.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         auto dataModule = std::make_unique<TDModule>();
         auto mainForm = std::make_unique<TMainForm>();
         auto addressBook = std::make_unique<TAddressBookForm>(mainForm.get());
+        auto statusEditor = std::make_unique<THorseStatusForm>(mainForm.get());
         auto contactPicker = std::make_unique<TSelectContactFrom>(mainForm.get());
         auto noteEditor = std::make_unique<TNoteEditForm>(mainForm.get());
         mainForm->show();
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
         // last: its exit sequence still needs the message window.
         noteEditor.reset();
         contactPicker.reset();
+        statusEditor.reset();
         addressBook.reset();
         mainForm.reset();
         dataModule.reset();

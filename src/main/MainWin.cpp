@@ -4,12 +4,16 @@
 #include "AddressBookWin.h"
 #include "Bindings.h"
 #include "CalendarWin.h"
-#include "DayLogWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
+#include "DayLogWin.h"
+#include "DeleteWin.h"
 #include "Dialogs.h"
 #include "EditCalendarWin.h"
+#include "EditVaccWin.h"
+#include "EditWormerWin.h"
 #include "Encodings.h"
+#include "HorseStatusWin.h"
 #include "LinkLabel.h"
 #include "MoneyWin.h"
 #include "NamedButton.h"
@@ -18,6 +22,7 @@
 #include "PictureList.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
+#include "SearchWin.h"
 #include "SelectContactWin.h"
 #include "ShippedFiles.h"
 #include "WeightChartWin.h"
@@ -95,6 +100,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     connect(AdvTabWindow, &QTabWidget::currentChanged, this, &TMainForm::AdvTabWindowChanging);
     connect(DModule, &TDModule::activePageRefreshRequested, this,
             &TMainForm::RefreshActivePageState);
+    connect(DModule->ZQueryHorses, &RecordSet::rowsReset, this, &TMainForm::horsesChanged);
     FormCreate();
 }
 
@@ -215,9 +221,8 @@ QWidget* TMainForm::buildProfilePage() {
     for (QPushButton* button : {save, selectPhoto, print, preview})
         buttonLayout->addWidget(button);
     buttonLayout->addStretch();
-    // The status editor comes with the list editors.
     for (const auto& [link, field] : built.links)
-        link->setEnabled(false);
+        onSignal(link, &LinkLabel::clicked, this, [this] { btn_edit_statusClick(); });
 
     auto* right = new QVBoxLayout;
     right->addWidget(photo, 2);
@@ -259,13 +264,22 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
         onClick(preview, [this, &decl] { carePrintClick(decl, true); });
     if (decl.calendar)
         onClick(button(decl.buttons.calendarName), [this, &decl] { addCalendarClick(decl); });
+    // The "Edit.." links beside the lists the page picks from.
+    const struct {
+        const char* name;
+        void (TMainForm::*handler)();
+    } listEditors[] = {{"le_edit_wormer", &TMainForm::EditWormers1Click},
+                       {"le_vacc_edit", &TMainForm::EditVaccinationType1Click}};
     for (const auto& [label, field] : built.links) {
         const ContactColumns& picks = field->picks;
         if (!picks.empty())
             onSignal(label, &LinkLabel::clicked, this,
                      [this, &decl, &picks] { selectContactClick(decl, picks); });
-        // The wormer and vaccination lists get their editors later.
-        label->setEnabled(!picks.empty());
+        for (const auto& editor : listEditors) {
+            if (label->objectName() == QLatin1String(editor.name))
+                onSignal(label, &LinkLabel::clicked, this,
+                         [this, h = editor.handler] { (this->*h)(); });
+        }
     }
     for (const GroupSpec& group : decl.groups) {
         if (group.subList)
@@ -335,16 +349,17 @@ void TMainForm::buildMenu() {
         {"&System", "-", nullptr, nullptr},
         {"&System", "&Exit", "Exit1", &TMainForm::btn_exitClick},
         {"&Horses", "&New", "New1", &TMainForm::btn_newClick},
-        {"&Horses", "&Search", "Search1", nullptr},
-        {"&Horses", "&Delete", "Delete1", nullptr},
+        {"&Horses", "&Search", "Search1", &TMainForm::Search1Click},
+        {"&Horses", "&Delete", "Delete1", &TMainForm::Delete1Click},
         {"&Horses", "-", nullptr, nullptr},
         {"&Horses", "P&review", "View1_horse", &TMainForm::View1_horseClick},
         // The horse report is printed as the Profile page's "Print" does.
         {"&Horses", "&Print", "Print1_horse", nullptr},
         {"&Horses", "-", nullptr, nullptr},
-        {"&Horses", "Edit Horse Status", "EditHorseStatus1", nullptr},
-        {"&Horses", "Edit Wormers", "EditWormers1", nullptr},
-        {"&Horses", "Edit Vaccination", "EditVaccinationType1", nullptr},
+        {"&Horses", "Edit Horse Status", "EditHorseStatus1", &TMainForm::btn_edit_statusClick},
+        {"&Horses", "Edit Wormers", "EditWormers1", &TMainForm::EditWormers1Click},
+        {"&Horses", "Edit Vaccination", "EditVaccinationType1",
+         &TMainForm::EditVaccinationType1Click},
         {"&Reports", "&Money Report", "Money1", &TMainForm::Money1Click},
         {"&Reports", "&Weight Chart", "WeightChart1", &TMainForm::WeightChart1Click},
         {"&Calendar", "&Add", "oDoList1", &TMainForm::oDoList1Click},
@@ -400,12 +415,31 @@ void TMainForm::UpdatePageState(int pageIndex) {
 }
 
 void TMainForm::SetHorsePresent(bool present) {
+    m_horsePresent = present;
     AdvTabWindow->tabBar()->setEnabled(present);
     for (QWidget* detail : m_profileDetails)
         detail->setVisible(present);
     View1_horse->setEnabled(present);
     Print1_horse->setEnabled(present);
     AdvGroupBoxInfo->setVisible(!present);
+}
+
+void TMainForm::horsesChanged() {
+    const RecordSet* horses = DModule->ZQueryHorses;
+    if (!m_horsePresent || !horses->isOpen() || !horses->isEmpty())
+        return;
+    // The last horse is gone: the window looks as on an empty register at
+    // start-up, and no records of the deleted horse stay loaded, where the
+    // next Add Horse would show them and "New" would file under no horse.
+    runReportingErrors([] {
+        const QList<RecordSet*> records = DModule->horseRecordQueries();
+        for (RecordSet* query : records)
+            query->post();
+        for (RecordSet* query : records)
+            query->close();
+    });
+    AdvTabWindow->setCurrentIndex(0);
+    SetHorsePresent(false);
 }
 
 void TMainForm::btn_newClick() {
@@ -661,4 +695,28 @@ void TMainForm::subListDeleteClick(const SubListSpec& decl) {
     RecordSet* items = DModule->*decl.query;
     if (items->isOpen() && !items->isEmpty())
         items->remove();
+}
+
+void TMainForm::btn_edit_statusClick() {
+    HorseStatusForm->ShowStatusEditor();
+}
+
+void TMainForm::EditWormers1Click() {
+    TEditWormerForm(this).ShowWormerEditor();
+}
+
+void TMainForm::EditVaccinationType1Click() {
+    TEditVaccForm(this).ShowVaccTypeEditor();
+}
+
+void TMainForm::Search1Click() {
+    TSearchForm(this).ShowSearch();
+}
+
+void TMainForm::Delete1Click() {
+    RecordSet* horses = DModule->ZQueryHorses;
+    if (!horses->isOpen() || horses->isEmpty())
+        return;
+    if (TAskDeleteForm(this).AskDeleteHorse(DModule->GetHorseName()) == 1)
+        horses->remove();
 }

@@ -49,6 +49,8 @@ private:
     void buildMenu();
 
     void AdvTabWindowChanging(int pageIndex);
+    // Goes to the no-horse state when the last horse has been deleted.
+    void horsesChanged();
     void btn_newClick();
     void btn_save_horseClick();
     void Button1Click();
@@ -63,6 +65,11 @@ private:
     void btn_todoClick();
     void btn_Day_LogClick();
     void oDoList1Click();
+    void btn_edit_statusClick();
+    void EditWormers1Click();
+    void EditVaccinationType1Click();
+    void Delete1Click();
+    void Search1Click();
     void Money1Click();
     void WeightChart1Click();
     // "Select.." on a care page: copies the picked contact into the record.
@@ -91,4 +98,5 @@ private:
     std::vector<BuiltPage> m_carePages;
     // The bytes of the picture file chosen last with Select Photo.
     QByteArray image_horse;
+    bool m_horsePresent = false;
 };

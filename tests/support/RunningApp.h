@@ -2,6 +2,7 @@
 
 #include "AddressBookWin.h"
 #include "DModuleWin.h"
+#include "HorseStatusWin.h"
 #include "MainWin.h"
 #include "NoteEditWin.h"
 #include "SelectContactWin.h"
@@ -22,6 +23,7 @@ struct RunningApp {
         module = std::make_unique<TDModule>();
         form = std::make_unique<TMainForm>();
         addressBook = std::make_unique<TAddressBookForm>(form.get());
+        statusEditor = std::make_unique<THorseStatusForm>(form.get());
         picker = std::make_unique<TSelectContactFrom>(form.get());
         noteEditor = std::make_unique<TNoteEditForm>(form.get());
         form->show();
@@ -32,6 +34,7 @@ struct RunningApp {
     ~RunningApp() {
         noteEditor.reset();
         picker.reset();
+        statusEditor.reset();
         addressBook.reset();
         form.reset();
         module.reset();
@@ -42,6 +45,7 @@ struct RunningApp {
     std::unique_ptr<TDModule> module;
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<TAddressBookForm> addressBook;
+    std::unique_ptr<THorseStatusForm> statusEditor;
     std::unique_ptr<TSelectContactFrom> picker;
     std::unique_ptr<TNoteEditForm> noteEditor;
 };

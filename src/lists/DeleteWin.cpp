@@ -1,0 +1,77 @@
+#include "DeleteWin.h"
+
+#include "Dialogs.h"
+#include "NamedButton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString DeleteCaption = QStringLiteral("DELETE");
+} // namespace
+
+TAskDeleteForm::TAskDeleteForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AskDeleteForm"));
+    setWindowTitle(QStringLiteral("Delete Horse"));
+
+    auto* question = new QLabel(QStringLiteral("Do you really want to delete this horse?"), this);
+    question->setObjectName(QStringLiteral("lb_question"));
+    QFont bold = question->font();
+    bold.setBold(true);
+    question->setFont(bold);
+    lb_horse_name = new QLabel(this);
+    lb_horse_name->setObjectName(QStringLiteral("lb_horse_name"));
+    // Nothing filed under the horse is deleted with it.
+    auto* kept = new QLabel(QStringLiteral("Its care records, event classes, feed items and "
+                                           "calendar entries stay in the data file."),
+                            this);
+    kept->setObjectName(QStringLiteral("lb_records_kept"));
+    kept->setWordWrap(true);
+
+    e_value = new QLineEdit(this);
+    e_value->setObjectName(QStringLiteral("e_value"));
+    auto* prompt = new QLabel(QStringLiteral("Type yes to delete"), this);
+    prompt->setObjectName(QStringLiteral("lb_prompt"));
+    prompt->setBuddy(e_value);
+    btn_delete = makeButton(QStringLiteral("Cancel"), "btn_delete", this);
+    // Enter presses the one button, whatever it reads.
+    btn_delete->setDefault(true);
+    btn_delete->setMinimumWidth(90);
+    connect(e_value, &QLineEdit::textChanged, this, &TAskDeleteForm::e_valueChange);
+    connect(btn_delete, &QPushButton::clicked, this, &TAskDeleteForm::btn_deleteClick);
+
+    auto* answer = new QHBoxLayout;
+    answer->addWidget(prompt);
+    answer->addWidget(e_value, 1);
+    answer->addWidget(btn_delete);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(question);
+    layout->addWidget(lb_horse_name);
+    layout->addWidget(kept);
+    layout->addSpacing(8);
+    layout->addLayout(answer);
+    setFixedWidth(420);
+    e_value->setFocus();
+}
+
+int TAskDeleteForm::AskDeleteHorse(const QString& horseName) {
+    lb_horse_name->setText(horseName.isEmpty() ? QStringLiteral("(no name)") : horseName);
+    return Dialogs::instance().runModal(this);
+}
+
+void TAskDeleteForm::e_valueChange(const QString& text) {
+    if (text.toUpper() == QLatin1String("YES"))
+        btn_delete->setText(DeleteCaption);
+}
+
+void TAskDeleteForm::btn_deleteClick() {
+    done(btn_delete->text() == DeleteCaption ? 1 : 2);
+}
+
+void TAskDeleteForm::done(int result) {
+    // The close box and Escape count as Cancel.
+    QDialog::done(result == 1 ? 1 : 2);
+}

@@ -1,0 +1,36 @@
+#include "HorseStatusWin.h"
+
+#include "DModuleWin.h"
+
+THorseStatusForm* HorseStatusForm = nullptr;
+
+namespace {
+
+const ListEditorSpec StatusList = {
+    .objectName = "HorseStatusForm",
+    .caption = "Horse Status Edit",
+    .list = &TDModule::ZQueryHorseStatus,
+    .gridTitle = "Status",
+    .column = "status_name",
+    .nameLabel = nullptr,
+    .descriptionLabel = nullptr,
+    .newCaption = "Add",
+    .newName = "btn_add",
+    // A status is deleted whether or not horses have it.
+    .inUseSql = nullptr,
+    .inUseMessage = nullptr,
+    .width = 320,
+    .height = 360,
+};
+
+} // namespace
+
+THorseStatusForm::THorseStatusForm(QWidget* parent)
+    : TListEditForm(StatusList, parent, static_cast<Handler>(&THorseStatusForm::btn_addClick)) {
+    HorseStatusForm = this;
+}
+
+THorseStatusForm::~THorseStatusForm() {
+    if (HorseStatusForm == this)
+        HorseStatusForm = nullptr;
+}

@@ -1,0 +1,152 @@
+#include "ListEditor.h"
+
+#include "Bindings.h"
+#include "DBGrid.h"
+#include "DModuleWin.h"
+#include "NamedButton.h"
+#include "RecordSet.h"
+#include "ReportingConnect.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TListEditForm::TListEditForm(const ListEditorSpec& spec, QWidget* parent, Handler newHandler)
+    : QDialog(parent), m_spec(spec) {
+    setObjectName(QLatin1String(spec.objectName));
+    setWindowTitle(QLatin1String(spec.caption));
+    resize(spec.width, spec.height);
+
+    DBGrid1 =
+        new DBGrid(list(), {{QLatin1String(spec.gridTitle), QLatin1String(spec.column)}}, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setAccessibleName(QLatin1String(spec.gridTitle));
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    DBGrid1->setCellEditing(spec.nameLabel == nullptr);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DBGrid1, 1);
+    QWidget* lastInput = DBGrid1;
+    if (spec.nameLabel) {
+        auto* name = new QLineEdit(this);
+        m_nameEdit = name;
+        name->setObjectName(QStringLiteral("e_name"));
+        new LineEditBinding(name, list(), QLatin1String(spec.column));
+        auto* description = new QPlainTextEdit(this);
+        description->setObjectName(QStringLiteral("mem_description"));
+        description->setTabChangesFocus(true);
+        description->setFixedHeight(90);
+        new MemoBinding(description, list(), QStringLiteral("description"));
+        auto* form = new QFormLayout;
+        for (auto [text, input] : {std::pair<const char*, QWidget*>{spec.nameLabel, name},
+                                   {spec.descriptionLabel, description}}) {
+            auto* label = new QLabel(QLatin1String(text), this);
+            label->setBuddy(input);
+            input->setAccessibleName(QString::fromLatin1(text).remove(u':'));
+            form->addRow(label, input);
+            setTabOrder(lastInput, input);
+            lastInput = input;
+        }
+        layout->addLayout(form);
+    }
+
+    const struct {
+        const char* caption;
+        const char* name;
+        Handler handler;
+    } buttons[] = {{spec.newCaption, spec.newName, newHandler},
+                   {"Save", "btn_save", &TListEditForm::btn_saveClick},
+                   {"Delete", "btn_delete", &TListEditForm::btn_deleteClick},
+                   {"Close", "btn_close", &TListEditForm::btn_closeClick}};
+    auto* row = new QHBoxLayout;
+    for (const auto& b : buttons) {
+        QPushButton* button = makeButton(QLatin1String(b.caption), b.name, this);
+        onClick(button, [this, h = b.handler] { (this->*h)(); });
+        if (qstrcmp(b.name, "btn_close") == 0)
+            row->addStretch();
+        row->addWidget(button);
+        setTabOrder(lastInput, button);
+        lastInput = button;
+    }
+    layout->addLayout(row);
+}
+
+RecordSet* TListEditForm::list() const {
+    return DModule->*m_spec.list;
+}
+
+int TListEditForm::showEditor() {
+    return Dialogs::instance().runModal(this);
+}
+
+void TListEditForm::btn_newClick() {
+    if (!DModule->IsConnected())
+        return;
+    list()->insert();
+    // The user types the new name at once.
+    if (m_nameEdit)
+        m_nameEdit->setFocus();
+    else
+        DBGrid1->edit(DBGrid1->model()->index(list()->currentRow(), 0));
+}
+
+void TListEditForm::btn_saveClick() {
+    if (DModule->IsConnected() && list()->isEditing())
+        list()->post();
+}
+
+void TListEditForm::btn_deleteClick() {
+    RecordSet* items = list();
+    if (!items->isOpen() || items->isEmpty())
+        return;
+    // A row not yet posted has no id that records could use: it is dropped.
+    if (items->state() != RecordSet::State::Insert && m_spec.inUseSql &&
+        inUse(items->intValue(QStringLiteral("id")))) {
+        DModule->ShowMessageForm(QLatin1String(m_spec.inUseMessage), 1);
+        return;
+    }
+    items->remove();
+}
+
+void TListEditForm::btn_closeClick() {
+    done(1);
+}
+
+bool TListEditForm::inUse(int id) const {
+    RecordSet* work = DModule->ZWorkQuery;
+    work->close();
+    work->setSql(QString::fromLatin1(m_spec.inUseSql).arg(id));
+    work->open();
+    const bool used = work->rowCount() > 0;
+    work->close();
+    return used;
+}
+
+void TListEditForm::finishPending() {
+    RecordSet* items = list();
+    if (items->state() == RecordSet::State::Insert) {
+        bool typed = false;
+        for (int column = 0; column < items->columnCount() && !typed; ++column)
+            typed = !items->value(items->currentRow(), column).toString().isEmpty();
+        if (!typed) {
+            items->cancel();
+            return;
+        }
+    }
+    items->post();
+}
+
+void TListEditForm::done(int result) {
+    bool finished = false;
+    runReportingErrors([&] {
+        finishPending();
+        finished = true;
+    });
+    if (finished)
+        QDialog::done(result == 1 ? 1 : 2);
+}
