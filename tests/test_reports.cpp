@@ -212,6 +212,9 @@ void TestReports::printGoesThroughThePrinterDialog() {
     find<QTabWidget>("AdvTabWindow")->setCurrentIndex(1);
     click("btn_farrier_print");
     click("btn_farrier_preview");
+    // So does a category without a report.
+    for (int category : {0, 10})
+        m_app->module->PrintCategoryReport(category, true);
     QVERIFY(m_app->dialogs->shown.isEmpty());
     QVERIFY(previews().isEmpty());
 }
