@@ -44,6 +44,7 @@ private:
     void wireCarePage(const CarePageSpec& decl, const BuiltPage& built);
     void wireSubList(const SubListSpec& decl, QWidget* page);
     void wireSaveTracking();
+    void enableSaveOnPendingChange(SaveTracker tracker);
     QPushButton* saveButton(int pageIndex) const;
     void buildMenu();
 
@@ -61,9 +62,9 @@ private:
     void btn_todoClick();
     void oDoList1Click();
     // "Select.." on a care page: copies the picked contact into the record.
-    void selectContactClick(const ContactPick& pick);
+    void selectContactClick(const CarePageSpec& decl, const ContactColumns& picks);
     // "Add Calendar" on a care page: one calendar entry per record.
-    void addCalendarClick(const CalendarLink& link);
+    void addCalendarClick(const CarePageSpec& decl);
 
     // The New, Save, Delete, Print and Preview buttons of every care page.
     void careNewClick(const CarePageSpec& decl);
