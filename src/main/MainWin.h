@@ -60,7 +60,10 @@ private:
     void DBAdvEventGridClick();
     void btn_addressbookClick();
     void btn_todoClick();
+    void btn_Day_LogClick();
     void oDoList1Click();
+    void Money1Click();
+    void WeightChart1Click();
     // "Select.." on a care page: copies the picked contact into the record.
     void selectContactClick(const CarePageSpec& decl, const ContactColumns& picks);
     // "Add Calendar" on a care page: one calendar entry per record.
