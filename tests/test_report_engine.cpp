@@ -303,6 +303,15 @@ void TestReportEngine::htmlExportStandsOnItsOwn() {
     const QImage embedded = QImage::fromData(
         QByteArray::fromBase64(html.mid(start, html.indexOf(u'"', start) - start).toLatin1()));
     QCOMPARE(embedded.size(), picture.size());
+
+    // A built-in layout's logo from the program's resources travels along too.
+    Report logbook = Report::fromText(QStringLiteral("logbook"),
+                                      QStringLiteral("<img src=\":/hoofmark.svg\"> LOG BOOK"));
+    logbook.writeHtml(file);
+    written.close();
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(written.readAll())
+                .startsWith(QStringLiteral("<img src=\"data:image/svg+xml;base64,")));
 }
 
 void TestReportEngine::failedWriteLeavesNoFile() {
@@ -315,6 +324,8 @@ void TestReportEngine::failedWriteLeavesNoFile() {
 
 void TestReportEngine::exportsProposeTheTitleInDocuments() {
     Report report = Report::fromText(QStringLiteral("vacc_detail.fr3"), QStringLiteral("<p>x</p>"));
+    // A layout built into the program has no file a user could edit.
+    QVERIFY(report.templatePath().isEmpty());
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString chosen = m_dir->filePath(QStringLiteral("chosen"));
     m_dialogs->files = {chosen};

@@ -21,7 +21,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -212,6 +212,9 @@ void TestReports::printGoesThroughThePrinterDialog() {
     find<QTabWidget>("AdvTabWindow")->setCurrentIndex(1);
     click("btn_farrier_print");
     click("btn_farrier_preview");
+    // So does a category without a report.
+    for (int category : {0, 10})
+        m_app->module->PrintCategoryReport(category, true);
     QVERIFY(m_app->dialogs->shown.isEmpty());
     QVERIFY(previews().isEmpty());
 }
@@ -263,8 +266,9 @@ void TestReports::calendarPrintsTheListedEntries() {
     calendar->show();
     // The list shows the picked day only: the printout shows just that.
     emit calendar->findChild<QCalendarWidget*>()->clicked(QDate::currentDate().addDays(1));
-    auto* list = calendar->findChild<QTreeWidget*>(QStringLiteral("ViewCalendar"));
-    QCOMPARE(list->topLevelItemCount(), 1);
+    auto* list = calendar->findChild<QTreeView*>(QStringLiteral("ViewCalendar"));
+    QVERIFY(list);
+    QCOMPARE(list->model()->rowCount(), 1);
     QTest::mouseClick(calendar->findChild<QPushButton*>(QStringLiteral("btn_print")),
                       Qt::LeftButton);
     QCOMPARE(previews().size(), 1);

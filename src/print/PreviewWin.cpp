@@ -85,7 +85,7 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     setObjectName(QStringLiteral("frxPreviewForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Preview - %1").arg(m_report.title()));
-    resize(900, 1000);
+    resize(1000, 1000);
 
     m_view = new TPageView(m_report, this);
     m_scroll = new QScrollArea(this);
@@ -98,7 +98,7 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     auto* tools = addToolBar(tr("Preview"));
     tools->setObjectName(QStringLiteral("tb_preview"));
     tools->setMovable(false);
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tools->setToolButtonStyle(Qt::ToolButtonFollowStyle);
     const auto addTo = [tools](QAction* action) { tools->addAction(action); };
 
     addTo(addCommand(QStringLiteral("btn_print"), tr("&Print..."), QStringLiteral("document-print"),
@@ -106,16 +106,19 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     addTo(addCommand(QStringLiteral("btn_page_setup"), tr("Page &Setup..."),
                      QStringLiteral("document-page-setup"), {},
                      &TPreviewForm::btn_page_setupClick));
-    addTo(addCommand(QStringLiteral("btn_pdf"), tr("Export to P&DF..."),
-                     QStringLiteral("document-export"), {}, &TPreviewForm::btn_pdfClick));
-    addTo(addCommand(QStringLiteral("btn_html"), tr("Export to &HTML..."),
-                     QStringLiteral("text-html"), {}, &TPreviewForm::btn_htmlClick));
+    QAction* pdf = addCommand(QStringLiteral("btn_pdf"), tr("P&DF..."),
+                              QStringLiteral("document-export"), {}, &TPreviewForm::btn_pdfClick);
+    pdf->setToolTip(tr("Export to PDF"));
+    addTo(pdf);
+    QAction* html = addCommand(QStringLiteral("btn_html"), tr("&HTML..."),
+                               QStringLiteral("text-html"), {}, &TPreviewForm::btn_htmlClick);
+    html->setToolTip(tr("Export to HTML"));
+    addTo(html);
     tools->addSeparator();
-    addTo(addCommand(QStringLiteral("btn_first"), tr("First Page"), QStringLiteral("go-first"),
+    addTo(addCommand(QStringLiteral("btn_first"), tr("First"), QStringLiteral("go-first"),
                      {Qt::CTRL | Qt::Key_Home}, &TPreviewForm::btn_firstClick));
-    addTo(addCommand(QStringLiteral("btn_prior"), tr("Previous Page"),
-                     QStringLiteral("go-previous"), {Qt::Key_PageUp},
-                     &TPreviewForm::btn_priorClick));
+    addTo(addCommand(QStringLiteral("btn_prior"), tr("Previous"), QStringLiteral("go-previous"),
+                     {Qt::Key_PageUp}, &TPreviewForm::btn_priorClick));
 
     m_pageBox = new QSpinBox(this);
     m_pageBox->setObjectName(QStringLiteral("e_page"));
@@ -130,9 +133,9 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     tools->addWidget(m_pageCount);
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) { showPage(page - 1); });
 
-    addTo(addCommand(QStringLiteral("btn_next"), tr("Next Page"), QStringLiteral("go-next"),
+    addTo(addCommand(QStringLiteral("btn_next"), tr("Next"), QStringLiteral("go-next"),
                      {Qt::Key_PageDown}, &TPreviewForm::btn_nextClick));
-    addTo(addCommand(QStringLiteral("btn_last"), tr("Last Page"), QStringLiteral("go-last"),
+    addTo(addCommand(QStringLiteral("btn_last"), tr("Last"), QStringLiteral("go-last"),
                      {Qt::CTRL | Qt::Key_End}, &TPreviewForm::btn_lastClick));
     tools->addSeparator();
     addTo(addCommand(QStringLiteral("btn_zoom_out"), tr("Zoom &Out"), QStringLiteral("zoom-out"),
@@ -175,6 +178,9 @@ QAction* TPreviewForm::addCommand(const QString& objectName, const QString& text
     auto* action = new QAction(QIcon::fromTheme(icon), text, this);
     action->setObjectName(objectName);
     action->setShortcuts(keys);
+    if (!keys.isEmpty())
+        action->setToolTip(
+            tr("%1 (%2)").arg(action->iconText(), keys.first().toString(QKeySequence::NativeText)));
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this,
             [this, handler] { runReportingErrors([&] { (this->*handler)(); }); });

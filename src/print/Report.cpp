@@ -100,13 +100,14 @@ Report Report::fromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw ReportError(tr("Report %1 cannot be read: %2").arg(path, file.errorString()));
-    return fromText(path, QString::fromUtf8(file.readAll()));
+    Report report = fromText(path, QString::fromUtf8(file.readAll()));
+    report.d->path = QFileInfo(path).absoluteFilePath();
+    return report;
 }
 
 Report Report::fromText(const QString& name, const QString& text) {
     auto d = std::make_shared<Private>();
     d->name = name;
-    d->path = QFileInfo::exists(name) ? QFileInfo(name).absoluteFilePath() : QString();
     d->text = text;
     d->title = QFileInfo(name).completeBaseName();
     d->pageLayout = defaultPageLayout();
