@@ -30,6 +30,9 @@ public:
     void ReadSettings();
     QString GetBackupFolder() const;
     bool BackupDataFile(const QString& folder);
+    // Puts a backup copy in place of the data file; the replaced file is kept
+    // beside it. Every outcome is told to the user.
+    void RecoverDataFile(const QString& source);
 
     int GetHorseId() const;
     QString GetHorseIdText() const;
@@ -110,6 +113,12 @@ private:
     void RunReport(const QString& templateName, bool preview);
     void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,
                      const QString& horseId);
+    void closeDataFile();
+    void openDataFile();
+    // Replaces the data file by the source's copy and returns where the
+    // replaced file was kept (empty when there was none); false with the
+    // user told why when nothing was replaced.
+    bool replaceDataFile(const QString& source, QString* kept);
 
     bool m_connected = false;
     bool m_endRequested = false;

@@ -55,6 +55,9 @@ private:
     void btn_horse_printClick(bool preview);
     void View1_horseClick();
     void About1Click();
+    void Settings1Click();
+    void Backup1Click();
+    void RestoreBackup1Click();
     void Label26Click();
     void DBAdvEventGridClick();
     void btn_addressbookClick();

@@ -13,7 +13,7 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "box", "error", "url"
+        QString kind; // "message", "box", "error", "modal", "file", "folder", "progress", "url"
         QString text;
         int mode = 0;
     };
@@ -26,6 +26,8 @@ public:
     void errorBox(const QString& text) override;
     int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& filter) override;
+    QString folderName(const QString& title) override;
+    std::unique_ptr<Progress> progress(const QString& text) override;
     void openUrl(const QUrl& url) override;
 
     QStringList texts(const QString& kind) const;
@@ -36,6 +38,10 @@ public:
     QList<int> answers;
     // Files chosen in the next file dialogs; cancelled once they run out.
     QStringList files;
+    // Folders chosen in the next folder dialogs; cancelled once they run out.
+    QStringList folders;
+    // Every step reported to a progress window, as "done/total".
+    QStringList progressSteps;
     // What the user does in the next modal dialogs of the program, each given
     // the dialog; a dialog with no script left is cancelled.
     QList<std::function<void(QDialog*)>> modalScripts;
