@@ -1,5 +1,6 @@
 #include "BackupWin.h"
 #include "DModuleWin.h"
+#include "DataFileCopy.h"
 #include "LinkLabel.h"
 #include "MainWin.h"
 #include "PictureList.h"
@@ -382,8 +383,10 @@ void TestBackup::backupShowsProgressInSteps() {
     for (int i = 1; i < steps.size(); ++i)
         QVERIFY(steps.at(i).section(u'/', 0, 0).toInt() >
                 steps.at(i - 1).section(u'/', 0, 0).toInt());
-    QCOMPARE(QFileInfo(backupFolder() + QStringLiteral("/horsedata.db3")).size(),
-             QFileInfo(m_app->home->dataFile()).size());
+    const QString copy = backupFolder() + QStringLiteral("/horsedata.db3");
+    QCOMPARE(QFileInfo(copy).size(), QFileInfo(m_app->home->dataFile()).size());
+    QCOMPARE(dataFileProblem(copy, true), QString());
+    QCOMPARE(registerOf(copy), registerOf(m_app->home->dataFile()));
 }
 
 void TestBackup::startRecoveryFollowsYesAndNeedsAFile() {

@@ -263,16 +263,15 @@ bool TDModule::BackupDataFile(const QString& folder) {
         ShowMessageForm(cantCopy, 1);
         return false;
     }
-    const bool ownFile = ZConnectSqlLite->isOpen() && ZConnectSqlLite->database() == source;
     DataFileCopy copy(target);
     bool copied = false;
     {
         std::unique_ptr<Progress> progress =
             Dialogs::instance().progress(QStringLiteral("Backing up the data file to ") + folder);
-        copied = copy.copyFrom(ownFile ? ZConnectSqlLite->handle() : nullptr, source,
-                               [&](int done, int total) { progress->setProgress(done, total); });
+        copied =
+            copy.copyFrom(source, [&](int done, int total) { progress->setProgress(done, total); });
     }
-    if (!copied || !copy.commit()) {
+    if (!copied || !copy.commit(false)) {
         WriteLog(copy.errorString(), false);
         ShowMessageForm(cantCopy, 1);
         return false;
@@ -340,8 +339,8 @@ bool TDModule::replaceDataFile(const QString& source, QString* kept) {
     {
         std::unique_ptr<Progress> progress =
             Dialogs::instance().progress(QStringLiteral("Recovering the data file from ") + source);
-        copied = copy.copyFrom(nullptr, source,
-                               [&](int done, int total) { progress->setProgress(done, total); });
+        copied =
+            copy.copyFrom(source, [&](int done, int total) { progress->setProgress(done, total); });
     }
     if (!copied)
         return cantCopy(copy.errorString());
@@ -359,7 +358,7 @@ bool TDModule::replaceDataFile(const QString& source, QString* kept) {
             return cantCopy(replaced.errorString());
         }
     }
-    if (!copy.commit()) {
+    if (!copy.commit(true)) {
         if (!kept->isEmpty() && QFile::rename(*kept, dataFile))
             kept->clear();
         return cantCopy(copy.errorString());

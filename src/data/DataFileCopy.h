@@ -3,8 +3,6 @@
 #include <QString>
 #include <functional>
 
-struct sqlite3;
-
 // Told after every step of a copy how many of the file's pages are copied.
 using CopyProgress = std::function<void(int copied, int total)>;
 
@@ -19,12 +17,13 @@ public:
     DataFileCopy(const DataFileCopy&) = delete;
     DataFileCopy& operator=(const DataFileCopy&) = delete;
 
-    // openSource may be the program's own connection to sourcePath; when null
-    // the file is opened read-only for the copy. progress may be empty.
-    bool copyFrom(sqlite3* openSource, const QString& sourcePath, const CopyProgress& progress);
+    // progress may be empty.
+    bool copyFrom(const QString& sourcePath, const CopyProgress& progress);
     // The finished copy, before it is committed.
     QString temporaryPath() const { return m_temporaryPath; }
-    bool commit();
+    // With syncFirst the copy is on the disk before it takes the target's
+    // place, so that not even a power cut can leave a half-written target.
+    bool commit(bool syncFirst);
     // The reason the last step failed, as the system or SQLite gave it.
     QString errorString() const { return m_error; }
 
