@@ -35,6 +35,9 @@ public:
     virtual int runModal(QDialog* dialog) = 0;
     // Asks for a file to open; empty when cancelled.
     virtual QString openFileName(const QString& caption, const QString& filter) = 0;
+    // Asks where to save, proposing a path; empty when cancelled.
+    virtual QString saveFileName(const QString& caption, const QString& proposed,
+                                 const QString& filter) = 0;
     // Asks for an existing folder; empty when cancelled.
     virtual QString folderName(const QString& title) = 0;
     // Starts showing the progress of a long operation described by text.

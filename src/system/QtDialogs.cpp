@@ -63,6 +63,11 @@ QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }
 
+QString QtDialogs::saveFileName(const QString& caption, const QString& proposed,
+                                const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
+}
+
 QString QtDialogs::folderName(const QString& title) {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title);
 }

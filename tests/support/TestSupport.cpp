@@ -43,6 +43,13 @@ QString ScriptedDialogs::openFileName(const QString& caption, const QString&) {
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 
+QString ScriptedDialogs::saveFileName(const QString& caption, const QString& proposed,
+                                      const QString&) {
+    shown.append({QStringLiteral("save"), caption, 0});
+    shown.append({QStringLiteral("proposed"), proposed, 0});
+    return files.isEmpty() ? QString() : files.takeFirst();
+}
+
 QString ScriptedDialogs::folderName(const QString& title) {
     shown.append({QStringLiteral("folder"), title, 0});
     return folders.isEmpty() ? QString() : folders.takeFirst();

@@ -13,7 +13,9 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "box", "error", "modal", "file", "folder", "progress", "url"
+        // "message", "box", "error", "modal", "file", "save", "proposed",
+        // "folder", "progress", "url"
+        QString kind;
         QString text;
         int mode = 0;
     };
@@ -26,6 +28,9 @@ public:
     void errorBox(const QString& text) override;
     int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& filter) override;
+    // Records the caption and the proposed path ("save" and "proposed").
+    QString saveFileName(const QString& caption, const QString& proposed,
+                         const QString& filter) override;
     QString folderName(const QString& title) override;
     std::unique_ptr<Progress> progress(const QString& text) override;
     void openUrl(const QUrl& url) override;
@@ -36,7 +41,7 @@ public:
     QList<Shown> shown;
     // Answers for the next message-window questions; 1 (OK) once they run out.
     QList<int> answers;
-    // Files chosen in the next file dialogs; cancelled once they run out.
+    // Files chosen in the next open or save dialogs; cancelled once they run out.
     QStringList files;
     // Folders chosen in the next folder dialogs; cancelled once they run out.
     QStringList folders;
