@@ -268,27 +268,31 @@ void TestStartup::sqlLogSettingFollowsEachRead() {
 }
 
 void TestStartup::exitBackup_data() {
-    QTest::addColumn<bool>("setFolder");
+    QTest::addColumn<QString>("folderState");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("folder set") << true << QStringList();
-    QTest::newRow("no folder set") << false << QStringList{"box: Error writing to backup folder!"};
+    QTest::newRow("folder set") << "set" << QStringList{"progress: Backing up the data file to %f"};
+    QTest::newRow("no folder set") << "" << QStringList{"box: Error writing to backup folder!"};
+    QTest::newRow("folder removed since")
+        << "removed" << QStringList{"box: Error writing to backup folder!"};
 }
 
 void TestStartup::exitBackup() {
-    QFETCH(bool, setFolder);
+    QFETCH(QString, folderState);
     QFETCH(QStringList, messages);
     m_home->install(true);
     const QString folder = m_home->dataHome() + QStringLiteral("/backups");
     QDir().mkpath(folder);
     m_home->writeSetting(QStringLiteral("backup_auto"), 1);
-    if (setFolder)
+    if (!folderState.isEmpty())
         m_home->writeSetting(QStringLiteral("backup_folder"), folder);
     {
         TDModule module;
         QVERIFY(module.BackupOnExit);
+        if (folderState == QLatin1String("removed"))
+            QVERIFY(QDir(folder).removeRecursively());
     }
-    QCOMPARE(m_dialogs->allTexts(), messages);
-    QCOMPARE(QFile::exists(folder + QStringLiteral("/horsedata.db3")), setFolder);
+    QCOMPARE(m_dialogs->allTexts(), messages.replaceInStrings(QStringLiteral("%f"), folder));
+    QCOMPARE(QFile::exists(folder + QStringLiteral("/horsedata.db3")), folderState == "set");
 }
 
 void TestStartup::backupIntoSameFolderTwiceKeepsNewerCopy() {
@@ -306,7 +310,8 @@ void TestStartup::backupIntoSameFolderTwiceKeepsNewerCopy() {
     QCOMPARE(selectRows(folder + QStringLiteral("/horsedata.db3"),
                         QStringLiteral("SELECT stable_name FROM horse_info ORDER BY id_horse")),
              (QStringList{"Bramble", "Duke", "Pepper", "Newcomer"}));
-    QVERIFY(m_dialogs->shown.isEmpty());
+    QCOMPARE(m_dialogs->texts("progress").size(), 2);
+    QCOMPARE(m_dialogs->shown.size(), 2);
 }
 
 void TestStartup::backupFailures() {

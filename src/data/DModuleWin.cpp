@@ -11,11 +11,16 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 TDModule* DModule = nullptr;
 
@@ -78,6 +83,34 @@ constexpr CareQuery CareQueries[] = {
 
 QString perHorseSql(const char* table) {
     return QStringLiteral("SELECT * FROM %1 WHERE horse_id=").arg(QLatin1String(table));
+}
+
+bool isFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+// Creates one level of folder unless it is there; false with the system's
+// reason when that fails.
+bool makeFolder(const QString& path, QString* error) {
+    if (isFolder(path) || ::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+        return true;
+    *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+QString notRecoveredText(const QString& source, const QString& problem) {
+    return QStringLiteral("Can't recover from %1: %2. Nothing was changed.").arg(source, problem);
+}
+
+// Where the data file replaced by a recovery is kept: named after the moment,
+// so that a user who recovered the wrong backup can go back.
+QString keptFileName(const QString& dataDir) {
+    const QString stem = dataDir + QStringLiteral("horsedata-before-recovery-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem + QStringLiteral(".db3");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + QStringLiteral("-%1.db3").arg(n);
+    return name;
 }
 
 } // namespace
@@ -148,10 +181,7 @@ void TDModule::DataModuleCreate() {
         return;
     }
     if (QFileInfo::exists(DataFilePath)) {
-        ZConnectSqlLite->close();
-        ZConnectSqlLite->setDatabase(DataFilePath);
-        ZConnectSqlLite->open();
-        WriteLog(QStringLiteral("Open Database: ") + DataFilePath, false);
+        openDataFile();
     } else {
         const QString text = QStringLiteral("Can't find data file? ") + DataFilePath;
         WriteLog(text, false);
@@ -217,7 +247,6 @@ bool TDModule::CheckFolders() {
         Dialogs::instance().messageBox(text);
         return false;
     };
-    auto isFolder = [](const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); };
 
     if (!isFolder(AppDataPath))
         return failWith(QStringLiteral("E011: Can't find data folder: ") + AppDataPath);
@@ -274,14 +303,129 @@ bool TDModule::BackupDataFile(const QString& folder) {
         return false;
     }
     const QString target = folder + QStringLiteral("/") + DataFileName;
-    const bool ownFile = ZConnectSqlLite->isOpen() && ZConnectSqlLite->database() == source;
-    QString error;
-    if (!copyDataFile(ownFile ? ZConnectSqlLite->handle() : nullptr, source, target, &error)) {
-        WriteLog(error, false);
-        ShowMessageForm(QStringLiteral("Can't copy file to location: ") + target, 1);
+    const QString cantCopy = QStringLiteral("Can't copy file to location: ") + target;
+    // The backup folder may be the data folder itself: the copy would be
+    // renamed over the open data file.
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
+        WriteLog(QStringLiteral("Backup refused, the target is the data file"), false);
+        ShowMessageForm(cantCopy, 1);
+        return false;
+    }
+    DataFileCopy copy(target);
+    bool copied = false;
+    {
+        std::unique_ptr<Progress> progress =
+            Dialogs::instance().progress(QStringLiteral("Backing up the data file to ") + folder);
+        copied =
+            copy.copyFrom(source, [&](int done, int total) { progress->setProgress(done, total); });
+    }
+    if (!copied || !copy.commit(false)) {
+        WriteLog(copy.errorString(), false);
+        ShowMessageForm(cantCopy, 1);
         return false;
     }
     return true;
+}
+
+void TDModule::RecoverDataFile(const QString& source) {
+    DataFileName = QStringLiteral("horsedata.db3");
+    if (!QFileInfo(source).isFile()) {
+        ShowMessageForm(QStringLiteral("Can't find file: ") + source, 1);
+        return;
+    }
+    const QString problem = dataFileProblem(source, false);
+    if (!problem.isEmpty()) {
+        ShowMessageForm(notRecoveredText(source, problem), 1);
+        return;
+    }
+    if (QFileInfo::exists(DataDir + DataFileName) &&
+        ShowMessageForm(QStringLiteral("Destination file exists, overwrite existing file? Click "
+                                       "cancel to exit recovery"),
+                        0) == 2)
+        return;
+    if (!isFolder(AppDataPath)) {
+        ShowMessageForm(QStringLiteral("Can't locate windows AppData folder: ") + AppDataPath, 1);
+        return;
+    }
+    QString error;
+    if (!makeFolder(AppFolder, &error))
+        ShowMessageForm(QStringLiteral("Error Creating new Hoofmark AppData Folder: ") + error, 1);
+    if (!makeFolder(DataDir, &error))
+        ShowMessageForm(QStringLiteral("Error Creating new Hoofmark Data Folder: ") + error, 1);
+
+    // What was typed into the shared queries is written into the file being
+    // replaced, which is kept; no query may write old rows into the new one.
+    for (RecordSet* query : findChildren<RecordSet*>(Qt::FindDirectChildrenOnly))
+        query->post();
+    closeDataFile();
+    QString kept;
+    const bool replaced = replaceDataFile(source, &kept);
+    // Without the folders of a complete installation the program has run
+    // without data; it picks the recovered file up at its next start.
+    if (SystemOk)
+        runReportingErrors([this] { openDataFile(); });
+    if (!replaced || !QFileInfo::exists(DataDir + DataFileName))
+        return;
+    QString text = QStringLiteral("Recovery Success!");
+    if (!kept.isEmpty())
+        text += QStringLiteral("\nThe replaced data file is kept as ") + kept;
+    if (!SystemOk)
+        text += QStringLiteral("\nStart Hoofmark again to use the recovered data.");
+    Dialogs::instance().messageBox(text);
+}
+
+bool TDModule::replaceDataFile(const QString& source, QString* kept) {
+    const QString dataFile = DataDir + DataFileName;
+    auto cantCopy = [&](const QString& error) {
+        ShowMessageForm(QStringLiteral("Can't copy file to location: ") + dataFile +
+                            QStringLiteral("  ") + error,
+                        1);
+        return false;
+    };
+    DataFileCopy copy(dataFile);
+    bool copied = false;
+    {
+        std::unique_ptr<Progress> progress =
+            Dialogs::instance().progress(QStringLiteral("Recovering the data file from ") + source);
+        copied =
+            copy.copyFrom(source, [&](int done, int total) { progress->setProgress(done, total); });
+    }
+    if (!copied)
+        return cantCopy(copy.errorString());
+    const QString problem = dataFileProblem(copy.temporaryPath(), true);
+    if (!problem.isEmpty()) {
+        ShowMessageForm(notRecoveredText(source, problem), 1);
+        return false;
+    }
+
+    if (QFileInfo::exists(dataFile)) {
+        *kept = keptFileName(DataDir);
+        QFile replaced(dataFile);
+        if (!replaced.rename(*kept)) {
+            kept->clear();
+            return cantCopy(replaced.errorString());
+        }
+    }
+    if (!copy.commit(true)) {
+        if (!kept->isEmpty() && QFile::rename(*kept, dataFile))
+            kept->clear();
+        return cantCopy(copy.errorString());
+    }
+    return true;
+}
+
+void TDModule::closeDataFile() {
+    for (RecordSet* query : findChildren<RecordSet*>(Qt::FindDirectChildrenOnly))
+        query->close();
+    ZConnectSqlLite->close();
+}
+
+void TDModule::openDataFile() {
+    DataFilePath = DataDir + DataFileName;
+    ZConnectSqlLite->close();
+    ZConnectSqlLite->setDatabase(DataFilePath);
+    ZConnectSqlLite->open();
+    WriteLog(QStringLiteral("Open Database: ") + DataFilePath, false);
 }
 
 int TDModule::GetHorseId() const {

@@ -37,6 +37,9 @@ public:
     void ReadSettings();
     QString GetBackupFolder() const;
     bool BackupDataFile(const QString& folder);
+    // Puts a backup copy in place of the data file; the replaced file is kept
+    // beside it. Every outcome is told to the user.
+    void RecoverDataFile(const QString& source);
 
     int GetHorseId() const;
     QString GetHorseIdText() const;
@@ -129,6 +132,12 @@ private:
     bool reportExists(const QString& path);
     void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,
                      const QString& horseId);
+    void closeDataFile();
+    void openDataFile();
+    // Replaces the data file by the source's copy and returns where the
+    // replaced file was kept (empty when there was none); false with the
+    // user told why when nothing was replaced.
+    bool replaceDataFile(const QString& source, QString* kept);
 
     // The horse whose records the care queries hold; -1 before any.
     int m_recordsHorseId = -1;

@@ -1,61 +1,310 @@
 #include "DataFileCopy.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <sqlite3.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+// Pages copied per step: 4 MB with the usual page size, small enough for the
+// progress to move smoothly and large enough to cost nothing in speed.
+constexpr int PagesPerStep = 1024;
+// How long a copy waits for a lock another process holds on the source.
+constexpr int BusyRetries = 250;
+constexpr int BusyWaitMs = 20;
+
+// The copy is written through a thin layer over SQLite's own file access that
+// joins the page-sized writes of the copy into large ones: one system call
+// per page made a copy several times slower than copying the file.
+namespace combining {
+
+// SQLite's own file access writes at most 128 KB less one byte at a time.
+constexpr size_t BufferLimit = 120 * 1024;
+const char* const VfsName = "hoofmark-combining";
+// A file control of this layer's own: writes what is held back, and tells
+// whether that worked (closing a file could not tell).
+constexpr int FlushControl = 0x484d0001;
+
+struct File {
+    sqlite3_file base;
+    sqlite3_file* real;
+    std::vector<char> buffer;
+    sqlite3_int64 bufferStart = 0;
+};
+
+sqlite3_vfs* rootVfs() {
+    static sqlite3_vfs* const root = sqlite3_vfs_find(nullptr);
+    return root;
+}
+
+File* of(sqlite3_file* file) {
+    return reinterpret_cast<File*>(file);
+}
+
+int flush(File* file) {
+    if (file->buffer.empty())
+        return SQLITE_OK;
+    const int result = file->real->pMethods->xWrite(file->real, file->buffer.data(),
+                                                    int(file->buffer.size()), file->bufferStart);
+    file->buffer.clear();
+    return result;
+}
+
+int xClose(sqlite3_file* handle) {
+    File* file = of(handle);
+    const int flushed = flush(file);
+    const int closed = file->real->pMethods->xClose(file->real);
+    file->~File();
+    return flushed != SQLITE_OK ? flushed : closed;
+}
+
+int xRead(sqlite3_file* handle, void* data, int amount, sqlite3_int64 offset) {
+    File* file = of(handle);
+    if (const int result = flush(file); result != SQLITE_OK)
+        return result;
+    return file->real->pMethods->xRead(file->real, data, amount, offset);
+}
+
+int xWrite(sqlite3_file* handle, const void* data, int amount, sqlite3_int64 offset) {
+    File* file = of(handle);
+    if (!file->buffer.empty() && offset != file->bufferStart + sqlite3_int64(file->buffer.size())) {
+        if (const int result = flush(file); result != SQLITE_OK)
+            return result;
+    }
+    if (file->buffer.empty())
+        file->bufferStart = offset;
+    const char* bytes = static_cast<const char*>(data);
+    file->buffer.insert(file->buffer.end(), bytes, bytes + amount);
+    return file->buffer.size() >= BufferLimit ? flush(file) : SQLITE_OK;
+}
+
+int xTruncate(sqlite3_file* handle, sqlite3_int64 size) {
+    File* file = of(handle);
+    if (const int result = flush(file); result != SQLITE_OK)
+        return result;
+    return file->real->pMethods->xTruncate(file->real, size);
+}
+
+int xSync(sqlite3_file* handle, int flags) {
+    File* file = of(handle);
+    if (const int result = flush(file); result != SQLITE_OK)
+        return result;
+    return file->real->pMethods->xSync(file->real, flags);
+}
+
+int xFileSize(sqlite3_file* handle, sqlite3_int64* size) {
+    File* file = of(handle);
+    if (const int result = flush(file); result != SQLITE_OK)
+        return result;
+    return file->real->pMethods->xFileSize(file->real, size);
+}
+
+int xLock(sqlite3_file* handle, int level) {
+    return of(handle)->real->pMethods->xLock(of(handle)->real, level);
+}
+
+int xUnlock(sqlite3_file* handle, int level) {
+    return of(handle)->real->pMethods->xUnlock(of(handle)->real, level);
+}
+
+int xCheckReservedLock(sqlite3_file* handle, int* reserved) {
+    return of(handle)->real->pMethods->xCheckReservedLock(of(handle)->real, reserved);
+}
+
+int xFileControl(sqlite3_file* handle, int operation, void* argument) {
+    if (operation == FlushControl)
+        return flush(of(handle));
+    return of(handle)->real->pMethods->xFileControl(of(handle)->real, operation, argument);
+}
+
+int xSectorSize(sqlite3_file* handle) {
+    return of(handle)->real->pMethods->xSectorSize(of(handle)->real);
+}
+
+int xDeviceCharacteristics(sqlite3_file* handle) {
+    return of(handle)->real->pMethods->xDeviceCharacteristics(of(handle)->real);
+}
+
+// Version 1: no shared memory and no memory mapping, which a copy never needs.
+const sqlite3_io_methods Methods = {
+    1,
+    &xClose,
+    &xRead,
+    &xWrite,
+    &xTruncate,
+    &xSync,
+    &xFileSize,
+    &xLock,
+    &xUnlock,
+    &xCheckReservedLock,
+    &xFileControl,
+    &xSectorSize,
+    &xDeviceCharacteristics,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+size_t realOffset() {
+    return (sizeof(File) + 7) & ~size_t(7);
+}
+
+int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* handle, int flags, int* outFlags) {
+    auto* file = new (handle) File;
+    file->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(handle) + realOffset());
+    sqlite3_vfs* root = rootVfs();
+    const int result = root->xOpen(root, name, file->real, flags, outFlags);
+    if (result != SQLITE_OK) {
+        if (file->real->pMethods)
+            file->real->pMethods->xClose(file->real);
+        file->~File();
+        handle->pMethods = nullptr;
+        return result;
+    }
+    file->base.pMethods = &Methods;
+    return SQLITE_OK;
+}
+
+const char* vfsName() {
+    static const bool registered = [] {
+        static sqlite3_vfs vfs = *rootVfs();
+        vfs.zName = VfsName;
+        vfs.szOsFile = int(realOffset()) + rootVfs()->szOsFile;
+        vfs.xOpen = &xOpen;
+        vfs.pNext = nullptr;
+        return sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+    }();
+    return registered ? VfsName : nullptr;
+}
+
+} // namespace combining
 
 struct Handle {
     sqlite3* db = nullptr;
     ~Handle() { sqlite3_close(db); }
+
+    bool open(const QString& path, int flags, const char* vfs = nullptr) {
+        return sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, vfs) == SQLITE_OK;
+    }
+    QString error() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
+};
+
+struct Statement {
+    sqlite3_stmt* statement = nullptr;
+    ~Statement() { sqlite3_finalize(statement); }
 };
 
 } // namespace
 
-bool copyDataFile(sqlite3* openSource, const QString& sourcePath, const QString& targetPath,
-                  QString* error) {
-    auto failWith = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
+DataFileCopy::DataFileCopy(const QString& targetPath) : m_targetPath(targetPath) {}
 
-    Handle ownSource;
-    sqlite3* source = openSource;
-    if (!source) {
-        if (sqlite3_open_v2(QFile::encodeName(sourcePath).constData(), &ownSource.db,
-                            SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-            return failWith(QString::fromUtf8(sqlite3_errmsg(ownSource.db)));
-        source = ownSource.db;
-    }
+DataFileCopy::~DataFileCopy() {
+    if (!m_temporaryPath.isEmpty())
+        QFile::remove(m_temporaryPath);
+}
 
-    QTemporaryFile temporary(targetPath + QStringLiteral(".XXXXXX"));
+bool DataFileCopy::fail(const QString& error) {
+    m_error = error;
+    return false;
+}
+
+bool DataFileCopy::copyFrom(const QString& sourcePath, const CopyProgress& progress) {
+    // A connection of its own: the program's writes are all committed when it
+    // backs up, and a read-only connection may read the file mapped into
+    // memory, without a system call per page.
+    Handle source;
+    if (!source.open(sourcePath, SQLITE_OPEN_READONLY))
+        return fail(source.error());
+    sqlite3_exec(source.db, "PRAGMA mmap_size=1099511627776", nullptr, nullptr, nullptr);
+
+    QTemporaryFile temporary(m_targetPath + QStringLiteral(".XXXXXX"));
     if (!temporary.open())
-        return failWith(temporary.errorString());
+        return fail(temporary.errorString());
+    temporary.setAutoRemove(false);
+    m_temporaryPath = temporary.fileName();
     temporary.close();
 
-    {
-        Handle target;
-        if (sqlite3_open_v2(QFile::encodeName(temporary.fileName()).constData(), &target.db,
-                            SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            return failWith(QString::fromUtf8(sqlite3_errmsg(target.db)));
-        sqlite3_backup* backup = sqlite3_backup_init(target.db, "main", source, "main");
-        if (!backup)
-            return failWith(QString::fromUtf8(sqlite3_errmsg(target.db)));
-        const int stepResult = sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        if (stepResult != SQLITE_DONE)
-            return failWith(QString::fromUtf8(sqlite3_errstr(stepResult)));
-    }
-
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
-                    QFile::encodeName(targetPath).constData()) != 0)
-        return failWith(QString::fromLocal8Bit(std::strerror(errno)));
-    temporary.setAutoRemove(false);
+    Handle target;
+    if (!target.open(m_temporaryPath, SQLITE_OPEN_READWRITE, combining::vfsName()))
+        return fail(target.error());
+    // A failed copy is thrown away whole, so it needs no journal; whether it
+    // reaches the disk before it is used is commit()'s choice.
+    sqlite3_exec(target.db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr,
+                 nullptr);
+    sqlite3_backup* backup = sqlite3_backup_init(target.db, "main", source.db, "main");
+    if (!backup)
+        return fail(target.error());
+    int result = SQLITE_OK;
+    int busyRetries = 0;
+    do {
+        result = sqlite3_backup_step(backup, PagesPerStep);
+        if (result == SQLITE_BUSY || result == SQLITE_LOCKED) {
+            sqlite3_sleep(BusyWaitMs);
+            ++busyRetries;
+        } else if (progress) {
+            const int total = sqlite3_backup_pagecount(backup);
+            progress(total - sqlite3_backup_remaining(backup), total);
+        }
+    } while (result == SQLITE_OK ||
+             ((result == SQLITE_BUSY || result == SQLITE_LOCKED) && busyRetries < BusyRetries));
+    sqlite3_backup_finish(backup);
+    if (result != SQLITE_DONE)
+        return fail(QString::fromUtf8(sqlite3_errstr(result)));
+    result = sqlite3_file_control(target.db, "main", combining::FlushControl, nullptr);
+    if (result != SQLITE_OK)
+        return fail(QString::fromUtf8(sqlite3_errstr(result)));
     return true;
+}
+
+bool DataFileCopy::commit(bool syncFirst) {
+    if (syncFirst) {
+        QFile copy(m_temporaryPath);
+        if (!copy.open(QIODevice::ReadWrite))
+            return fail(copy.errorString());
+        if (::fsync(copy.handle()) != 0)
+            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (std::rename(QFile::encodeName(m_temporaryPath).constData(),
+                    QFile::encodeName(m_targetPath).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    m_temporaryPath.clear();
+    return true;
+}
+
+QString dataFileProblem(const QString& path, bool thorough) {
+    Handle db;
+    if (!db.open(path, SQLITE_OPEN_READONLY))
+        return QStringLiteral("it can't be opened (%1)").arg(db.error());
+    // Reading the schema is what tells a database from any other file.
+    Statement horseInfo;
+    if (sqlite3_prepare_v2(db.db,
+                           "SELECT 1 FROM sqlite_master WHERE type='table' AND name='horse_info'",
+                           -1, &horseInfo.statement, nullptr) != SQLITE_OK)
+        return QStringLiteral("it is not an SQLite database (%1)").arg(db.error());
+    const int found = sqlite3_step(horseInfo.statement);
+    if (found != SQLITE_ROW && found != SQLITE_DONE)
+        return QStringLiteral("it is not an SQLite database (%1)").arg(db.error());
+    if (found == SQLITE_DONE)
+        return QStringLiteral("it has no horse_info table");
+    if (!thorough)
+        return QString();
+
+    Statement check;
+    if (sqlite3_prepare_v2(db.db, "PRAGMA quick_check(1)", -1, &check.statement, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_step(check.statement) != SQLITE_ROW)
+        return QStringLiteral("it is damaged (%1)").arg(db.error());
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.statement, 0));
+    if (qstrcmp(verdict, "ok") != 0)
+        return QStringLiteral("it is damaged (%1)").arg(QString::fromUtf8(verdict));
+    return QString();
 }

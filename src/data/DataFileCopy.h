@@ -1,13 +1,41 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
-struct sqlite3;
+// Told after every step of a copy how many of the file's pages are copied.
+using CopyProgress = std::function<void(int copied, int total)>;
 
-// Copies a database through SQLite's online backup API into a temporary file
-// beside the target, then renames it over the target. The copy is consistent
-// even while the source is open, and a copy that fails half-way leaves the
-// previous target untouched. openSource may be the program's own connection to
-// sourcePath; when null the file is opened read-only for the copy.
-bool copyDataFile(sqlite3* openSource, const QString& sourcePath, const QString& targetPath,
-                  QString* error);
+// A copy of a database made through SQLite's online backup API, in steps, into
+// a temporary file beside its target. The copy is consistent even while the
+// program has the source open. Until commit() renames it over the target the
+// target is untouched; a copy that is not committed is removed.
+class DataFileCopy {
+public:
+    explicit DataFileCopy(const QString& targetPath);
+    ~DataFileCopy();
+    DataFileCopy(const DataFileCopy&) = delete;
+    DataFileCopy& operator=(const DataFileCopy&) = delete;
+
+    // progress may be empty.
+    bool copyFrom(const QString& sourcePath, const CopyProgress& progress);
+    // The finished copy, before it is committed.
+    QString temporaryPath() const { return m_temporaryPath; }
+    // With syncFirst the copy is on the disk before it takes the target's
+    // place, so that not even a power cut can leave a half-written target.
+    bool commit(bool syncFirst);
+    // The reason the last step failed, as the system or SQLite gave it.
+    QString errorString() const { return m_error; }
+
+private:
+    bool fail(const QString& error);
+
+    QString m_targetPath;
+    QString m_temporaryPath;
+    QString m_error;
+};
+
+// Why the file cannot be taken as a Hoofmark data file, or empty text when it
+// can: it must read as an SQLite database with the horse_info table. With
+// thorough set, SQLite's quick structure check must pass as well.
+QString dataFileProblem(const QString& path, bool thorough);

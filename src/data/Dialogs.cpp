@@ -4,6 +4,11 @@
 
 namespace {
 
+class SilentProgress : public Progress {
+public:
+    void setProgress(int, int) override {}
+};
+
 class PrintingDialogs : public Dialogs {
 public:
     int messageWindow(const QString& text, int) override {
@@ -14,6 +19,10 @@ public:
     void errorBox(const QString& text) override { qWarning().noquote() << "Error:" << text; }
     int runModal(QDialog*) override { return 2; }
     QString openFileName(const QString&, const QString&) override { return QString(); }
+    QString folderName(const QString&) override { return QString(); }
+    std::unique_ptr<Progress> progress(const QString&) override {
+        return std::make_unique<SilentProgress>();
+    }
     QString saveFileName(const QString&, const QString&, const QString&) override {
         return QString();
     }

@@ -8,6 +8,14 @@ class QDialog;
 #include <functional>
 #include <memory>
 
+// How far a long operation has come. Shown once the operation takes longer
+// than a moment; gone when the object is destroyed.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void setProgress(int done, int total) = 0;
+};
+
 // Every modal question and notice of the program goes through this one seam.
 // The application installs the real dialogs; tests install a scripted one that
 // answers and records what was asked.
@@ -30,6 +38,10 @@ public:
     // Asks where to save, proposing a path; empty when cancelled.
     virtual QString saveFileName(const QString& caption, const QString& proposed,
                                  const QString& filter) = 0;
+    // Asks for an existing folder; empty when cancelled.
+    virtual QString folderName(const QString& title) = 0;
+    // Starts showing the progress of a long operation described by text.
+    virtual std::unique_ptr<Progress> progress(const QString& text) = 0;
     // Opens a web address with the desktop's default handler.
     virtual void openUrl(const QUrl& url) = 0;
 

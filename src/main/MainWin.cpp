@@ -2,6 +2,7 @@
 
 #include "AboutWin.h"
 #include "AddressBookWin.h"
+#include "BackupWin.h"
 #include "Bindings.h"
 #include "CalendarWin.h"
 #include "DBGrid.h"
@@ -22,8 +23,10 @@
 #include "PictureList.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
+#include "RestoreWin.h"
 #include "SearchWin.h"
 #include "SelectContactWin.h"
+#include "SettingsWin.h"
 #include "ShippedFiles.h"
 #include "WeightChartWin.h"
 
@@ -342,10 +345,10 @@ QPushButton* TMainForm::saveButton(int pageIndex) const {
 
 void TMainForm::buildMenu() {
     const MenuItem items[] = {
-        {"&System", "&Settings", "Settings1", nullptr},
+        {"&System", "&Settings", "Settings1", &TMainForm::Settings1Click},
         {"&System", "-", nullptr, nullptr},
-        {"&System", "&Backup", "Backup1", nullptr},
-        {"&System", "Recovery", "RestoreBackup1", nullptr},
+        {"&System", "&Backup", "Backup1", &TMainForm::Backup1Click},
+        {"&System", "Recovery", "RestoreBackup1", &TMainForm::RestoreBackup1Click},
         {"&System", "-", nullptr, nullptr},
         {"&System", "&Exit", "Exit1", &TMainForm::btn_exitClick},
         {"&Horses", "&New", "New1", &TMainForm::btn_newClick},
@@ -540,6 +543,27 @@ void TMainForm::HoofmarkHelp1Click() {
 void TMainForm::About1Click() {
     auto* about = new TAboutForm(this);
     about->show();
+}
+
+void TMainForm::Settings1Click() {
+    TSettingsForm settings(this);
+    if (settings.Execute() == 1)
+        DModule->ReadSettings();
+}
+
+void TMainForm::Backup1Click() {
+    TBackupForm backup;
+    if (backup.Execute() == 1)
+        DModule->ReadSettings();
+}
+
+void TMainForm::RestoreBackup1Click() {
+    TRestoreForm restore(this);
+    if (restore.Execute() != 1)
+        return;
+    DModule->RecoverDataFile(restore.SourceFile());
+    // The register may now be another one: show it as at start-up.
+    FormCreate();
 }
 
 void TMainForm::Label26Click() {

@@ -59,6 +59,9 @@ private:
     void View1_horseClick();
     void HoofmarkHelp1Click();
     void About1Click();
+    void Settings1Click();
+    void Backup1Click();
+    void RestoreBackup1Click();
     void Label26Click();
     void DBAdvEventGridClick();
     void btn_addressbookClick();

@@ -6,6 +6,36 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
+
+namespace {
+
+// A modal progress window without a Cancel button. It appears only when the
+// operation looks like taking longer than a moment, and keeps the program's
+// windows painted while the operation runs.
+class ProgressWindow : public Progress {
+public:
+    explicit ProgressWindow(const QString& text)
+        : m_dialog(text, QString(), 0, 0, QApplication::activeWindow()) {
+        m_dialog.setWindowTitle(QApplication::applicationName());
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setMinimumDuration(MinimumDurationMs);
+        m_dialog.setAutoReset(false);
+        m_dialog.setMinimumWidth(420);
+    }
+
+    void setProgress(int done, int total) override {
+        if (m_dialog.maximum() != total)
+            m_dialog.setRange(0, total);
+        m_dialog.setValue(done);
+    }
+
+private:
+    static constexpr int MinimumDurationMs = 500;
+    QProgressDialog m_dialog;
+};
+
+} // namespace
 
 QtDialogs::QtDialogs() : m_messageForm(new TMessageForm) {}
 
@@ -36,6 +66,14 @@ QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
 QString QtDialogs::saveFileName(const QString& caption, const QString& proposed,
                                 const QString& filter) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
+}
+
+QString QtDialogs::folderName(const QString& title) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title);
+}
+
+std::unique_ptr<Progress> QtDialogs::progress(const QString& text) {
+    return std::make_unique<ProgressWindow>(text);
 }
 
 void QtDialogs::openUrl(const QUrl& url) {

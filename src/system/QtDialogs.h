@@ -17,6 +17,8 @@ public:
     QString openFileName(const QString& caption, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& proposed,
                          const QString& filter) override;
+    QString folderName(const QString& title) override;
+    std::unique_ptr<Progress> progress(const QString& text) override;
     void openUrl(const QUrl& url) override;
 
 private:

@@ -51,6 +51,31 @@ QString ScriptedDialogs::saveFileName(const QString& caption, const QString& pro
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 
+QString ScriptedDialogs::folderName(const QString& title) {
+    shown.append({QStringLiteral("folder"), title, 0});
+    return folders.isEmpty() ? QString() : folders.takeFirst();
+}
+
+namespace {
+
+class RecordedProgress : public Progress {
+public:
+    explicit RecordedProgress(QStringList* steps) : m_steps(steps) {}
+    void setProgress(int done, int total) override {
+        m_steps->append(QStringLiteral("%1/%2").arg(done).arg(total));
+    }
+
+private:
+    QStringList* m_steps;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> ScriptedDialogs::progress(const QString& text) {
+    shown.append({QStringLiteral("progress"), text, 0});
+    return std::make_unique<RecordedProgress>(&progressSteps);
+}
+
 void ScriptedDialogs::openUrl(const QUrl& url) {
     shown.append({QStringLiteral("url"), url.toString(), 0});
 }

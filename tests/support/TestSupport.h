@@ -15,7 +15,9 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "box", "error", "modal", "file", "save", "proposed", "url"
+        // "message", "box", "error", "modal", "file", "save", "proposed",
+        // "folder", "progress", "url"
+        QString kind;
         QString text;
         int mode = 0;
     };
@@ -31,6 +33,8 @@ public:
     // Records the caption and the proposed path ("save" and "proposed").
     QString saveFileName(const QString& caption, const QString& proposed,
                          const QString& filter) override;
+    QString folderName(const QString& title) override;
+    std::unique_ptr<Progress> progress(const QString& text) override;
     void openUrl(const QUrl& url) override;
 
     QStringList texts(const QString& kind) const;
@@ -43,6 +47,10 @@ public:
     QList<int> answers;
     // Files chosen in the next open or save dialogs; cancelled once they run out.
     QStringList files;
+    // Folders chosen in the next folder dialogs; cancelled once they run out.
+    QStringList folders;
+    // Every step reported to a progress window, as "done/total".
+    QStringList progressSteps;
     // What the user does in the next modal dialogs of the program, each given
     // the dialog; a dialog with no script left is cancelled.
     QList<std::function<void(QDialog*)>> modalScripts;

@@ -1,0 +1,128 @@
+#include "BackupWin.h"
+
+#include "DModuleWin.h"
+#include "Dialogs.h"
+#include "LinkLabel.h"
+#include "NamedButton.h"
+#include "ReportingConnect.h"
+#include "SettingsStore.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+const QString BackupAuto = QStringLiteral("backup_auto");
+const QString BackupFolder = QStringLiteral("backup_folder");
+} // namespace
+
+TBackupForm::TBackupForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("BackupForm"));
+    setWindowTitle(QStringLiteral("Backup"));
+    setFixedSize(584, 318);
+
+    auto* heading = new QLabel(QStringLiteral("Backup data file to selected location"), this);
+    heading->setObjectName(QStringLiteral("lb_heading"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
+    heading->setFont(headingFont);
+
+    cb_autoBackup = new QCheckBox(QStringLiteral("Auto Backup on Exit"), this);
+    cb_autoBackup->setObjectName(QStringLiteral("cb_autoBackup"));
+
+    e_backup_folder = new QLineEdit(this);
+    e_backup_folder->setObjectName(QStringLiteral("e_backup_folder"));
+    auto* folderLabel = new QLabel(QStringLiteral("Backup Location:"), this);
+    folderLabel->setBuddy(e_backup_folder);
+    lb_select_folder = new LinkLabel(QStringLiteral("Click to select location:"), this);
+    lb_select_folder->setObjectName(QStringLiteral("lb_select_folder"));
+    onSignal(lb_select_folder, &LinkLabel::clicked, this, [this] { e_backup_folderClick(); });
+
+    l_backup = new QLabel(this);
+    l_backup->setObjectName(QStringLiteral("l_backup"));
+    QFont statusFont = l_backup->font();
+    statusFont.setPointSizeF(statusFont.pointSizeF() * 1.6);
+    l_backup->setFont(statusFont);
+
+    btn_ok = makeButton(QStringLiteral("Save"), "btn_ok", this);
+    btn_run = makeButton(QStringLiteral("Run Backup"), "btn_run", this);
+    btn_cancel = makeButton(QStringLiteral("Close"), "btn_cancel", this);
+    onClick(btn_ok, [this] { btn_okClick(); });
+    onClick(btn_run, [this] { btn_runClick(); });
+    connect(btn_cancel, &QPushButton::clicked, this, [this] { done(2); });
+
+    auto* labels = new QHBoxLayout;
+    labels->addWidget(folderLabel);
+    labels->addWidget(lb_select_folder);
+    labels->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btn_ok);
+    buttons->addWidget(btn_run);
+    buttons->addStretch();
+    buttons->addWidget(btn_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->addWidget(heading);
+    layout->addSpacing(10);
+    layout->addWidget(cb_autoBackup);
+    layout->addSpacing(10);
+    layout->addLayout(labels);
+    layout->addWidget(e_backup_folder);
+    layout->addSpacing(10);
+    layout->addWidget(l_backup);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    setTabOrder(cb_autoBackup, lb_select_folder);
+    setTabOrder(lb_select_folder, e_backup_folder);
+    setTabOrder(e_backup_folder, btn_ok);
+    setTabOrder(btn_ok, btn_run);
+    setTabOrder(btn_run, btn_cancel);
+}
+
+int TBackupForm::Execute() {
+    runReportingErrors([this] { FormShow(); });
+    return Dialogs::instance().runModal(this);
+}
+
+void TBackupForm::FormShow() {
+    l_backup->hide();
+    SettingsStore store;
+    if (!store.open())
+        return;
+    if (store.contains(BackupAuto))
+        cb_autoBackup->setChecked(store.readBool(BackupAuto));
+    if (store.contains(BackupFolder))
+        e_backup_folder->setText(store.readString(BackupFolder));
+}
+
+void TBackupForm::e_backup_folderClick() {
+    const QString folder = Dialogs::instance().folderName(QStringLiteral("Select Backup Folder"));
+    if (!folder.isEmpty())
+        e_backup_folder->setText(folder);
+}
+
+void TBackupForm::btn_okClick() {
+    SettingsStore store;
+    if (store.open()) {
+        store.writeBool(BackupAuto, cb_autoBackup->isChecked());
+        store.writeString(BackupFolder, e_backup_folder->text());
+        store.sync();
+    }
+    done(1);
+}
+
+void TBackupForm::btn_runClick() {
+    l_backup->setText(QStringLiteral("Starting Backup....... "));
+    l_backup->setStyleSheet(QString());
+    l_backup->show();
+    // Painted now: the copy holds the window until it is done.
+    l_backup->repaint();
+    const bool ok = DModule->BackupDataFile(e_backup_folder->text());
+    l_backup->setText(ok ? QStringLiteral("Backup Finished Successfully.")
+                         : QStringLiteral("Error in backup! "));
+    l_backup->setStyleSheet(ok ? QString() : QStringLiteral("color: #c00000;"));
+}

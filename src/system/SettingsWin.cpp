@@ -1,0 +1,126 @@
+#include "SettingsWin.h"
+
+#include "Dialogs.h"
+#include "NamedButton.h"
+#include "ReportingConnect.h"
+#include "SettingsStore.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SqlLog = QStringLiteral("sql_log");
+const QString LogbookPreview = QStringLiteral("logbook_preview");
+const QString ModSettings = QStringLiteral("modSettings");
+const QString DataFolder = QStringLiteral("DataFolder");
+
+QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(content);
+    return group;
+}
+
+} // namespace
+
+TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SettingsForm"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setFixedSize(627, 359);
+
+    cb_sql_log = new QCheckBox(QStringLiteral("Enable SQL Log"), this);
+    cb_sql_log->setObjectName(QStringLiteral("cb_sql_log"));
+    cb_logbook_preview = new QCheckBox(QStringLiteral("Log Book Print Preview"), this);
+    cb_logbook_preview->setObjectName(QStringLiteral("cb_logbook_preview"));
+    QGroupBox* logs = framed(QStringLiteral("Logs"), cb_sql_log, this);
+    QGroupBox* printer = framed(QStringLiteral("Printer Settings"), cb_logbook_preview, this);
+
+    // The check box in the caption governs everything inside the group.
+    adv_mod_settings = new QGroupBox(QStringLiteral("Settings"), this);
+    adv_mod_settings->setObjectName(QStringLiteral("adv_mod_settings"));
+    adv_mod_settings->setCheckable(true);
+    adv_mod_settings->setChecked(false);
+    eDataFolder = new QLineEdit(adv_mod_settings);
+    eDataFolder->setObjectName(QStringLiteral("eDataFolder"));
+    auto* folderLabel = new QLabel(QStringLiteral("Data Folder"), adv_mod_settings);
+    folderLabel->setBuddy(eDataFolder);
+    btn_folder1 = makeButton(QStringLiteral(":."), "btn_folder1", adv_mod_settings);
+    btn_folder1->setToolTip(QStringLiteral("Select the data folder"));
+    btn_folder1->setAccessibleName(QStringLiteral("Select the data folder"));
+    btn_folder1->setFixedWidth(36);
+    onClick(btn_folder1, [this] { btn_folder1Click(); });
+    auto* folderRow = new QHBoxLayout(adv_mod_settings);
+    folderRow->addWidget(folderLabel);
+    folderRow->addWidget(eDataFolder, 1);
+    folderRow->addWidget(btn_folder1);
+
+    btn_save = makeButton(QStringLiteral("Save"), "btn_save", this);
+    btn_save->setDefault(true);
+    btn_cancel = makeButton(QStringLiteral("Cancel"), "btn_cancel", this);
+    onClick(btn_save, [this] { btn_saveClick(); });
+    connect(btn_cancel, &QPushButton::clicked, this, [this] { done(2); });
+
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(logs);
+    topRow->addWidget(printer);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btn_save);
+    buttons->addWidget(btn_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(topRow);
+    layout->addWidget(adv_mod_settings);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    setTabOrder(cb_sql_log, cb_logbook_preview);
+    setTabOrder(cb_logbook_preview, adv_mod_settings);
+    setTabOrder(adv_mod_settings, eDataFolder);
+    setTabOrder(eDataFolder, btn_folder1);
+    setTabOrder(btn_folder1, btn_save);
+    setTabOrder(btn_save, btn_cancel);
+}
+
+int TSettingsForm::Execute() {
+    runReportingErrors([this] { FormShow(); });
+    return Dialogs::instance().runModal(this);
+}
+
+void TSettingsForm::FormShow() {
+    SettingsStore store;
+    if (!store.open())
+        return;
+    const std::pair<const QString&, QCheckBox*> checks[] = {{LogbookPreview, cb_logbook_preview},
+                                                            {SqlLog, cb_sql_log}};
+    for (const auto& [name, box] : checks) {
+        if (store.contains(name))
+            box->setChecked(store.readBool(name));
+    }
+    if (store.contains(ModSettings))
+        adv_mod_settings->setChecked(store.readBool(ModSettings));
+    if (store.contains(DataFolder))
+        eDataFolder->setText(store.readString(DataFolder));
+}
+
+void TSettingsForm::btn_saveClick() {
+    SettingsStore store;
+    if (store.open()) {
+        store.writeBool(LogbookPreview, cb_logbook_preview->isChecked());
+        store.writeBool(SqlLog, cb_sql_log->isChecked());
+        store.writeBool(ModSettings, adv_mod_settings->isChecked());
+        store.writeString(DataFolder, eDataFolder->text());
+        store.sync();
+    }
+    done(1);
+}
+
+void TSettingsForm::btn_folder1Click() {
+    const QString folder = Dialogs::instance().folderName(QStringLiteral("Select Data Folder"));
+    if (!folder.isEmpty())
+        eDataFolder->setText(folder);
+}

@@ -1,0 +1,591 @@
+#include "BackupWin.h"
+#include "DModuleWin.h"
+#include "DataFileCopy.h"
+#include "LinkLabel.h"
+#include "MainWin.h"
+#include "PictureList.h"
+#include "RecordSet.h"
+#include "RestoreWin.h"
+#include "RunningApp.h"
+#include "SettingsStore.h"
+#include "SettingsWin.h"
+#include "SqlTrace.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray fileHash(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// What a data file holds, as far as these tests change it.
+QStringList registerOf(const QString& dataFile) {
+    return selectRows(dataFile, QStringLiteral("SELECT id_horse, stable_name, markings, "
+                                               "length(image) FROM horse_info ORDER BY id_horse")) +
+           selectRows(dataFile, QStringLiteral("SELECT count(*) FROM farrier"));
+}
+
+// A new database file holding what the statements make.
+void createDatabase(const QString& path, const QString& sql) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    execSql(path, sql);
+}
+
+// Every value of the settings store, as "name=value".
+QStringList storedSettings() {
+    QSettings settings(SettingsStore::filePath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Software/HoofmarkPro"));
+    QStringList values;
+    for (const QString& name : settings.childKeys())
+        values.append(name + u'=' + settings.value(name).toString());
+    values.sort();
+    return values;
+}
+
+// Files stop growing beyond a size while the object lives, as on a full
+// disk; this holds for root too, who ignores the permissions of a folder.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int);
+};
+
+template <typename T> T* child(QDialog* dialog, const char* name) {
+    T* widget = dialog->findChild<T*>(QLatin1String(name));
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+void click(QDialog* dialog, const char* name) {
+    QPushButton* button = child<QPushButton>(dialog, name);
+    QVERIFY2(button->isEnabled(), name);
+    button->click();
+}
+
+} // namespace
+
+// The Settings, Backup and Recovery windows and the data module's backup and
+// recovery, driven through the main menu with scripted dialogs.
+class TestBackup : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void settingsFirstRunAndCancel();
+    void settingsSaveWritesWhatWasTyped();
+    void settingsSqlTraceFollowsAtOnce();
+
+    void backupWindowRunsWithTheFolderShown();
+    void backupWindowSaveTakesEffectAtOnce();
+    void backupRefusals_data();
+    void backupRefusals();
+    void failedBackupKeepsEarlierCopy_data();
+    void failedBackupKeepsEarlierCopy();
+    void backupShowsProgressInSteps();
+
+    void startRecoveryFollowsYesAndNeedsAFile();
+    void recoveryThatChangesNothing_data();
+    void recoveryThatChangesNothing();
+    void recoveryShowsRecoveredRegisterAndKeepsReplacedFile();
+    void recoveryOntoMachineWithoutDataFolder();
+
+private:
+    void start(bool demo = true, const QString& extraSql = QString());
+    void trigger(const char* menuItem);
+    // A backup copy of the demo register with its horses renamed.
+    QString makeBackup(const QString& horseName);
+    QString backupFolder() const { return m_app->home->dataHome() + QStringLiteral("/backups"); }
+    QStringList horsesInWindow() const;
+
+    std::unique_ptr<RunningApp> m_app;
+};
+
+void TestBackup::start(bool demo, const QString& extraSql) {
+    m_app = std::make_unique<RunningApp>(demo, extraSql);
+    QDir().mkpath(backupFolder());
+}
+
+void TestBackup::cleanup() {
+    m_app.reset();
+    SqlTrace::instance().setActive(false);
+    SqlTrace::instance().setFileName(QStringLiteral("sql-log.txt"));
+}
+
+void TestBackup::trigger(const char* menuItem) {
+    auto* action = m_app->form->findChild<QAction*>(QLatin1String(menuItem));
+    QVERIFY2(action && action->isEnabled(), menuItem);
+    action->trigger();
+}
+
+QString TestBackup::makeBackup(const QString& horseName) {
+    const QString path = m_app->home->dataHome() + QStringLiteral("/chosen.db3");
+    QFile::remove(path);
+    QFile::copy(m_app->home->dataFile(), path);
+    execSql(path,
+            QStringLiteral("UPDATE horse_info SET stable_name='%1' || id_horse").arg(horseName));
+    return path;
+}
+
+QStringList TestBackup::horsesInWindow() const {
+    const QAbstractItemModel* model =
+        m_app->form->findChild<DBPictureList*>(QStringLiteral("DBHorseImageThumbs"))->model();
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names.append(model->index(row, 0).data().toString());
+    return names;
+}
+
+void TestBackup::settingsFirstRunAndCancel() {
+    start();
+    QVERIFY(storedSettings().isEmpty());
+    m_app->dialogs->modalScripts.append([](QDialog* window) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Settings"));
+        QVERIFY(!child<QCheckBox>(window, "cb_sql_log")->isChecked());
+        QVERIFY(!child<QCheckBox>(window, "cb_logbook_preview")->isChecked());
+        auto* custom = child<QGroupBox>(window, "adv_mod_settings");
+        QVERIFY(custom->isCheckable() && !custom->isChecked());
+        QVERIFY(child<QLineEdit>(window, "eDataFolder")->text().isEmpty());
+        QVERIFY(!child<QLineEdit>(window, "eDataFolder")->isEnabled());
+        QVERIFY(!child<QPushButton>(window, "btn_folder1")->isEnabled());
+        custom->setChecked(true);
+        QVERIFY(child<QLineEdit>(window, "eDataFolder")->isEnabled());
+        QVERIFY(child<QPushButton>(window, "btn_folder1")->isEnabled());
+        child<QCheckBox>(window, "cb_sql_log")->setChecked(true);
+        child<QLineEdit>(window, "eDataFolder")->setText(QStringLiteral("/somewhere"));
+        click(window, "btn_cancel");
+    });
+    trigger("Settings1");
+    QVERIFY(m_app->dialogs->modalScripts.isEmpty());
+    QVERIFY(QFile::exists(SettingsStore::filePath()));
+    QCOMPARE(storedSettings(), QStringList());
+    QVERIFY(!SqlTrace::instance().isActive());
+}
+
+void TestBackup::settingsSaveWritesWhatWasTyped() {
+    start();
+    const QString chosen = m_app->home->dataHome() + QStringLiteral("/elsewhere");
+    m_app->dialogs->folders = {chosen};
+    m_app->dialogs->modalScripts.append([](QDialog* window) {
+        auto* custom = child<QGroupBox>(window, "adv_mod_settings");
+        custom->setChecked(true);
+        click(window, "btn_folder1");
+        custom->setChecked(false);
+        child<QCheckBox>(window, "cb_logbook_preview")->setChecked(true);
+        click(window, "btn_save");
+    });
+    trigger("Settings1");
+    QCOMPARE(m_app->dialogs->texts("folder").size(), 1);
+    QCOMPARE(storedSettings(), (QStringList{"DataFolder=" + chosen, "logbook_preview=1",
+                                            "modSettings=0", "sql_log=0"}));
+    QVERIFY(!m_app->module->UseCustomFolder);
+    QCOMPARE(m_app->module->CustomFolder, chosen);
+    QCOMPARE(m_app->module->AppFolder, m_app->home->appFolder());
+
+    // Opened again, the window shows what was saved; an emptied folder is
+    // saved empty.
+    m_app->dialogs->modalScripts.append([chosen](QDialog* window) {
+        QVERIFY(child<QCheckBox>(window, "cb_logbook_preview")->isChecked());
+        QCOMPARE(child<QLineEdit>(window, "eDataFolder")->text(), chosen);
+        child<QGroupBox>(window, "adv_mod_settings")->setChecked(true);
+        child<QLineEdit>(window, "eDataFolder")->clear();
+        click(window, "btn_save");
+    });
+    trigger("Settings1");
+    QCOMPARE(storedSettings(),
+             (QStringList{"DataFolder=", "logbook_preview=1", "modSettings=1", "sql_log=0"}));
+}
+
+void TestBackup::settingsSqlTraceFollowsAtOnce() {
+    start();
+    const QString log = m_app->home->dataHome() + QStringLiteral("/sql-log.txt");
+    SqlTrace::instance().setFileName(log);
+    auto setSqlLog = [this](bool on) {
+        m_app->dialogs->modalScripts.append([on](QDialog* window) {
+            child<QCheckBox>(window, "cb_sql_log")->setChecked(on);
+            click(window, "btn_save");
+        });
+        trigger("Settings1");
+    };
+
+    setSqlLog(true);
+    QVERIFY(SqlTrace::instance().isActive());
+    m_app->module->FindCalendarLink(1, 1);
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("link_type=1"));
+    file.close();
+
+    setSqlLog(false);
+    QVERIFY(!SqlTrace::instance().isActive());
+    const qint64 size = QFileInfo(log).size();
+    m_app->module->FindCalendarLink(2, 2);
+    QCOMPARE(QFileInfo(log).size(), size);
+}
+
+void TestBackup::backupWindowRunsWithTheFolderShown() {
+    start();
+    const QString saved = m_app->home->dataHome() + QStringLiteral("/saved");
+    QDir().mkpath(saved);
+    m_app->home->writeSetting(QStringLiteral("backup_folder"), saved);
+    m_app->dialogs->folders = {backupFolder()};
+    m_app->dialogs->modalScripts.append([this, saved](QDialog* window) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Backup"));
+        auto* status = child<QLabel>(window, "l_backup");
+        QVERIFY(status->isHidden());
+        QCOMPARE(child<QLineEdit>(window, "e_backup_folder")->text(), saved);
+        emit child<LinkLabel>(window, "lb_select_folder")->clicked();
+        QCOMPARE(child<QLineEdit>(window, "e_backup_folder")->text(), backupFolder());
+        click(window, "btn_run");
+        QVERIFY(!status->isHidden());
+        QCOMPARE(status->text(), QStringLiteral("Backup Finished Successfully."));
+        QVERIFY(window->result() != 1);
+        click(window, "btn_cancel");
+    });
+    trigger("Backup1");
+    QCOMPARE(m_app->dialogs->texts("folder"), QStringList{"Select Backup Folder"});
+    QCOMPARE(registerOf(backupFolder() + QStringLiteral("/horsedata.db3")),
+             registerOf(m_app->home->dataFile()));
+    QVERIFY(!QFile::exists(saved + QStringLiteral("/horsedata.db3")));
+    // "Close" discarded the folder change.
+    QCOMPARE(storedSettings(), QStringList{"backup_folder=" + saved});
+    QVERIFY(m_app->dialogs->texts("message").isEmpty());
+}
+
+void TestBackup::backupWindowSaveTakesEffectAtOnce() {
+    start();
+    m_app->dialogs->modalScripts.append([this](QDialog* window) {
+        QVERIFY(!child<QCheckBox>(window, "cb_autoBackup")->isChecked());
+        child<QCheckBox>(window, "cb_autoBackup")->setChecked(true);
+        child<QLineEdit>(window, "e_backup_folder")->setText(backupFolder());
+        click(window, "btn_ok");
+    });
+    trigger("Backup1");
+    QCOMPARE(storedSettings(), (QStringList{"backup_auto=1", "backup_folder=" + backupFolder()}));
+    QVERIFY(m_app->module->BackupOnExit);
+    QCOMPARE(m_app->module->GetBackupFolder(), backupFolder());
+}
+
+void TestBackup::backupRefusals_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("empty folder") << "" << QStringList();
+    QTest::newRow("missing folder") << "%home/nowhere" << QStringList();
+    QTest::newRow("the data folder itself")
+        << "%home/Hoofmark/Data"
+        << QStringList{"Can't copy file to location: %home/Hoofmark/Data/horsedata.db3"};
+    QTest::newRow("the data folder by another path")
+        << "%home/Hoofmark/Reports/../Data/"
+        << QStringList{"Can't copy file to location: "
+                       "%home/Hoofmark/Reports/../Data//horsedata.db3"};
+}
+
+void TestBackup::backupRefusals() {
+    QFETCH(QString, folder);
+    QFETCH(QStringList, messages);
+    start();
+    const QString home = m_app->home->dataHome();
+    folder.replace(QStringLiteral("%home"), home);
+    messages.replaceInStrings(QStringLiteral("%home"), home);
+    const QByteArray before = fileHash(m_app->home->dataFile());
+    m_app->dialogs->modalScripts.append([folder](QDialog* window) {
+        child<QLineEdit>(window, "e_backup_folder")->setText(folder);
+        click(window, "btn_run");
+        QCOMPARE(child<QLabel>(window, "l_backup")->text(), QStringLiteral("Error in backup! "));
+    });
+    trigger("Backup1");
+    QCOMPARE(m_app->dialogs->texts("message"), messages);
+    QCOMPARE(fileHash(m_app->home->dataFile()), before);
+    QCOMPARE(QDir(m_app->home->appFolder() + QStringLiteral("/Data")).entryList(QDir::Files),
+             QStringList{"horsedata.db3"});
+    // The data file stays writable.
+    RecordSet* horses = m_app->module->ZQueryHorses;
+    horses->setValue(QStringLiteral("markings"), QStringLiteral("still writable"));
+    horses->post();
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        QStringLiteral("SELECT markings FROM horse_info WHERE id_horse=1")),
+             QStringList{"still writable"});
+}
+
+void TestBackup::failedBackupKeepsEarlierCopy_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only folder") << true;
+    QTest::newRow("disk full during the copy") << false;
+}
+
+void TestBackup::failedBackupKeepsEarlierCopy() {
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    start(true, QStringLiteral("UPDATE horse_info SET image=zeroblob(200000) WHERE id_horse=1"));
+    const QString copy = backupFolder() + QStringLiteral("/horsedata.db3");
+    QVERIFY(m_app->module->BackupDataFile(backupFolder()));
+    const QByteArray earlier = fileHash(copy);
+    execSql(m_app->home->dataFile(), QStringLiteral("UPDATE horse_info SET markings='changed'"));
+
+    bool done = true;
+    if (readOnlyFolder) {
+        QFile::setPermissions(backupFolder(), QFile::ReadOwner | QFile::ExeOwner);
+        done = m_app->module->BackupDataFile(backupFolder());
+        QFile::setPermissions(backupFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else {
+        FileSizeLimit limit(64 * 1024);
+        done = m_app->module->BackupDataFile(backupFolder());
+    }
+    QVERIFY(!done);
+    QCOMPARE(m_app->dialogs->texts("message"), QStringList{"Can't copy file to location: " + copy});
+    QCOMPARE(fileHash(copy), earlier);
+    QCOMPARE(QDir(backupFolder()).entryList(QDir::Files), QStringList{"horsedata.db3"});
+}
+
+void TestBackup::backupShowsProgressInSteps() {
+    // Large enough for the copy to take several steps.
+    start(true, QStringLiteral("UPDATE horse_info SET image=zeroblob(6000000) WHERE id_horse=1"));
+    QVERIFY(m_app->module->BackupDataFile(backupFolder()));
+    QCOMPARE(m_app->dialogs->texts("progress"),
+             QStringList{"Backing up the data file to " + backupFolder()});
+    const QStringList& steps = m_app->dialogs->progressSteps;
+    QVERIFY2(steps.size() >= 2, qPrintable(steps.join(' ')));
+    const int total = steps.last().section(u'/', 1).toInt();
+    QCOMPARE(steps.last(), QStringLiteral("%1/%1").arg(total));
+    for (int i = 1; i < steps.size(); ++i)
+        QVERIFY(steps.at(i).section(u'/', 0, 0).toInt() >
+                steps.at(i - 1).section(u'/', 0, 0).toInt());
+    const QString copy = backupFolder() + QStringLiteral("/horsedata.db3");
+    QCOMPARE(QFileInfo(copy).size(), QFileInfo(m_app->home->dataFile()).size());
+    QCOMPARE(dataFileProblem(copy, true), QString());
+    QCOMPARE(registerOf(copy), registerOf(m_app->home->dataFile()));
+}
+
+void TestBackup::startRecoveryFollowsYesAndNeedsAFile() {
+    start();
+    const QString chosen = makeBackup(QStringLiteral("Chosen"));
+    m_app->dialogs->files = {chosen};
+    m_app->dialogs->modalScripts.append([chosen](QDialog* window) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Recovery"));
+        auto* run = child<QPushButton>(window, "btn_run");
+        auto* yes = child<QCheckBox>(window, "cb_yes");
+        auto* edit = child<QLineEdit>(window, "e_backup_folder");
+        auto* error = child<QLabel>(window, "l_error");
+        QVERIFY(!run->isEnabled());
+        QVERIFY(error->isHidden());
+        yes->setChecked(true);
+        QVERIFY(run->isEnabled());
+        yes->setChecked(false);
+        QVERIFY(!run->isEnabled());
+
+        yes->setChecked(true);
+        edit->setText(chosen + QStringLiteral(".missing"));
+        click(window, "btn_run");
+        QVERIFY(!error->isHidden());
+        QCOMPARE(error->text(), QStringLiteral("File Error!"));
+        QVERIFY(edit->styleSheet().contains(QStringLiteral("background")));
+        QCOMPARE(window->result(), 2);
+
+        emit child<LinkLabel>(window, "Label3")->clicked();
+        QCOMPARE(edit->text(), chosen);
+        QVERIFY(error->isHidden());
+        QVERIFY(edit->styleSheet().isEmpty());
+        click(window, "btn_run");
+        QCOMPARE(window->result(), 1);
+    });
+    m_app->dialogs->answers = {2}; // the overwrite question
+    trigger("RestoreBackup1");
+    QCOMPARE(m_app->dialogs->texts("file"), QStringList{"Select"});
+    QCOMPARE(m_app->dialogs->texts("message"),
+             QStringList{"Destination file exists, overwrite existing file? Click cancel to exit "
+                         "recovery"});
+    QCOMPARE(m_app->dialogs->shown.last().mode, 0);
+}
+
+void TestBackup::recoveryThatChangesNothing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("messages");
+    const QString question = QStringLiteral(
+        "Destination file exists, overwrite existing file? Click cancel to exit recovery");
+    QTest::newRow("missing file") << "missing" << QStringList{"Can't find file: %source"};
+    QTest::newRow("text file") << "text"
+                               << QStringList{"Can't recover from %source: it is not an SQLite "
+                                              "database (file is not a database). Nothing was "
+                                              "changed."};
+    QTest::newRow("database without horse_info")
+        << "foreign"
+        << QStringList{"Can't recover from %source: it has no horse_info table. Nothing was "
+                       "changed."};
+    QTest::newRow("damaged database")
+        << "damaged" << QStringList{question, "Can't recover from %source: it is damaged"};
+    QTest::newRow("cancel at the overwrite question") << "cancel" << QStringList{question};
+    QTest::newRow("disk full during the copy")
+        << "full" << QStringList{question, "Can't copy file to location: %data  disk I/O error"};
+}
+
+void TestBackup::recoveryThatChangesNothing() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, messages);
+    start(true, QStringLiteral("UPDATE horse_info SET image=zeroblob(300000) WHERE id_horse=2"));
+    QString source = m_app->home->dataHome() + QStringLiteral("/chosen.db3");
+    if (kind == QLatin1String("text")) {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Bramble, Duke, Pepper\n").repeated(200));
+    } else if (kind == QLatin1String("foreign")) {
+        createDatabase(source, QStringLiteral("CREATE TABLE horses (name TEXT)"));
+    } else if (kind == QLatin1String("damaged")) {
+        source = makeBackup(QStringLiteral("Damaged"));
+        // Scribble over the last pages, which hold the picture's overflow
+        // chain: the schema still reads, the structure check fails.
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 pageSize = 4096;
+        for (qint64 offset = file.size() - 8 * pageSize; offset < file.size(); offset += pageSize) {
+            file.seek(offset);
+            file.write(QByteArray(64, '\xa5'));
+        }
+    } else if (kind != QLatin1String("missing")) {
+        source = makeBackup(QStringLiteral("Other"));
+    }
+    if (kind == QLatin1String("cancel"))
+        m_app->dialogs->answers = {2};
+    const QString dataFile = m_app->home->dataFile();
+    messages.replaceInStrings(QStringLiteral("%source"), source);
+    messages.replaceInStrings(QStringLiteral("%data"), dataFile);
+    const QByteArray before = fileHash(dataFile);
+
+    m_app->dialogs->modalScripts.append([source](QDialog* window) {
+        child<QLineEdit>(window, "e_backup_folder")->setText(source);
+        child<QCheckBox>(window, "cb_yes")->setChecked(true);
+        // The window lets a missing file through here only to show what the
+        // data module does with it.
+        if (!QFile::exists(source))
+            window->done(1);
+        else
+            click(window, "btn_run");
+    });
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (kind == QLatin1String("full"))
+            limit = std::make_unique<FileSizeLimit>(256 * 1024);
+        trigger("RestoreBackup1");
+    }
+    QStringList shown = m_app->dialogs->texts("message");
+    if (kind == QLatin1String("damaged") && shown.size() == 2)
+        shown[1] = shown[1].section(u'(', 0, 0).trimmed();
+    QCOMPARE(shown, messages);
+    QVERIFY(m_app->dialogs->texts("box").isEmpty());
+    QCOMPARE(fileHash(dataFile), before);
+    QCOMPARE(QDir(m_app->home->appFolder() + QStringLiteral("/Data")).entryList(QDir::Files),
+             QStringList{"horsedata.db3"});
+    QVERIFY(m_app->module->IsConnected());
+    QCOMPARE(horsesInWindow(), (QStringList{"Bramble", "Duke", "Pepper"}));
+}
+
+void TestBackup::recoveryShowsRecoveredRegisterAndKeepsReplacedFile() {
+    start();
+    const QString chosen = makeBackup(QStringLiteral("Recovered"));
+    execSql(chosen, QStringLiteral("DELETE FROM horse_info WHERE id_horse=3;"
+                                   "DELETE FROM farrier WHERE horse_id=1 AND id>(SELECT min(id) "
+                                   "FROM farrier WHERE horse_id=1)"));
+    const QByteArray replacedBefore = fileHash(m_app->home->dataFile());
+    // Typing not yet saved goes into the file being replaced.
+    m_app->module->ZQueryHorses->setValue(QStringLiteral("markings"), QStringLiteral("typed"));
+
+    m_app->dialogs->modalScripts.append([chosen](QDialog* window) {
+        child<QLineEdit>(window, "e_backup_folder")->setText(chosen);
+        child<QCheckBox>(window, "cb_yes")->setChecked(true);
+        click(window, "btn_run");
+    });
+    trigger("RestoreBackup1");
+
+    const QString dataDir = m_app->home->appFolder() + QStringLiteral("/Data/");
+    const QStringList files = QDir(dataDir).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(files.first(), QStringLiteral("horsedata-before-recovery-") +
+                                files.first().mid(26, 15) + QStringLiteral(".db3"));
+    QVERIFY(QDateTime::fromString(files.first().mid(26, 15), QStringLiteral("yyyyMMdd-HHmmss"))
+                .isValid());
+    QCOMPARE(files.last(), QStringLiteral("horsedata.db3"));
+    const QString kept = dataDir + files.first();
+    QCOMPARE(m_app->dialogs->texts("box"),
+             QStringList{"Recovery Success!\nThe replaced data file is kept as " + kept});
+    QCOMPARE(m_app->dialogs->texts("message").size(), 1); // the overwrite question
+    QVERIFY(fileHash(kept) != replacedBefore);
+    QCOMPARE(selectRows(kept, QStringLiteral("SELECT stable_name, markings FROM horse_info "
+                                             "ORDER BY id_horse"))
+                 .first(),
+             QStringLiteral("Bramble|typed"));
+    QCOMPARE(registerOf(m_app->home->dataFile()), registerOf(chosen));
+
+    // The recovered register shows at once, with its own care records.
+    QVERIFY(m_app->module->IsConnected());
+    QCOMPARE(horsesInWindow(), (QStringList{"Recovered1", "Recovered2"}));
+    QCOMPARE(m_app->module->GetHorseName(), QStringLiteral("Recovered1"));
+    QCOMPARE(m_app->module->ZQueryFarrier->rowCount(), 1);
+    QVERIFY(m_app->module->ZQWormers->isOpen());
+    QCOMPARE(m_app->form->findChild<QLineEdit*>(QStringLiteral("DBEdit1"))->text(),
+             QStringLiteral("Recovered1"));
+
+    // And it is the file later changes go to.
+    m_app->module->ZQueryHorses->setValue(QStringLiteral("markings"), QStringLiteral("after"));
+    m_app->module->ZQueryHorses->post();
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        QStringLiteral("SELECT markings FROM horse_info WHERE id_horse=1")),
+             QStringList{"after"});
+}
+
+void TestBackup::recoveryOntoMachineWithoutDataFolder() {
+    TestHome home;
+    ScriptedDialogs* dialogs = ScriptedDialogs::install();
+    const QString chosen = home.dataHome() + QStringLiteral("/chosen.db3");
+    createDatabase(chosen,
+                   QStringLiteral("CREATE TABLE horse_info (id_horse INTEGER PRIMARY KEY, "
+                                  "stable_name TEXT); INSERT INTO horse_info VALUES (1, 'Lone')"));
+    TDModule module;
+    QVERIFY(!module.SystemOk);
+    dialogs->shown.clear();
+
+    module.RecoverDataFile(chosen);
+    QCOMPARE(
+        dialogs->allTexts(),
+        (QStringList{"progress: Recovering the data file from " + chosen,
+                     "box: Recovery Success!\nStart Hoofmark again to use the recovered data."}));
+    QCOMPARE(selectRows(home.dataFile(), QStringLiteral("SELECT * FROM horse_info")),
+             QStringList{"1|Lone"});
+    QCOMPARE(QDir(home.appFolder() + QStringLiteral("/Data")).entryList(QDir::Files),
+             QStringList{"horsedata.db3"});
+    QVERIFY(!module.IsConnected());
+}
+
+QTEST_MAIN(TestBackup)
+#include "test_backup.moc"
