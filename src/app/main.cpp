@@ -1,5 +1,6 @@
 #include "AddressBookWin.h"
 #include "DModuleWin.h"
+#include "DueWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "QtDialogs.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         auto addressBook = std::make_unique<TAddressBookForm>(mainForm.get());
         auto contactPicker = std::make_unique<TSelectContactFrom>(mainForm.get());
         mainForm->show();
+        TDueForm::ShowAtStartup(mainForm.get());
         result = app.exec();
         // Windows go in the reverse order of their creation, the data module
         // last: its exit sequence still needs the message window.

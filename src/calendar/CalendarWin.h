@@ -45,6 +45,7 @@ private:
     void btn_newClick();
     void btn_editClick();
     void btn_deleteClick();
+    void btn_exportClick();
     void showEntries(const QString& sql);
 
     RecordSet* m_list;

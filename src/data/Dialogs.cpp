@@ -14,6 +14,10 @@ public:
     void errorBox(const QString& text) override { qWarning().noquote() << "Error:" << text; }
     int runModal(QDialog*) override { return 2; }
     QString openFileName(const QString&, const QString&) override { return QString(); }
+    QString saveFileName(const QString&, const QString&, const QString&) override {
+        return QString();
+    }
+    QString folderName(const QString&) override { return QString(); }
     void openUrl(const QUrl&) override {}
 };
 

@@ -3,11 +3,14 @@
 #include "AboutWin.h"
 #include "AddressBookWin.h"
 #include "Bindings.h"
+#include "CsvExportWin.h"
 #include "CalendarWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "Dialogs.h"
+#include "DueWin.h"
 #include "EditCalendarWin.h"
+#include "ExportFile.h"
 #include "Encodings.h"
 #include "LinkLabel.h"
 #include "NamedButton.h"
@@ -88,6 +91,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     connect(AdvTabWindow, &QTabWidget::currentChanged, this, &TMainForm::AdvTabWindowChanging);
     connect(DModule, &TDModule::activePageRefreshRequested, this,
             &TMainForm::RefreshActivePageState);
+    onSignal(DueEvents::instance(), &DueEvents::listChanged, this, [this] { RefreshDueCount(); });
+    onSignal(DueEvents::instance(), &DueEvents::vaccinationWanted, this,
+             [this](int horseId, int vaccinationId) { showVaccination(horseId, vaccinationId); });
     FormCreate();
 }
 
@@ -103,7 +109,8 @@ QWidget* TMainForm::buildToolbar() {
     } buttons[] = {{"Add Horse", "btn_horse_new", &TMainForm::btn_newClick},
                    {"Address Book", "btn_addressbook", &TMainForm::btn_addressbookClick},
                    {"Log Book", "btn_Day_Log", nullptr},
-                   {"Calendar", "btn_todo", &TMainForm::btn_todoClick}};
+                   {"Calendar", "btn_todo", &TMainForm::btn_todoClick},
+                   {"Due", "btn_due", &TMainForm::btn_dueClick}};
     for (const auto& b : buttons) {
         QPushButton* button = makeButton(QLatin1String(b.caption), b.name, panel);
         button->setMinimumSize(110, 34);
@@ -112,6 +119,8 @@ QWidget* TMainForm::buildToolbar() {
             onClick(button, [this, h = b.handler] { (this->*h)(); });
         layout->addWidget(button);
     }
+    btn_due = panel->findChild<QPushButton*>(QStringLiteral("btn_due"));
+    btn_due->setToolTip(QStringLiteral("What is due and overdue across all horses"));
     layout->addStretch();
     QPushButton* exit = makeButton(QStringLiteral("Exit"), "btn_exit", panel);
     exit->setMinimumSize(90, 34);
@@ -270,6 +279,16 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
     }
     if (decl.reloadsEventClasses)
         onSignal(built.grid, &QAbstractItemView::clicked, this, [this] { DBAdvEventGridClick(); });
+    auto* exportRows = new QAction(QStringLiteral("Export to CSV..."), built.grid);
+    exportRows->setObjectName(QStringLiteral("ExportRows1"));
+    onTrigger(exportRows, [&decl] {
+        ExportRowsToCsv(DModule->*decl.query,
+                        ExportFile::namePart(QString::fromLatin1(decl.table) + u'-' +
+                                             DModule->GetHorseName()) +
+                            QStringLiteral(".csv"));
+    });
+    built.grid->addAction(exportRows);
+    built.grid->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TMainForm::wireSubList(const SubListSpec& decl, QWidget* page) {
@@ -315,6 +334,8 @@ void TMainForm::buildMenu() {
         {"&System", "&Backup", "Backup1", nullptr},
         {"&System", "Recovery", "RestoreBackup1", nullptr},
         {"&System", "-", nullptr, nullptr},
+        {"&System", "Export to CSV...", "ExportCsv1", &TMainForm::ExportCsv1Click},
+        {"&System", "-", nullptr, nullptr},
         {"&System", "&Exit", "Exit1", &TMainForm::btn_exitClick},
         {"&Horses", "&New", "New1", &TMainForm::btn_newClick},
         {"&Horses", "&Search", "Search1", nullptr},
@@ -331,6 +352,7 @@ void TMainForm::buildMenu() {
         {"&Reports", "&Weight Chart", "WeightChart1", nullptr},
         {"&Calendar", "&Add", "oDoList1", &TMainForm::oDoList1Click},
         {"&Calendar", "&View Calendar", "ViewCalendar1", &TMainForm::btn_todoClick},
+        {"&Calendar", "Due and Overdue", "DueAndOverdue1", &TMainForm::btn_dueClick},
         {"&Help", "&About", "About1", &TMainForm::About1Click},
     };
     QMenu* menu = nullptr;
@@ -359,6 +381,7 @@ void TMainForm::FormCreate() {
     AdvTabWindow->setCurrentIndex(0);
     SetHorsePresent(DModule->GetHorseId() != -1);
     DBHorseImageThumbs->pictureModel()->reload();
+    runReportingErrors([this] { RefreshDueCount(); });
 }
 
 void TMainForm::AdvTabWindowChanging(int pageIndex) {
@@ -446,6 +469,13 @@ void TMainForm::Button1Click() {
     horses->setCurrentRow(selected);
 }
 
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Entries may have been made, changed or done in another window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        runReportingErrors([this] { RefreshDueCount(); });
+}
+
 void TMainForm::btn_exitClick() {
     close();
 }
@@ -499,6 +529,29 @@ void TMainForm::btn_todoClick() {
 
 void TMainForm::oDoList1Click() {
     (new TEditCalendarForm(this))->OpenEntry(0, true);
+}
+
+void TMainForm::btn_dueClick() {
+    TDueForm::Open(this);
+}
+
+void TMainForm::RefreshDueCount() {
+    const qsizetype count = TDueForm::CurrentItems().size();
+    btn_due->setText(count > 0 ? QStringLiteral("Due (%1)").arg(count) : QStringLiteral("Due"));
+}
+
+void TMainForm::showVaccination(int horseId, int vaccinationId) {
+    DModule->GotoHorse(horseId);
+    if (DModule->GetHorseId() != horseId)
+        return;
+    AdvTabWindow->setCurrentIndex(LinkVaccination);
+    DModule->ZQueryVacc->locate(QStringLiteral("id"), vaccinationId);
+    raise();
+    activateWindow();
+}
+
+void TMainForm::ExportCsv1Click() {
+    ExportTablesToCsv(this);
 }
 
 void TMainForm::selectContactClick(const ContactPick& pick) {

@@ -32,8 +32,12 @@ public:
 
     bool NewHorsePending = false;
 
+    // Shows the number of due and overdue items on the toolbar's "Due".
+    void RefreshDueCount();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -60,6 +64,10 @@ private:
     void btn_addressbookClick();
     void btn_todoClick();
     void oDoList1Click();
+    void btn_dueClick();
+    void ExportCsv1Click();
+    // A due vaccination, shown on its horse's Vaccinations page.
+    void showVaccination(int horseId, int vaccinationId);
     // "Select.." on a care page: copies the picked contact into the record.
     void selectContactClick(const ContactPick& pick);
     // "Add Calendar" on a care page: one calendar entry per record.
@@ -83,6 +91,7 @@ private:
     QList<QWidget*> m_profileDetails;
     QAction* View1_horse;
     QAction* Print1_horse;
+    QPushButton* btn_due;
     std::vector<BuiltPage> m_carePages;
     // The bytes of the picture file chosen last with Select Photo.
     QByteArray image_horse;

@@ -33,6 +33,16 @@ QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }
 
+QString QtDialogs::saveFileName(const QString& caption, const QString& filter,
+                               const QString& suggested) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter,
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtDialogs::folderName(const QString& caption) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption);
+}
+
 void QtDialogs::openUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }

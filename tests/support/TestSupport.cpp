@@ -43,6 +43,16 @@ QString ScriptedDialogs::openFileName(const QString& caption, const QString&) {
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 
+QString ScriptedDialogs::saveFileName(const QString& caption, const QString&, const QString&) {
+    shown.append({QStringLiteral("save"), caption, 0});
+    return saveFiles.isEmpty() ? QString() : saveFiles.takeFirst();
+}
+
+QString ScriptedDialogs::folderName(const QString& caption) {
+    shown.append({QStringLiteral("folder"), caption, 0});
+    return folders.isEmpty() ? QString() : folders.takeFirst();
+}
+
 void ScriptedDialogs::openUrl(const QUrl& url) {
     shown.append({QStringLiteral("url"), url.toString(), 0});
 }

@@ -13,7 +13,7 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "box", "error", "url"
+        QString kind; // "message", "box", "error", "url", "file", "save", "folder"
         QString text;
         int mode = 0;
     };
@@ -26,6 +26,9 @@ public:
     void errorBox(const QString& text) override;
     int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& filter,
+                         const QString& suggested) override;
+    QString folderName(const QString& caption) override;
     void openUrl(const QUrl& url) override;
 
     QStringList texts(const QString& kind) const;
@@ -36,6 +39,9 @@ public:
     QList<int> answers;
     // Files chosen in the next file dialogs; cancelled once they run out.
     QStringList files;
+    // Files to write and folders chosen in the next save and folder dialogs.
+    QStringList saveFiles;
+    QStringList folders;
     // What the user does in the next modal dialogs of the program, each given
     // the dialog; a dialog with no script left is cancelled.
     QList<std::function<void(QDialog*)>> modalScripts;
