@@ -4,9 +4,9 @@
 #include "DModuleWin.h"
 #include "Dialogs.h"
 #include "EditCalendarWin.h"
+#include "Encodings.h"
 #include "ExportFile.h"
 #include "ICalendar.h"
-#include "Encodings.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
@@ -243,10 +243,9 @@ void TCalendarForm::btn_exportClick() {
         Dialogs::instance().messageBox(QStringLiteral("There are no listed entries to export."));
         return;
     }
-    const QString path = ExportFile::choose(QStringLiteral("Export Calendar"),
-                                            QStringLiteral("iCalendar files (*.ics)"),
-                                            QStringLiteral("hoofmark-calendar.ics"),
-                                            QStringLiteral(".ics"));
+    const QString path = ExportFile::choose(
+        QStringLiteral("Export Calendar"), QStringLiteral("iCalendar files (*.ics)"),
+        QStringLiteral("hoofmark-calendar.ics"), QStringLiteral(".ics"));
     if (path.isEmpty())
         return;
     const QList<ICalendar::Entry> entries = ICalendar::readEntries(m_list->connection(), keys);

@@ -3,14 +3,13 @@
 #include "AboutWin.h"
 #include "AddressBookWin.h"
 #include "Bindings.h"
-#include "CsvExportWin.h"
 #include "CalendarWin.h"
+#include "CsvExportWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "Dialogs.h"
 #include "DueWin.h"
 #include "EditCalendarWin.h"
-#include "ExportFile.h"
 #include "Encodings.h"
 #include "LinkLabel.h"
 #include "NamedButton.h"
@@ -283,9 +282,7 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
     exportRows->setObjectName(QStringLiteral("ExportRows1"));
     onTrigger(exportRows, [&decl] {
         ExportRowsToCsv(DModule->*decl.query,
-                        ExportFile::namePart(QString::fromLatin1(decl.table) + u'-' +
-                                             DModule->GetHorseName()) +
-                            QStringLiteral(".csv"));
+                        QString::fromLatin1(decl.table) + u'-' + DModule->GetHorseName());
     });
     built.grid->addAction(exportRows);
     built.grid->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -333,7 +330,6 @@ void TMainForm::buildMenu() {
         {"&System", "-", nullptr, nullptr},
         {"&System", "&Backup", "Backup1", nullptr},
         {"&System", "Recovery", "RestoreBackup1", nullptr},
-        {"&System", "-", nullptr, nullptr},
         {"&System", "Export to CSV...", "ExportCsv1", &TMainForm::ExportCsv1Click},
         {"&System", "-", nullptr, nullptr},
         {"&System", "&Exit", "Exit1", &TMainForm::btn_exitClick},

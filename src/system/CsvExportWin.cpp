@@ -82,13 +82,13 @@ void ExportTablesToCsv(QWidget* parent) {
                                        .arg(QDir::toNativeSeparators(folder)));
 }
 
-void ExportRowsToCsv(RecordSet* records, const QString& suggestedName) {
+void ExportRowsToCsv(RecordSet* records, const QString& title) {
     if (!records->isOpen())
         return;
     records->post();
-    const QString path =
-        ExportFile::choose(QStringLiteral("Export to CSV"), QStringLiteral("CSV files (*.csv)"),
-                           suggestedName, QStringLiteral(".csv"));
+    const QString path = ExportFile::choose(
+        QStringLiteral("Export to CSV"), QStringLiteral("CSV files (*.csv)"),
+        ExportFile::namePart(title) + QStringLiteral(".csv"), QStringLiteral(".csv"));
     if (!path.isEmpty())
         ExportFile::write(path, Csv::recordSet(records));
 }

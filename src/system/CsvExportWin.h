@@ -9,5 +9,6 @@ class RecordSet;
 // after it, into a folder the user picks, with progress and a Cancel button.
 void ExportTablesToCsv(QWidget* parent);
 
-// A grid's "Export to CSV...": the rows the record set holds, into one file.
-void ExportRowsToCsv(RecordSet* records, const QString& suggestedName);
+// A grid's "Export to CSV...": the rows the record set holds, into one file
+// whose suggested name is made from the title.
+void ExportRowsToCsv(RecordSet* records, const QString& title);

@@ -34,7 +34,7 @@ QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
 }
 
 QString QtDialogs::saveFileName(const QString& caption, const QString& filter,
-                               const QString& suggested) {
+                                const QString& suggested) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter,
                                         nullptr, QFileDialog::DontConfirmOverwrite);
 }
