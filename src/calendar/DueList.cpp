@@ -25,22 +25,27 @@ DueItem::Group groupOf(const QDate& date, const QDate& today) {
 } // namespace
 
 QString DueList::calendarSql(const QDate& last) {
+    // Entries plainly marked done are left out here, so that years of done
+    // entries are never read; the rest are read as booleans are.
     return QStringLiteral("SELECT key,subject,due_date,time,contact,complete FROM calendar "
-                          "WHERE due_date<=") +
-           dayLiteral(last);
+                          "WHERE due_date<=%1 AND (complete IS NULL OR "
+                          "upper(complete) NOT IN ('Y','YES','T','TRUE','1'))")
+        .arg(dayLiteral(last));
 }
 
 QString DueList::vaccinationSql(const QDate& last) {
-    // A later vaccination of the same type for the same horse supersedes an
-    // earlier one; on the same day the later row does. Horses that were
-    // deleted are shown nowhere, so neither are their vaccinations.
-    return QStringLiteral("SELECT v.id,v.horse_id,h.stable_name,t.name,v.next_due,v.vet_name "
-                          "FROM vaccination v "
-                          "JOIN horse_info h ON h.id_horse=v.horse_id "
-                          "LEFT JOIN vaccination_type t ON t.id=v.type_id "
-                          "WHERE v.next_due<=%1 AND NOT EXISTS (SELECT 1 FROM vaccination w "
-                          "WHERE w.horse_id=v.horse_id AND w.type_id IS v.type_id "
-                          "AND (w.date>v.date OR (w.date=v.date AND w.id>v.id)))")
+    // The latest vaccination of each type for each horse: a later one of the
+    // same type supersedes it, and on the same day the later row does.
+    // Horses that were deleted are shown nowhere, so neither are their
+    // vaccinations.
+    return QStringLiteral(
+               "SELECT v.id,v.horse_id,h.stable_name,t.name,v.next_due,v.vet_name "
+               "FROM (SELECT id,horse_id,type_id,next_due,vet_name,row_number() OVER "
+               "(PARTITION BY horse_id,type_id ORDER BY date DESC,id DESC) AS newest "
+               "FROM vaccination) v "
+               "JOIN horse_info h ON h.id_horse=v.horse_id "
+               "LEFT JOIN vaccination_type t ON t.id=v.type_id "
+               "WHERE v.newest=1 AND v.next_due<=%1")
         .arg(dayLiteral(last));
 }
 
