@@ -23,7 +23,7 @@
 namespace {
 
 const char* const Headers[] = {"Date", "Time", "Horse", "Subject", "Contact"};
-constexpr int ColumnWidths[] = {110, 80, 130, 340, 180};
+constexpr int ColumnWidths[] = {150, 80, 130, 320, 180};
 const QString StartupSetting = QStringLiteral("due_startup");
 
 QPointer<TDueForm>& openForm() {
