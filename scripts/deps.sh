@@ -9,7 +9,7 @@ packages=(
   libgl-dev libsqlite3-dev libkainjow-mustache-dev
   libbenchmark-dev
   fonts-dejavu-core fontconfig
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick poppler-utils
 )
 
 missing=()

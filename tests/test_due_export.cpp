@@ -433,7 +433,7 @@ void TestDueExport::csvExportAsksBeforeReplacing() {
 void TestDueExport::gridExportWritesShownRows() {
     QTemporaryDir folder;
     const QString path = folder.filePath("star-vaccinations");
-    m_app->dialogs->saveFiles = {path};
+    m_app->dialogs->files = {path};
     // Typing not yet saved is part of what is exported.
     DModule->ZQueryVacc->setValue(QStringLiteral("vet_name"), QStringLiteral("Dr New, MRCVS"));
     QWidget* page = child(m_app->form.get(), "AdvTabVaccinations");
@@ -454,7 +454,7 @@ void TestDueExport::gridExportWritesShownRows() {
     QCOMPARE(m_app->dialogs->texts("message"), QStringList());
 
     // The same name again: the existing file is replaced only when agreed.
-    m_app->dialogs->saveFiles = {path + ".csv"};
+    m_app->dialogs->files = {path};
     m_app->dialogs->answers = {2};
     child<QAction>(page, "ExportRows1")->trigger();
     QCOMPARE(m_app->dialogs->texts("message").size(), 1);
@@ -475,7 +475,7 @@ void TestDueExport::icsExportFoldsAndEscapes() {
     TCalendarForm calendar;
     QTemporaryDir folder;
     const QString path = folder.filePath("yard");
-    m_app->dialogs->saveFiles = {path, path + ".ics"};
+    m_app->dialogs->files = {path, path};
     QTest::mouseClick(child<QPushButton>(&calendar, "btn_export"), Qt::LeftButton);
     const QByteArray bytes = readFile(path + ".ics");
     QVERIFY(!bytes.isEmpty());

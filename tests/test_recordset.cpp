@@ -28,6 +28,10 @@ private slots:
     void columnTypesAndWidthsFromDeclaredTypes();
     void lookupColumnFollowsKeyAndCutsToWidth();
     void traceFollowsSwitchAtOnce();
+    void readOnlyReadsStatementAsWritten_data();
+    void readOnlyReadsStatementAsWritten();
+    void readOnlyTakesColumnTypesFromStatement();
+    void readOnlyRefusesEveryChange();
 
 private:
     std::unique_ptr<RecordSet> farrierQuery();
@@ -292,6 +296,106 @@ void TestRecordSet::traceFollowsSwitchAtOnce() {
         " cat: Execute, proto: sqlite-3, msg: SELECT * FROM farrier WHERE horse_id=1")));
     QCOMPARE(lines.filter(QStringLiteral("SELECT * FROM farrier")).size(), 1);
     trace.setFileName(QStringLiteral("sql-log.txt"));
+}
+
+void TestRecordSet::readOnlyReadsStatementAsWritten_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("params");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("join") << QStringLiteral(
+                                 "SELECT h.stable_name, f.farrier_name FROM farrier f "
+                                 "JOIN horse_info h ON h.id_horse = f.horse_id ORDER BY f.id")
+                          << QVariantList{}
+                          << QStringList{"Bramble|Tom", "Bramble|Ann", "Bramble|Joe",
+                                         "Clover|Other horse"};
+    QTest::newRow("distinct") << QStringLiteral(
+                                     "SELECT DISTINCT horse_id FROM farrier ORDER BY horse_id")
+                              << QVariantList{} << QStringList{"1", "2"};
+    QTest::newRow("group by") << QStringLiteral("SELECT horse_id, COUNT(*) AS visits FROM farrier "
+                                                "GROUP BY horse_id ORDER BY horse_id")
+                              << QVariantList{} << QStringList{"1|3", "2|1"};
+    QTest::newRow("sub-select") << QStringLiteral("SELECT stable_name, (SELECT COUNT(*) FROM "
+                                                  "farrier WHERE horse_id = id_horse) AS visits "
+                                                  "FROM horse_info ORDER BY id_horse")
+                                << QVariantList{} << QStringList{"Bramble|3", "Clover|1"};
+    // Typed text reaches the statement only as a bound value, quotes and all.
+    QTest::newRow("bound pattern")
+        << QStringLiteral(
+               "SELECT stable_name FROM horse_info WHERE stable_name LIKE ? ORDER BY id_horse")
+        << QVariantList{QStringLiteral("%l%")} << QStringList{"Bramble", "Clover"};
+    QTest::newRow("bound quote")
+        << QStringLiteral("SELECT stable_name FROM horse_info WHERE stable_name LIKE ?")
+        << QVariantList{QStringLiteral("' OR 1=1 --")} << QStringList{};
+    QTest::newRow("bound number and text")
+        << QStringLiteral(
+               "SELECT farrier_name FROM farrier WHERE horse_id = ? AND notes <> ? ORDER BY id")
+        << QVariantList{1, QStringLiteral("second")} << QStringList{"Tom", "Joe"};
+}
+
+void TestRecordSet::readOnlyReadsStatementAsWritten() {
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, params);
+    QFETCH(QStringList, rows);
+    execSql(m_file, QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES "
+                                   "(1, 'Bramble'), (2, 'Clover')"));
+    RecordSet query(m_connection, QStringLiteral("ZQReport"));
+    query.setReadOnly(true);
+    query.setSql(sql);
+    query.setParams(params);
+    query.open();
+
+    QStringList read;
+    for (int row = 0; row < query.rowCount(); ++row) {
+        QStringList values;
+        for (int column = 0; column < query.columnCount(); ++column)
+            values.append(query.value(row, column).toString());
+        read.append(values.join(u'|'));
+    }
+    QCOMPARE(read, rows);
+    QVERIFY(query.tableName().isEmpty());
+}
+
+void TestRecordSet::readOnlyTakesColumnTypesFromStatement() {
+    RecordSet query(m_connection, QStringLiteral("ZQReport"));
+    query.setReadOnly(true);
+    query.setSql(QStringLiteral("SELECT DISTINCT f.farrier_name, f.date, f.shoe, f.total, "
+                                "COUNT(*) AS visits FROM farrier f GROUP BY f.farrier_name"));
+    query.open();
+
+    QCOMPARE(query.columnCount(), 5);
+    QCOMPARE(query.column(0).type, ColumnType::Text);
+    QCOMPARE(query.column(0).width, 45);
+    QCOMPARE(query.column(1).type, ColumnType::DateTime);
+    QCOMPARE(query.column(2).type, ColumnType::Boolean);
+    QCOMPARE(query.column(3).width, 9);
+    QCOMPARE(query.column(4).type, ColumnType::Other);
+    QCOMPARE(query.column(4).name, QStringLiteral("visits"));
+    QVERIFY(query.rowKey(0).isNull());
+}
+
+void TestRecordSet::readOnlyRefusesEveryChange() {
+    RecordSet query(m_connection, QStringLiteral("ZQReport"));
+    query.setReadOnly(true);
+    query.setSql(QStringLiteral("SELECT * FROM farrier ORDER BY id"));
+    query.open();
+    QSignalSpy editErrors(&query, &RecordSet::editError);
+
+    QVERIFY_THROWS_EXCEPTION(DataError,
+                             query.setValue(QStringLiteral("notes"), QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(DataError, query.edit());
+    QVERIFY_THROWS_EXCEPTION(DataError, query.append());
+    QVERIFY_THROWS_EXCEPTION(DataError, query.insert());
+    QVERIFY_THROWS_EXCEPTION(DataError, query.remove());
+    QCOMPARE(editErrors.count(), 4);
+    QCOMPARE(query.state(), RecordSet::State::Browse);
+    QCOMPARE(query.rowCount(), 4);
+    // Moving and posting still work: there is never anything to write.
+    query.post();
+    query.last();
+    QCOMPARE(query.text(QStringLiteral("farrier_name")), QStringLiteral("Other horse"));
+    QCOMPARE(selectRows(m_file, "SELECT COUNT(*) FROM farrier"), QStringList{"4"});
+    QCOMPARE(selectRows(m_file, "SELECT notes FROM farrier WHERE id=1"), QStringList{"first"});
 }
 
 QTEST_GUILESS_MAIN(TestRecordSet)

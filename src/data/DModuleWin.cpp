@@ -4,6 +4,7 @@
 #include "DataFileCopy.h"
 #include "Dialogs.h"
 #include "RecordSet.h"
+#include "Report.h"
 #include "SettingsStore.h"
 #include "SqlTrace.h"
 
@@ -324,21 +325,74 @@ void TDModule::PrintCategoryReport(int category, bool preview) {
         "training_detail.fr3",  "event_detail.fr3",   "feed_detail.fr3"};
     if (category < 1 || category > int(std::size(Templates)))
         return;
-    RunReport(QLatin1String(Templates[category - 1]), preview);
+    RunReport(ReportsDir + QLatin1String(Templates[category - 1]), preview);
 }
 
 void TDModule::PrintHorseReport(bool preview) {
-    RunReport(QStringLiteral("horse.fr3"), preview);
+    const QString path = ReportsDir + QStringLiteral("horse.fr3");
+    if (!reportExists(path))
+        return;
+    // The summary prints the latest record of each kind: the current row.
+    for (RecordSet* query : {ZQueryFarrier, ZQueryVets, ZQueryWormin, ZQueryVacc, ZQueryHealth,
+                             ZQueryTraining, ZQueryEvents, ZQueryInsurance, ZQueryDentist})
+        query->last();
+    RunReport(path, preview);
 }
 
-void TDModule::RunReport(const QString& templateName, bool) {
-    const QString path = ReportsDir + templateName;
-    if (!QFileInfo::exists(path)) {
-        WriteLog(QStringLiteral("E512 Can't find report: ") + path, true);
+bool TDModule::reportExists(const QString& path) {
+    if (QFileInfo::exists(path))
+        return true;
+    WriteLog(QStringLiteral("E512 Can't find report: ") + path, true);
+    return false;
+}
+
+void TDModule::RunReport(const QString& path, bool preview) {
+    if (!reportExists(path))
         return;
+    Report report = Report::fromFile(path);
+    OfferDataSets(report);
+    if (preview)
+        report.preview();
+    else
+        report.print();
+}
+
+void TDModule::OfferDataSets(Report& report) {
+    const std::pair<const char*, RecordSet*> dataSets[] = {
+        {"frxDBHorses", ZQueryHorses},       {"frxDBFarrier", ZQueryFarrier},
+        {"frxDBWorming", ZQueryWormin},      {"frxDBVacc", ZQueryVacc},
+        {"frxDBDentist", ZQueryDentist},     {"frxDBVets", ZQueryVets},
+        {"frxDBHealth", ZQueryHealth},       {"frxDBTraining", ZQueryTraining},
+        {"frxDBEvents", ZQueryEvents},       {"frxDBEvRecords", ZQEventRecords},
+        {"frxDBInsurance", ZQueryInsurance}, {"frxDBFeed", ZQueryFeed},
+        {"frxDBFeedItems", ZQFeedItems}};
+    for (const auto& [name, query] : dataSets) {
+        if (query->isOpen() && report.uses(QLatin1String(name)))
+            report.addDataSet(QLatin1String(name), *query);
     }
-    // Laying the template out on pages is the report engine's work; until it
-    // is there, an existing template prints nothing.
+    // The pages list one event's classes or one plan's feeds at a time; a
+    // report lists every event with its classes and every plan with its feeds.
+    const auto addChildren = [&](const char* master, const char* field, const char* table,
+                                 const char* key) {
+        if (!report.uses(QLatin1String(master)) || GetHorseId() < 0)
+            return;
+        RecordSet children(ZConnectSqlLite, QStringLiteral("ZQReportDetail"));
+        children.setReadOnly(true);
+        children.setSql(QStringLiteral("SELECT * FROM %1 WHERE horse_id=? ORDER BY id")
+                            .arg(QLatin1String(table)));
+        children.setParams({GetHorseId()});
+        children.open();
+        report.addDetail(QLatin1String(master), QLatin1String(field),
+                         ReportRows::fromRecordSet(children), QStringLiteral("id"),
+                         QLatin1String(key));
+    };
+    addChildren("frxDBEvents", "classes", "event_records", "event_id");
+    addChildren("frxDBFeed", "items", "feed_item", "feed_id");
+    // A horse's status by name: {{#status}}{{status_name}}{{/status}}.
+    if (report.uses(QStringLiteral("frxDBHorses")) && ZQueryHorseStatus->isOpen())
+        report.addDetail(QStringLiteral("frxDBHorses"), QStringLiteral("status"),
+                         ReportRows::fromRecordSet(*ZQueryHorseStatus), QStringLiteral("status_id"),
+                         QStringLiteral("id"));
 }
 
 int TDModule::ShowMessageForm(const QString& text, int mode) {

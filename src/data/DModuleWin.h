@@ -7,6 +7,7 @@
 
 class Connection;
 class RecordSet;
+class Report;
 
 // The data module: the one connection, every shared record query, the current
 // horse, the folders and settings of this run, the event log, and backup.
@@ -42,8 +43,16 @@ public:
 
     // Prints or previews a care category's report (1 farrier .. 9 feed).
     void PrintCategoryReport(int category, bool preview);
-    // Prints or previews the current horse's report.
+    // Prints or previews the current horse's report, after moving the care
+    // queries to their latest rows.
     void PrintHorseReport(bool preview);
+    // Runs one template file over the shared data sets: the preview, or the
+    // printer dialog first. A missing file is E512 in the message window; a
+    // template that cannot be read throws ReportError.
+    void RunReport(const QString& path, bool preview);
+    // Hands a report the shared queries under the names templates use
+    // ("frxDBHorses", "frxDBFarrier", ...), as they stand now.
+    void OfferDataSets(Report& report);
 
     int ShowMessageForm(const QString& text, int mode);
     void WriteLog(const QString& text, bool show);
@@ -107,7 +116,7 @@ signals:
 private:
     RecordSet* makeQuery(const QString& name, bool reportsErrors);
     void reopen(RecordSet* query, const QString& sql);
-    void RunReport(const QString& templateName, bool preview);
+    bool reportExists(const QString& path);
     void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,
                      const QString& horseId);
 

@@ -27,10 +27,10 @@ public:
     virtual int runModal(QDialog* dialog) = 0;
     // Asks for a file to open; empty when cancelled.
     virtual QString openFileName(const QString& caption, const QString& filter) = 0;
-    // Asks for a file to write, starting with the suggested name; empty when
-    // cancelled. It does not ask about replacing a file: callers do.
-    virtual QString saveFileName(const QString& caption, const QString& filter,
-                                 const QString& suggested) = 0;
+    // Asks where to save, proposing a path; empty when cancelled. The dialog
+    // asks before replacing the file the user names.
+    virtual QString saveFileName(const QString& caption, const QString& proposed,
+                                 const QString& filter) = 0;
     // Asks for an existing folder; empty when cancelled.
     virtual QString folderName(const QString& caption) = 0;
     // Opens a web address with the desktop's default handler.

@@ -10,11 +10,11 @@ namespace ExportFile {
 
 QString choose(const QString& caption, const QString& filter, const QString& suggested,
                const QString& suffix) {
-    QString path = Dialogs::instance().saveFileName(caption, filter, suggested);
-    if (path.isEmpty())
-        return QString();
-    if (QFileInfo(path).suffix().isEmpty())
-        path += suffix;
+    QString path = Dialogs::instance().saveFileName(caption, suggested, filter);
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    // The dialog asked about the name the user gave, not about this one.
+    path += suffix;
     return mayReplace({path}) ? path : QString();
 }
 

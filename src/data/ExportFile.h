@@ -8,7 +8,8 @@
 namespace ExportFile {
 
 // Asks for the file to write, adding the suffix (".ics") when the name has
-// none, and asks before replacing an existing file. Empty when the user gave up.
+// none; a file is replaced only when the user agreed, in the save dialog or,
+// for a name with the suffix added, here. Empty when the user gave up.
 QString choose(const QString& caption, const QString& filter, const QString& suggested,
                const QString& suffix);
 

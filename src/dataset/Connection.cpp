@@ -14,6 +14,31 @@ QString messageOf(const QSqlError& error) {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+int bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
+    if (value.isNull())
+        return sqlite3_bind_null(statement, index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()),
+                                 SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()),
+                                 SQLITE_TRANSIENT);
+    }
+    }
+}
+
 int codeOf(const QSqlError& error) {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
@@ -93,7 +118,7 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& binds) {
     return query;
 }
 
-Connection::Rows Connection::select(const QString& sql) {
+Connection::Rows Connection::select(const QString& sql, const QVariantList& binds) {
     auto& trace = SqlTrace::instance();
     sqlite3* db = handle();
     if (!db) {
@@ -103,11 +128,15 @@ Connection::Rows Connection::select(const QString& sql) {
     sqlite3_stmt* statement = nullptr;
     const QByteArray text = sql.toUtf8();
     int result = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr);
+    for (int i = 0; result == SQLITE_OK && i < binds.size(); ++i)
+        result = bindValue(statement, i + 1, binds.at(i));
     Rows rows;
     if (result == SQLITE_OK) {
         const int columnCount = sqlite3_column_count(statement);
-        for (int c = 0; c < columnCount; ++c)
+        for (int c = 0; c < columnCount; ++c) {
             rows.columns.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
+            rows.declaredTypes.append(QString::fromUtf8(sqlite3_column_decltype(statement, c)));
+        }
         while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
             QVariantList values;
             values.reserve(columnCount);
@@ -139,7 +168,9 @@ Connection::Rows Connection::select(const QString& sql) {
     const bool ok = result == SQLITE_DONE;
     const QString error = ok ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(statement);
-    trace.record(SqlTrace::Category::Execute, sql, ok ? 0 : result, error);
+    trace.record(binds.isEmpty() ? SqlTrace::Category::Execute
+                                 : SqlTrace::Category::ExecutePrepared,
+                 sql, ok ? 0 : result, error);
     if (!ok)
         throw DataError(error);
     return rows;

@@ -30,11 +30,15 @@ public:
 
     // The rows of a SELECT, read through SQLite's own API: reading is the
     // program's hot path (every change of horse rereads thirteen queries).
+    // Values in binds are bound to the statement's '?' placeholders.
     struct Rows {
         QStringList columns;
+        // The declared type of each column that names a table column; empty for
+        // an expression (a sum, a count, a literal).
+        QStringList declaredTypes;
         QList<QVariantList> values;
     };
-    Rows select(const QString& sql);
+    Rows select(const QString& sql, const QVariantList& binds = {});
 
     // Runs one statement; values in binds are bound to its '?' placeholders.
     // Throws DataError with the database's message on failure.

@@ -87,7 +87,7 @@ void RecordSet::setState(State state) {
 void RecordSet::open() {
     if (isOpen())
         close();
-    m_table = tableOf(m_sql);
+    m_table = m_readOnly ? QString() : tableOf(m_sql);
     const QList<ColumnInfo> tableColumns =
         m_table.isEmpty() ? QList<ColumnInfo>() : m_connection->tableColumns(m_table);
     const bool hasKey = std::any_of(tableColumns.begin(), tableColumns.end(),
@@ -100,7 +100,7 @@ void RecordSet::open() {
     if (m_usesRowid)
         statement.replace(select, QStringLiteral("SELECT rowid AS %1, ").arg(RowidAlias));
 
-    Connection::Rows result = m_connection->select(statement);
+    Connection::Rows result = m_connection->select(statement, m_params);
     const int firstField = m_usesRowid ? 1 : 0;
 
     m_columns.clear();
@@ -116,7 +116,9 @@ void RecordSet::open() {
                 : std::find_if(tableColumns.begin(), tableColumns.end(), [&](const auto& c) {
                       return c.name.compare(name, Qt::CaseInsensitive) == 0;
                   });
-        ColumnInfo info = declared != tableColumns.end() ? *declared : ColumnInfo{name};
+        ColumnInfo info = declared != tableColumns.end()
+                              ? *declared
+                              : columnInfoFromDeclaration(name, result.declaredTypes.at(i), false);
         info.name = name;
         m_inTable.append(declared != tableColumns.end());
         if (info.isKey())
@@ -304,6 +306,8 @@ bool RecordSet::locate(const QString& column, const QVariant& wanted) {
 void RecordSet::edit() {
     if (isEditing())
         return;
+    if (m_readOnly)
+        fail(&RecordSet::editError, tr("Cannot modify a read-only data set"));
     if (!isOpen() || m_current < 0)
         fail(&RecordSet::editError, tr("Cannot edit: the data set has no current record"));
     m_buffer = m_rows.at(m_visible.at(m_current)).values;
@@ -324,6 +328,8 @@ void RecordSet::setValue(const QString& column, const QVariant& newValue) {
 }
 
 void RecordSet::placeNewRow(int position) {
+    if (m_readOnly)
+        fail(&RecordSet::editError, tr("Cannot modify a read-only data set"));
     if (!isOpen())
         fail(&RecordSet::editError, tr("Cannot insert: the data set is closed"));
     post();
@@ -402,7 +408,7 @@ void RecordSet::cancel() {
     if (m_state == State::Insert) {
         m_visible.removeAt(m_current);
         m_rows.removeLast();
-            m_buffer.clear();
+        m_buffer.clear();
         m_current = qMin(m_current, rowCount() - 1);
         setState(State::Browse);
         emit rowsReset();
@@ -419,6 +425,8 @@ void RecordSet::remove() {
         cancel();
         return;
     }
+    if (m_readOnly)
+        fail(&RecordSet::deleteError, tr("Cannot modify a read-only data set"));
     if (!isOpen() || m_current < 0)
         fail(&RecordSet::deleteError, tr("Cannot delete: the data set has no current record"));
     if (m_keyColumn < 0 && !m_usesRowid)

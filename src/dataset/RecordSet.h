@@ -23,8 +23,16 @@ public:
     Connection* connection() const { return m_connection; }
     void setSql(const QString& sql) { m_sql = sql; }
     QString sql() const { return m_sql; }
-    // The table rows are written to: the one named after FROM.
+    // Values bound to the statement's '?' placeholders on every open.
+    void setParams(const QVariantList& params) { m_params = params; }
+    // The table rows are written to: the one named after FROM; empty when read-only.
     QString tableName() const { return m_table; }
+
+    // A read-only set only reads: it adds no rowid, takes its columns from the
+    // statement (so joins, sub-selects, DISTINCT and GROUP BY read as written)
+    // and refuses every change with a DataError. Takes effect at the next open.
+    void setReadOnly(bool on) { m_readOnly = on; }
+    bool isReadOnly() const { return m_readOnly; }
 
     // Runs the statement and caches every row; the first row becomes current.
     void open();
@@ -130,6 +138,8 @@ private:
 
     Connection* m_connection;
     QString m_sql;
+    QVariantList m_params;
+    bool m_readOnly = false;
     QString m_table;
     State m_state = State::Inactive;
     QList<ColumnInfo> m_columns;

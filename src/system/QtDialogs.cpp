@@ -33,10 +33,9 @@ QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }
 
-QString QtDialogs::saveFileName(const QString& caption, const QString& filter,
-                                const QString& suggested) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter,
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+QString QtDialogs::saveFileName(const QString& caption, const QString& proposed,
+                                const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
 }
 
 QString QtDialogs::folderName(const QString& caption) {

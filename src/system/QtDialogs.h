@@ -15,8 +15,8 @@ public:
     void errorBox(const QString& text) override;
     int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& filter) override;
-    QString saveFileName(const QString& caption, const QString& filter,
-                         const QString& suggested) override;
+    QString saveFileName(const QString& caption, const QString& proposed,
+                         const QString& filter) override;
     QString folderName(const QString& caption) override;
     void openUrl(const QUrl& url) override;
 

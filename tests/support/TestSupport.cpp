@@ -43,9 +43,11 @@ QString ScriptedDialogs::openFileName(const QString& caption, const QString&) {
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 
-QString ScriptedDialogs::saveFileName(const QString& caption, const QString&, const QString&) {
+QString ScriptedDialogs::saveFileName(const QString& caption, const QString& proposed,
+                                      const QString&) {
     shown.append({QStringLiteral("save"), caption, 0});
-    return saveFiles.isEmpty() ? QString() : saveFiles.takeFirst();
+    shown.append({QStringLiteral("proposed"), proposed, 0});
+    return files.isEmpty() ? QString() : files.takeFirst();
 }
 
 QString ScriptedDialogs::folderName(const QString& caption) {

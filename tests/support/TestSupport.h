@@ -13,7 +13,7 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "box", "error", "url", "file", "save", "folder"
+        QString kind; // "message", "box", "error", "modal", "file", "save", "proposed", "folder", "url"
         QString text;
         int mode = 0;
     };
@@ -26,8 +26,9 @@ public:
     void errorBox(const QString& text) override;
     int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& filter) override;
-    QString saveFileName(const QString& caption, const QString& filter,
-                         const QString& suggested) override;
+    // Records the caption and the proposed path ("save" and "proposed").
+    QString saveFileName(const QString& caption, const QString& proposed,
+                         const QString& filter) override;
     QString folderName(const QString& caption) override;
     void openUrl(const QUrl& url) override;
 
@@ -37,10 +38,9 @@ public:
     QList<Shown> shown;
     // Answers for the next message-window questions; 1 (OK) once they run out.
     QList<int> answers;
-    // Files chosen in the next file dialogs; cancelled once they run out.
+    // Files chosen in the next open or save dialogs; cancelled once they run out.
     QStringList files;
-    // Files to write and folders chosen in the next save and folder dialogs.
-    QStringList saveFiles;
+    // Folders chosen in the next folder dialogs; cancelled once they run out.
     QStringList folders;
     // What the user does in the next modal dialogs of the program, each given
     // the dialog; a dialog with no script left is cancelled.

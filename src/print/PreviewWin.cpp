@@ -1,0 +1,285 @@
+#include "PreviewWin.h"
+
+#include "Dialogs.h"
+#include "ReportPages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+constexpr int ZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
+constexpr int PageGap = 16;
+
+} // namespace
+
+// All pages of a report one below the other, at the preview's zoom.
+class TPageView : public QWidget {
+public:
+    explicit TPageView(const Report& report, QWidget* parent) : QWidget(parent), m_report(report) {
+        setBackgroundRole(QPalette::Dark);
+        setAutoFillBackground(true);
+    }
+
+    int zoom() const { return m_zoom; }
+    void setZoom(int percent) {
+        m_zoom = percent;
+        relayout();
+    }
+    void relayout() {
+        m_pages = m_report.pageCount();
+        const QSize page = pageSize();
+        resize(page.width() + 2 * PageGap, m_pages * (page.height() + PageGap) + PageGap);
+        update();
+    }
+    int pages() const { return m_pages; }
+    // Pixels per layout unit on this screen at the current zoom.
+    qreal scale() const { return m_zoom / 100.0 * logicalDpiX() / ReportPages::Dpi; }
+    QSize pageSize() const { return (m_report.paperSize() * scale()).toSize(); }
+    int pageTop(int page) const { return PageGap + page * (pageSize().height() + PageGap); }
+    int pageAt(int y) const {
+        return std::clamp((y - PageGap / 2) / (pageSize().height() + PageGap), 0, m_pages - 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QSize size = pageSize();
+        const int left = (width() - size.width()) / 2;
+        for (int page = 0; page < m_pages; ++page) {
+            const QRect sheet(QPoint(left, pageTop(page)), size);
+            if (!sheet.intersects(event->rect()))
+                continue;
+            painter.fillRect(sheet.translated(3, 3), palette().shadow());
+            painter.fillRect(sheet, Qt::white);
+            painter.save();
+            painter.translate(sheet.topLeft());
+            painter.scale(scale(), scale());
+            m_report.paintPage(painter, page);
+            painter.restore();
+        }
+    }
+
+private:
+    Report m_report;
+    int m_zoom = 100;
+    int m_pages = 0;
+};
+
+TPreviewForm::TPreviewForm(Report report, QWidget* parent)
+    : QMainWindow(parent), m_report(std::move(report)) {
+    setObjectName(QStringLiteral("frxPreviewForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Preview - %1").arg(m_report.title()));
+    resize(900, 1000);
+
+    m_view = new TPageView(m_report, this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scroll_pages"));
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->setAlignment(Qt::AlignHCenter);
+    m_scroll->setWidget(m_view);
+    setCentralWidget(m_scroll);
+
+    auto* tools = addToolBar(tr("Preview"));
+    tools->setObjectName(QStringLiteral("tb_preview"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto addTo = [tools](QAction* action) { tools->addAction(action); };
+
+    addTo(addCommand(QStringLiteral("btn_print"), tr("&Print..."), QStringLiteral("document-print"),
+                     {QKeySequence::Print}, &TPreviewForm::btn_printClick));
+    addTo(addCommand(QStringLiteral("btn_page_setup"), tr("Page &Setup..."),
+                     QStringLiteral("document-page-setup"), {},
+                     &TPreviewForm::btn_page_setupClick));
+    addTo(addCommand(QStringLiteral("btn_pdf"), tr("Export to P&DF..."),
+                     QStringLiteral("document-export"), {}, &TPreviewForm::btn_pdfClick));
+    addTo(addCommand(QStringLiteral("btn_html"), tr("Export to &HTML..."),
+                     QStringLiteral("text-html"), {}, &TPreviewForm::btn_htmlClick));
+    tools->addSeparator();
+    addTo(addCommand(QStringLiteral("btn_first"), tr("First Page"), QStringLiteral("go-first"),
+                     {Qt::CTRL | Qt::Key_Home}, &TPreviewForm::btn_firstClick));
+    addTo(addCommand(QStringLiteral("btn_prior"), tr("Previous Page"),
+                     QStringLiteral("go-previous"), {Qt::Key_PageUp},
+                     &TPreviewForm::btn_priorClick));
+
+    m_pageBox = new QSpinBox(this);
+    m_pageBox->setObjectName(QStringLiteral("e_page"));
+    m_pageBox->setAccessibleName(tr("Page"));
+    m_pageBox->setKeyboardTracking(false);
+    auto* pageLabel = new QLabel(tr("Pa&ge "), this);
+    pageLabel->setBuddy(m_pageBox);
+    m_pageCount = new QLabel(this);
+    m_pageCount->setObjectName(QStringLiteral("l_page_count"));
+    tools->addWidget(pageLabel);
+    tools->addWidget(m_pageBox);
+    tools->addWidget(m_pageCount);
+    connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) { showPage(page - 1); });
+
+    addTo(addCommand(QStringLiteral("btn_next"), tr("Next Page"), QStringLiteral("go-next"),
+                     {Qt::Key_PageDown}, &TPreviewForm::btn_nextClick));
+    addTo(addCommand(QStringLiteral("btn_last"), tr("Last Page"), QStringLiteral("go-last"),
+                     {Qt::CTRL | Qt::Key_End}, &TPreviewForm::btn_lastClick));
+    tools->addSeparator();
+    addTo(addCommand(QStringLiteral("btn_zoom_out"), tr("Zoom &Out"), QStringLiteral("zoom-out"),
+                     {QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_Minus},
+                     &TPreviewForm::btn_zoom_outClick));
+    m_zoomLabel = new QLabel(this);
+    m_zoomLabel->setObjectName(QStringLiteral("l_zoom"));
+    m_zoomLabel->setMinimumWidth(
+        m_zoomLabel->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
+    m_zoomLabel->setAlignment(Qt::AlignCenter);
+    tools->addWidget(m_zoomLabel);
+    addTo(addCommand(QStringLiteral("btn_zoom_in"), tr("Zoom &In"), QStringLiteral("zoom-in"),
+                     {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+                     &TPreviewForm::btn_zoom_inClick));
+    addTo(addCommand(QStringLiteral("btn_fit_width"), tr("Fit &Width"),
+                     QStringLiteral("zoom-fit-width"), {}, &TPreviewForm::btn_fit_widthClick));
+    tools->addSeparator();
+    QAction* edit =
+        addCommand(QStringLiteral("btn_edit_template"), tr("&Edit Template"),
+                   QStringLiteral("document-edit"), {}, &TPreviewForm::btn_edit_templateClick);
+    edit->setEnabled(!m_report.templatePath().isEmpty());
+    addTo(edit);
+    auto* close = new QAction(tr("&Close"), this);
+    close->setObjectName(QStringLiteral("btn_close"));
+    close->setShortcut(Qt::Key_Escape);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addTo(close);
+
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TPreviewForm::updatePageState);
+    relayout();
+}
+
+QAction* TPreviewForm::addCommand(const QString& objectName, const QString& text,
+                                  const QString& icon, const QList<QKeySequence>& keys,
+                                  void (TPreviewForm::*handler)()) {
+    auto* action = new QAction(QIcon::fromTheme(icon), text, this);
+    action->setObjectName(objectName);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { runReportingErrors([&] { (this->*handler)(); }); });
+    addAction(action);
+    return action;
+}
+
+int TPreviewForm::zoom() const {
+    return m_view->zoom();
+}
+
+void TPreviewForm::setZoom(int percent) {
+    const int page = currentPage();
+    m_view->setZoom(std::clamp(percent, ZoomSteps[0], std::end(ZoomSteps)[-1]));
+    m_zoomLabel->setText(tr("%1 %").arg(m_view->zoom()));
+    showPage(page);
+}
+
+int TPreviewForm::currentPage() const {
+    return m_view->pageAt(m_scroll->verticalScrollBar()->value() + PageGap);
+}
+
+void TPreviewForm::showPage(int page) {
+    page = std::clamp(page, 0, m_view->pages() - 1);
+    m_scroll->verticalScrollBar()->setValue(m_view->pageTop(page) - PageGap / 2);
+    updatePageState();
+}
+
+void TPreviewForm::relayout() {
+    const int page = currentPage();
+    m_view->relayout();
+    m_pageBox->setRange(1, m_view->pages());
+    m_pageCount->setText(tr(" of %1").arg(m_view->pages()));
+    setZoom(m_view->zoom());
+    showPage(page);
+}
+
+void TPreviewForm::updatePageState() {
+    const int page = currentPage();
+    const QSignalBlocker blocker(m_pageBox);
+    m_pageBox->setValue(page + 1);
+    const int last = m_view->pages() - 1;
+    const bool atEnd =
+        m_scroll->verticalScrollBar()->value() >= m_scroll->verticalScrollBar()->maximum();
+    findChild<QAction*>(QStringLiteral("btn_first"))->setEnabled(page > 0);
+    findChild<QAction*>(QStringLiteral("btn_prior"))->setEnabled(page > 0);
+    findChild<QAction*>(QStringLiteral("btn_next"))->setEnabled(page < last && !atEnd);
+    findChild<QAction*>(QStringLiteral("btn_last"))->setEnabled(page < last && !atEnd);
+}
+
+void TPreviewForm::btn_printClick() {
+    m_report.print(this);
+    relayout();
+}
+
+void TPreviewForm::btn_page_setupClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(m_report.pageLayout());
+    QPageSetupDialog dialog(&printer, this);
+    if (Dialogs::instance().runModal(&dialog) != 1)
+        return;
+    m_report.setPageLayout(printer.pageLayout());
+    relayout();
+}
+
+void TPreviewForm::btn_zoom_inClick() {
+    const auto next = std::upper_bound(std::begin(ZoomSteps), std::end(ZoomSteps), zoom());
+    if (next != std::end(ZoomSteps))
+        setZoom(*next);
+}
+
+void TPreviewForm::btn_zoom_outClick() {
+    const auto below = std::lower_bound(std::begin(ZoomSteps), std::end(ZoomSteps), zoom());
+    if (below != std::begin(ZoomSteps))
+        setZoom(*std::prev(below));
+}
+
+void TPreviewForm::btn_fit_widthClick() {
+    const int room = m_scroll->viewport()->width() - 2 * PageGap;
+    const qreal paper = m_report.paperSize().width() * logicalDpiX() / ReportPages::Dpi;
+    setZoom(int(100.0 * room / paper));
+}
+
+void TPreviewForm::btn_firstClick() {
+    showPage(0);
+}
+
+void TPreviewForm::btn_priorClick() {
+    showPage(currentPage() - 1);
+}
+
+void TPreviewForm::btn_nextClick() {
+    showPage(currentPage() + 1);
+}
+
+void TPreviewForm::btn_lastClick() {
+    showPage(m_view->pages() - 1);
+}
+
+void TPreviewForm::btn_pdfClick() {
+    m_report.exportPdf(this);
+}
+
+void TPreviewForm::btn_htmlClick() {
+    m_report.exportHtml(this);
+}
+
+void TPreviewForm::btn_edit_templateClick() {
+    // The user's own editor, through the desktop's handler for the file; the
+    // program reads the changed template the next time it prints.
+    Dialogs::instance().openUrl(QUrl::fromLocalFile(m_report.templatePath()));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Report.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QScrollArea;
+class QSpinBox;
+class TPageView;
+
+// The report preview: the laid-out pages at a chosen zoom, page by page, with
+// print, page setup, export to PDF and HTML and "Edit template". Opens at
+// 100 % zoom; not modal; frees itself when closed.
+class TPreviewForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TPreviewForm(Report report, QWidget* parent = nullptr);
+
+    const Report& report() const { return m_report; }
+    // Zoom in percent of the printed size.
+    int zoom() const;
+    void setZoom(int percent);
+    // The page (0-based) at the top of the view.
+    int currentPage() const;
+    void showPage(int page);
+
+    void btn_printClick();
+    void btn_page_setupClick();
+    void btn_zoom_inClick();
+    void btn_zoom_outClick();
+    void btn_fit_widthClick();
+    void btn_firstClick();
+    void btn_priorClick();
+    void btn_nextClick();
+    void btn_lastClick();
+    void btn_pdfClick();
+    void btn_htmlClick();
+    void btn_edit_templateClick();
+
+private:
+    QAction* addCommand(const QString& objectName, const QString& text, const QString& icon,
+                        const QList<QKeySequence>& keys, void (TPreviewForm::*handler)());
+    void relayout();
+    void updatePageState();
+
+    Report m_report;
+    TPageView* m_view;
+    QScrollArea* m_scroll;
+    QSpinBox* m_pageBox;
+    QLabel* m_pageCount;
+    QLabel* m_zoomLabel;
+};

@@ -1,0 +1,272 @@
+#include "ReportPrivate.h"
+
+#include "RecordSet.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace mustache = kainjow::mustache;
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Report", text);
+}
+
+// A new page: A4 portrait with 10 mm margins on every side.
+QPageLayout defaultPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+// The parser tells where an error is as a byte offset ("Unclosed tag at 120");
+// a template author wants the line.
+QString parseMessage(const std::string& error, const std::string& source) {
+    QString message = QString::fromStdString(error);
+    static const QRegularExpression offset(QStringLiteral(" at (\\d+)$"));
+    const auto match = offset.match(message);
+    if (!match.hasMatch())
+        return message;
+    const size_t position = std::min<size_t>(match.captured(1).toULongLong(), source.size());
+    const auto line = std::count(source.begin(), source.begin() + qsizetype(position), '\n') + 1;
+    return message.left(match.capturedStart()) + tr(" on line %1").arg(line);
+}
+
+mustache::mustache compiled(const QString& text, const QString& name) {
+    const std::string source = text.toStdString();
+    mustache::mustache tmpl{source};
+    if (!tmpl.is_valid())
+        throw ReportError(tr("Report %1 cannot be read: %2")
+                              .arg(name, parseMessage(tmpl.error_message(), source)));
+    // Values are escaped once when the data is gathered, so a triple mustache
+    // cannot put a value's markup on the page either.
+    tmpl.set_custom_escape([](const std::string& text) { return text; });
+    return tmpl;
+}
+
+// Cuts <header>...</header> (or footer) out of a template: its contents are
+// repeated on every page instead of printed once.
+QString takeBand(QString& text, const QString& tag) {
+    const QRegularExpression band(QStringLiteral("<%1\\b[^>]*>(.*?)</%1\\s*>").arg(tag),
+                                  QRegularExpression::CaseInsensitiveOption |
+                                      QRegularExpression::DotMatchesEverythingOption);
+    const auto match = band.match(text);
+    if (!match.hasMatch())
+        return QString();
+    const QString contents = match.captured(1);
+    text.remove(match.capturedStart(), match.capturedLength());
+    return contents;
+}
+
+QString styleSheetOf(const QString& text) {
+    static const QRegularExpression style(QStringLiteral("<style\\b[^>]*>(.*?)</style\\s*>"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    QStringList sheets;
+    for (auto it = style.globalMatch(text); it.hasNext();)
+        sheets.append(it.next().captured(1));
+    return sheets.join(u'\n');
+}
+
+} // namespace
+
+ReportRows ReportRows::fromRecordSet(const RecordSet& records, int first, int last) {
+    ReportRows rows;
+    for (int c = 0; c < records.columnCount(); ++c)
+        rows.columns.append(records.column(c));
+    if (last < 0 || last >= records.rowCount())
+        last = records.rowCount() - 1;
+    first = qMax(first, 0);
+    for (int r = first; r <= last; ++r) {
+        QVariantList values;
+        values.reserve(rows.columns.size());
+        for (int c = 0; c < records.columnCount(); ++c)
+            values.append(records.value(r, c));
+        rows.values.append(std::move(values));
+    }
+    const int current = records.currentRow() - first;
+    rows.current = current >= 0 && current < rows.values.size() ? current : -1;
+    return rows;
+}
+
+Report Report::fromFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw ReportError(tr("Report %1 cannot be read: %2").arg(path, file.errorString()));
+    return fromText(path, QString::fromUtf8(file.readAll()));
+}
+
+Report Report::fromText(const QString& name, const QString& text) {
+    auto d = std::make_shared<Private>();
+    d->name = name;
+    d->path = QFileInfo::exists(name) ? QFileInfo(name).absoluteFilePath() : QString();
+    d->text = text;
+    d->title = QFileInfo(name).completeBaseName();
+    d->pageLayout = defaultPageLayout();
+    // The whole text first, so that an error names its line in the file.
+    compiled(text, name);
+    QString body = text;
+    const QString header = takeBand(body, QStringLiteral("header"));
+    const QString footer = takeBand(body, QStringLiteral("footer"));
+    d->styleSheet = styleSheetOf(text);
+    d->body.emplace(compiled(body, name));
+    if (!header.trimmed().isEmpty())
+        d->header.emplace(compiled(header, name));
+    if (!footer.trimmed().isEmpty())
+        d->footer.emplace(compiled(footer, name));
+    return Report(std::move(d));
+}
+
+void Report::Private::changed() {
+    context.reset();
+    pages.reset();
+}
+
+const mustache::data& Report::Private::data() {
+    if (!context)
+        context = ReportContext::build(title, dataSets, details);
+    return *context;
+}
+
+QString Report::Private::band(mustache::mustache* tmpl, int page, int pageCount) {
+    if (!tmpl)
+        return QString();
+    mustache::data numbers;
+    numbers.set("page", std::to_string(page));
+    numbers.set("pages", std::to_string(pageCount));
+    mustache::context<std::string> stack(&data());
+    stack.push(&numbers);
+    return QString::fromStdString(tmpl->render(stack));
+}
+
+QString Report::Private::bodyHtml() {
+    return QString::fromStdString(body->render(data()));
+}
+
+ReportPages& Report::Private::laidOut() {
+    if (!pages) {
+        auto bandOf = [this](std::optional<mustache::mustache>& tmpl) -> ReportPages::PageBand {
+            if (!tmpl)
+                return {};
+            return [this, &tmpl](int page, int count) { return band(&*tmpl, page, count); };
+        };
+        pages = std::make_unique<ReportPages>(bodyHtml(), styleSheet, bandOf(header),
+                                              bandOf(footer), pageLayout);
+    }
+    return *pages;
+}
+
+void Report::addDataSet(const QString& name, const RecordSet& records) {
+    addDataSet(name, ReportRows::fromRecordSet(records));
+}
+
+void Report::addDataSet(const QString& name, ReportRows rows) {
+    d->dataSets.insert(name, std::move(rows));
+    d->changed();
+}
+
+void Report::addDetail(const QString& master, const QString& field, ReportRows detail,
+                       const QString& masterKey, const QString& detailKey) {
+    d->details.insert(master, ReportDetail{field, std::move(detail), masterKey, detailKey});
+    d->changed();
+}
+
+bool Report::uses(const QString& dataSetName) const {
+    return d->text.contains(dataSetName);
+}
+
+QString Report::title() const {
+    return d->title;
+}
+
+void Report::setTitle(const QString& title) {
+    d->title = title;
+    d->changed();
+}
+
+QString Report::templatePath() const {
+    return d->path;
+}
+
+QPageLayout Report::pageLayout() const {
+    return d->pageLayout;
+}
+
+void Report::setPageLayout(const QPageLayout& layout) {
+    d->pageLayout = layout;
+    d->pages.reset();
+}
+
+int Report::pageCount() const {
+    return d->laidOut().count();
+}
+
+QString Report::html() const {
+    // One continuous page: the header above the body, the footer below it.
+    const QString body = d->bodyHtml();
+    const QString header = d->band(d->header ? &*d->header : nullptr, 1, 1);
+    const QString footer = d->band(d->footer ? &*d->footer : nullptr, 1, 1);
+    if (header.isEmpty() && footer.isEmpty())
+        return body;
+    static const QRegularExpression bodyOpen(QStringLiteral("<body\\b[^>]*>"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bodyClose(QStringLiteral("</body\\s*>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString html = body;
+    const auto close = bodyClose.match(html);
+    const QString footerHtml = QStringLiteral("<footer>%1</footer>").arg(footer);
+    if (close.hasMatch())
+        html.insert(close.capturedStart(), footerHtml);
+    else
+        html.append(footerHtml);
+    const auto open = bodyOpen.match(html);
+    const QString headerHtml = QStringLiteral("<header>%1</header>").arg(header);
+    html.insert(open.hasMatch() ? open.capturedEnd() : 0, headerHtml);
+    return html;
+}
+
+void Report::paint(QPagedPaintDevice& device, int first, int last) const {
+    d->paint(device, first, last, {});
+}
+
+void Report::paintPage(QPainter& painter, int page) const {
+    d->laidOut().paintPage(painter, page);
+}
+
+QSizeF Report::paperSize() const {
+    return d->laidOut().paperSize();
+}
+
+void Report::Private::paint(QPagedPaintDevice& device, int first, int last,
+                            const Progress& progress) {
+    ReportPages& sheets = laidOut();
+    if (last < 0 || last >= sheets.count())
+        last = sheets.count() - 1;
+    first = std::clamp(first, 0, last);
+    // The report draws its own margins on the whole sheet.
+    QPageLayout sheet = pageLayout;
+    sheet.setMinimumMargins(QMarginsF());
+    sheet.setMargins(QMarginsF());
+    device.setPageLayout(sheet);
+    QPainter painter(&device);
+    if (!painter.isActive())
+        throw ReportError(tr("The report cannot be printed"));
+    const qreal scale = device.logicalDpiX() / ReportPages::Dpi;
+    for (int page = first; page <= last; ++page) {
+        if (progress && !progress(page - first, last - first + 1))
+            break;
+        if (page > first)
+            device.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        sheets.paintPage(painter, page);
+        painter.restore();
+    }
+}

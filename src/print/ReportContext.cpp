@@ -1,0 +1,214 @@
+#include "ReportContext.h"
+
+#include "Encodings.h"
+#include "Money.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QImageReader>
+#include <QLocale>
+#include <QSet>
+
+namespace mustache = kainjow::mustache;
+
+namespace ReportContext {
+
+namespace {
+
+// Photos are printed a few centimetres wide; this keeps a phone photo's page
+// light without losing print quality.
+constexpr int LargestPictureSide = 1200;
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+QString textWithBreaks(const QString& text) {
+    QString html = escaped(text);
+    html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    html.replace(u'\n', QStringLiteral("<br/>"));
+    return html;
+}
+
+bool isEmpty(const QVariant& value) {
+    return value.isNull() ||
+           (value.typeId() != QMetaType::QByteArray && value.toString().isEmpty());
+}
+
+// The picture upright and no larger than it is printed, as a data URL, so that
+// the page and an exported HTML file carry it without a file of its own.
+std::string pictureUrl(const QByteArray& bytes) {
+    QBuffer input;
+    input.setData(bytes);
+    QImageReader reader(&input);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qMax(size.width(), size.height()) > LargestPictureSide)
+        reader.setScaledSize(
+            size.scaled(LargestPictureSide, LargestPictureSide, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    QByteArray encoded;
+    QBuffer output(&encoded);
+    output.open(QIODevice::WriteOnly);
+    const bool opaque = !image.hasAlphaChannel();
+    image.save(&output, opaque ? "JPEG" : "PNG", opaque ? 90 : -1);
+    return "data:image/" + std::string(opaque ? "jpeg" : "png") + ";base64," +
+           encoded.toBase64().toStdString();
+}
+
+mustache::data valueData(const ColumnInfo& column, const QVariant& value) {
+    if (column.type == ColumnType::Blob) {
+        const QByteArray bytes = value.toByteArray();
+        // Decoded only when a template prints it: most reports never show a photo.
+        return mustache::lambda{[bytes](const std::string&) { return pictureUrl(bytes); }};
+    }
+    return utf8(formatted(column, value));
+}
+
+mustache::data rowData(const ReportRows& rows, int index,
+                       const std::vector<std::pair<QString, mustache::data>>& extras) {
+    mustache::data row;
+    mustache::data raw;
+    mustache::data has;
+    const QVariantList& values = rows.values.at(index);
+    for (int c = 0; c < rows.columns.size(); ++c) {
+        const ColumnInfo& column = rows.columns.at(c);
+        const QVariant value = values.value(c);
+        const std::string name = utf8(column.name);
+        row.set(name, valueData(column, value));
+        raw.set(name,
+                column.type == ColumnType::Blob ? std::string() : utf8(escaped(value.toString())));
+        has.set(name,
+                column.type == ColumnType::Boolean ? Encoding::readBool(value) : !isEmpty(value));
+    }
+    row.set("raw", raw);
+    row.set("has", has);
+    row.set("number", std::to_string(index + 1));
+    for (const auto& [field, data] : extras)
+        row.set(utf8(field), data);
+    return row;
+}
+
+mustache::data totalsData(const ReportRows& rows) {
+    mustache::data totals;
+    for (int c = 0; c < rows.columns.size(); ++c) {
+        if (!isMoney(rows.columns.at(c)))
+            continue;
+        Money sum;
+        for (const QVariantList& values : rows.values)
+            sum += Money::fromStored(values.value(c));
+        totals.set(utf8(rows.columns.at(c).name), utf8(escaped(sum.display(QLocale()))));
+    }
+    return totals;
+}
+
+// The detail rows belonging to one master row, keyed by the detail's key text.
+QMultiHash<QString, int> detailIndex(const ReportDetail& detail) {
+    QMultiHash<QString, int> index;
+    int key = -1;
+    for (int c = 0; c < detail.rows.columns.size(); ++c) {
+        if (detail.rows.columns.at(c).name.compare(detail.detailKey, Qt::CaseInsensitive) == 0)
+            key = c;
+    }
+    if (key < 0)
+        return index;
+    // Inserted last to first: values() lists the latest insert first.
+    for (int r = int(detail.rows.values.size()) - 1; r >= 0; --r)
+        index.insert(detail.rows.values.at(r).value(key).toString(), r);
+    return index;
+}
+
+mustache::data dataSetData(const ReportRows& rows, const QList<ReportDetail>& details) {
+    QList<QMultiHash<QString, int>> indexes;
+    QList<int> masterKeys;
+    for (const ReportDetail& detail : details) {
+        indexes.append(detailIndex(detail));
+        int key = -1;
+        for (int c = 0; c < rows.columns.size(); ++c) {
+            if (rows.columns.at(c).name.compare(detail.masterKey, Qt::CaseInsensitive) == 0)
+                key = c;
+        }
+        masterKeys.append(key);
+    }
+
+    mustache::data list{mustache::data::type::list};
+    mustache::data current{false};
+    for (int r = 0; r < rows.values.size(); ++r) {
+        std::vector<std::pair<QString, mustache::data>> extras;
+        for (int d = 0; d < details.size(); ++d) {
+            mustache::data children{mustache::data::type::list};
+            if (masterKeys.at(d) >= 0) {
+                const QString key = rows.values.at(r).value(masterKeys.at(d)).toString();
+                for (int child : indexes.at(d).values(key))
+                    children.push_back(rowData(details.at(d).rows, child, {}));
+            }
+            extras.emplace_back(details.at(d).field, std::move(children));
+        }
+        mustache::data row = rowData(rows, r, extras);
+        if (r == rows.current)
+            current = mustache::data(row);
+        list.push_back(row);
+    }
+    mustache::data set;
+    set.set("rows", list);
+    set.set("current", current);
+    set.set("count", std::to_string(rows.values.size()));
+    set.set("empty", rows.values.isEmpty());
+    set.set("totals", totalsData(rows));
+    return set;
+}
+
+} // namespace
+
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;"));
+}
+
+bool isMoney(const ColumnInfo& column) {
+    static const QSet<QString> costColumns{QStringLiteral("total"), QStringLiteral("price")};
+    return costColumns.contains(column.name.toLower());
+}
+
+QString formatted(const ColumnInfo& column, const QVariant& value) {
+    const QLocale locale;
+    if (column.type == ColumnType::Boolean)
+        return Encoding::readBool(value) ? QStringLiteral("\u2611") : QStringLiteral("\u2610");
+    if (isEmpty(value))
+        return QString();
+    if (isMoney(column)) {
+        const auto amount = Money::parse(value.toString());
+        return amount ? escaped(amount->display(locale)) : textWithBreaks(value.toString());
+    }
+    switch (column.type) {
+    case ColumnType::Date:
+    case ColumnType::DateTime: {
+        const QDateTime moment = Encoding::readDateTime(value);
+        if (!moment.isValid())
+            break;
+        QString text = locale.toString(moment.date(), QLocale::ShortFormat);
+        if (moment.time() != QTime(0, 0))
+            text += u' ' + locale.toString(moment.time(), QLocale::ShortFormat);
+        return escaped(text);
+    }
+    case ColumnType::Float:
+        return escaped(locale.toString(value.toDouble()));
+    default:
+        break;
+    }
+    return textWithBreaks(value.toString());
+}
+
+mustache::data build(const QString& title, const QMap<QString, ReportRows>& dataSets,
+                     const QMultiMap<QString, ReportDetail>& details) {
+    mustache::data context;
+    context.set("title", utf8(escaped(title)));
+    context.set("printed",
+                utf8(escaped(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))));
+    for (auto it = dataSets.begin(); it != dataSets.end(); ++it)
+        context.set(utf8(it.key()), dataSetData(it.value(), details.values(it.key())));
+    return context;
+}
+
+} // namespace ReportContext

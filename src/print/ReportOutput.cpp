@@ -1,0 +1,156 @@
+// The ways a report leaves the program: printer, PDF, HTML and the preview.
+#include "ReportPrivate.h"
+
+#include "Dialogs.h"
+#include "PdfInfo.h"
+#include "PreviewWin.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Report", text);
+}
+
+// PDFs are written at print resolution; text stays text at any resolution.
+constexpr int PdfResolution = 600;
+
+void saveAtomically(const QString& fileName, const QByteArray& bytes) {
+    // A file that cannot be written completely is not written at all.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw ReportError(tr("%1 cannot be written: %2").arg(fileName, file.errorString()));
+}
+
+QString proposedFile(const Report& report, const QString& suffix) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString name = report.title();
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
+    return QDir(folder).filePath((name.isEmpty() ? QStringLiteral("report") : name) + suffix);
+}
+
+QString askFile(const Report& report, const QString& caption, const QString& suffix,
+                const QString& filter) {
+    QString fileName =
+        Dialogs::instance().saveFileName(caption, proposedFile(report, suffix), filter);
+    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
+        fileName += suffix;
+    return fileName;
+}
+
+// Pictures a built-in layout takes from the program's resources go into an
+// exported file as data, so the file stands on its own.
+QString withResourcesEmbedded(QString html) {
+    static const QRegularExpression resource(QStringLiteral("src\\s*=\\s*\"(?:qrc)?(:/[^\"]+)\""));
+    for (auto it = resource.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        QFile file(match.captured(1));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString suffix = QFileInfo(match.captured(1)).suffix().toLower();
+        const QString type =
+            suffix == u"svg" ? QStringLiteral("image/svg+xml") : QStringLiteral("image/") + suffix;
+        html.replace(match.captured(0),
+                     QStringLiteral("src=\"data:%1;base64,%2\"")
+                         .arg(type, QString::fromLatin1(file.readAll().toBase64())));
+    }
+    return html;
+}
+
+QByteArray pdfOf(Report::Private& report, const Report::Private::Progress& progress) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(PdfResolution);
+        writer.setTitle(report.title);
+        writer.setCreator(QStringLiteral("Hoofmark"));
+        report.paint(writer, 0, -1, progress);
+    }
+    QByteArray pdf = buffer.data();
+    PdfInfo::setDocumentInfo(pdf, {report.title, QStringLiteral("Hoofmark"),
+                                   QStringLiteral("Hoofmark report"), QStringLiteral("Hoofmark")});
+    return pdf;
+}
+
+} // namespace
+
+void Report::writePdf(const QString& fileName) const {
+    saveAtomically(fileName, pdfOf(*d, {}));
+}
+
+void Report::writeHtml(const QString& fileName) const {
+    saveAtomically(fileName, withResourcesEmbedded(html()).toUtf8());
+}
+
+bool Report::exportPdf(QWidget*) const {
+    const QString fileName =
+        askFile(*this, tr("Export to PDF"), QStringLiteral(".pdf"), tr("PDF files (*.pdf)"));
+    if (fileName.isEmpty())
+        return false;
+    QProgressDialog progress(tr("Exporting %1...").arg(title()), tr("Cancel"), 0, 0,
+                             QApplication::activeWindow());
+    progress.setWindowTitle(tr("Export to PDF"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    bool cancelled = false;
+    const QByteArray pdf = pdfOf(*d, [&](int page, int pages) {
+        progress.setMaximum(pages);
+        progress.setValue(page);
+        cancelled = progress.wasCanceled();
+        return !cancelled;
+    });
+    if (cancelled)
+        return false;
+    saveAtomically(fileName, pdf);
+    return true;
+}
+
+bool Report::exportHtml(QWidget*) const {
+    const QString fileName = askFile(*this, tr("Export to HTML"), QStringLiteral(".html"),
+                                     tr("HTML files (*.html *.htm)"));
+    if (fileName.isEmpty())
+        return false;
+    writeHtml(fileName);
+    return true;
+}
+
+bool Report::print(QWidget* parent) const {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title());
+    printer.setPageLayout(d->pageLayout);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(tr("Print"));
+    dialog.setMinMax(1, pageCount());
+    if (Dialogs::instance().runModal(&dialog) != 1)
+        return false;
+    // The report is laid out again on the paper the user picked.
+    QPageLayout layout = d->pageLayout;
+    layout.setPageSize(printer.pageLayout().pageSize());
+    layout.setOrientation(printer.pageLayout().orientation());
+    if (!layout.isEquivalentTo(d->pageLayout)) {
+        d->pageLayout = layout;
+        d->pages.reset();
+    }
+    printer.setFullPage(true);
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    paint(printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1);
+    return true;
+}
+
+void Report::preview(QWidget* parent) const {
+    auto* window = new TPreviewForm(*this, parent);
+    window->show();
+}

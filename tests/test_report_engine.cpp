@@ -1,0 +1,329 @@
+#include "Report.h"
+#include "TestSupport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+ColumnInfo column(const char* name, ColumnType type) {
+    return ColumnInfo{QString::fromLatin1(name), type, 0};
+}
+
+// Three farrier visits of one horse, the second current.
+ReportRows farrierRows() {
+    ReportRows rows;
+    rows.columns = {column("id", ColumnType::Key),
+                    column("date", ColumnType::DateTime),
+                    column("farrier_name", ColumnType::Text),
+                    column("shoe", ColumnType::Boolean),
+                    column("notes", ColumnType::Memo),
+                    column("total", ColumnType::Text)};
+    rows.values = {{1, "2026-03-02 00:00:00", "Tom", "Y", "Full set", "1234.5"},
+                   {2, "2026-04-15 00:00:00", "Ann", "N", "Trim <b>only</b> & \"check\"", "30"},
+                   {3, "2026-05-20 09:30:00", "Joe", "N", "Line one\nLine two", ""}};
+    rows.current = 1;
+    return rows;
+}
+
+QString pdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+QString pdfInfo(const QString& file) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
+    pdfinfo.waitForFinished(30000);
+    return QString::fromUtf8(pdfinfo.readAllStandardOutput());
+}
+
+} // namespace
+
+// The report engine on its own: data sets in, HTML, pages and files out.
+class TestReportEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fillsTemplateFromDataSets_data();
+    void fillsTemplateFromDataSets();
+    void valuesFollowTheUsersLocale();
+    void everyValueArrivesAsText();
+    void detailRowsNestUnderTheirMaster();
+    void badTemplatesNameFileAndLine_data();
+    void badTemplatesNameFileAndLine();
+    void pdfHasTextPagesAndDocumentInfo();
+    void htmlExportStandsOnItsOwn();
+    void failedWriteLeavesNoFile();
+    void exportsProposeTheTitleInDocuments();
+
+private:
+    QTemporaryDir* m_dir = nullptr;
+    ScriptedDialogs* m_dialogs = nullptr;
+};
+
+void TestReportEngine::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+void TestReportEngine::init() {
+    m_dir = new QTemporaryDir;
+    m_dialogs = ScriptedDialogs::install();
+}
+
+void TestReportEngine::cleanup() {
+    Dialogs::install(nullptr);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    delete m_dir;
+}
+
+void TestReportEngine::fillsTemplateFromDataSets_data() {
+    QTest::addColumn<QString>("tmpl");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("every row in order")
+        << "{{#frxDBFarrier.rows}}[{{farrier_name}}]{{/frxDBFarrier.rows}}"
+        << "[Tom][Ann][Joe]";
+    QTest::newRow("current row") << "{{frxDBFarrier.current.farrier_name}}"
+                                 << "Ann";
+    QTest::newRow("row numbers and count")
+        << "{{#frxDBFarrier.rows}}{{number}},{{/frxDBFarrier.rows}}{{frxDBFarrier.count}}"
+        << "1,2,3,3";
+    QTest::newRow("raw and formatted") << "{{#frxDBFarrier.current}}{{raw.date}}|{{date}}|{{raw."
+                                          "total}}|{{total}}{{/frxDBFarrier.current}}"
+                                       << "2026-04-15 00:00:00|15/04/2026|30|30.00";
+    QTest::newRow("time kept when not midnight")
+        << "{{#frxDBFarrier.rows}}{{date}};{{/frxDBFarrier.rows}}"
+        << "02/03/2026;15/04/2026;20/05/2026 09:30;";
+    QTest::newRow("check boxes")
+        << "{{#frxDBFarrier.rows}}{{shoe}}{{#has.shoe}}+{{/has.shoe}}{{/frxDBFarrier.rows}}"
+        << "\u2611+\u2610\u2610";
+    QTest::newRow("money total") << "{{frxDBFarrier.totals.total}}"
+                                 << "1,264.50";
+    QTest::newRow("empty cost stays empty")
+        << "{{#frxDBFarrier.rows}}<{{total}}>{{^has.total}}none{{/has.total}}{{/frxDBFarrier.rows}}"
+        << "<1,234.50><30.00><>none";
+    QTest::newRow("notes escaped, lines kept")
+        << "{{#frxDBFarrier.rows}}{{notes}};{{/frxDBFarrier.rows}}"
+        << "Full set;Trim &lt;b&gt;only&lt;/b&gt; &amp; &quot;check&quot;;Line one<br/>Line two;";
+    QTest::newRow("unknown data set and column print empty")
+        << "<{{frxDBNothing.current.name}}{{frxDBFarrier.current.no_such_column}}>"
+        << "<>";
+    QTest::newRow("empty data set")
+        << "{{#frxDBEmpty.empty}}none{{/frxDBEmpty.empty}}{{^frxDBEmpty.current}}!{{/"
+           "frxDBEmpty.current}}"
+        << "none!";
+    QTest::newRow("title and day of printing")
+        << "{{title}} {{printed}}"
+        << "farrier " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+void TestReportEngine::fillsTemplateFromDataSets() {
+    QFETCH(QString, tmpl);
+    QFETCH(QString, expected);
+    Report report = Report::fromText(QStringLiteral("farrier.fr3"), tmpl);
+    report.addDataSet(QStringLiteral("frxDBFarrier"), farrierRows());
+    ReportRows empty = farrierRows();
+    empty.values.clear();
+    empty.current = -1;
+    report.addDataSet(QStringLiteral("frxDBEmpty"), empty);
+    QCOMPARE(report.html(), expected);
+}
+
+void TestReportEngine::valuesFollowTheUsersLocale() {
+    const auto html = [] {
+        Report report = Report::fromText(
+            QStringLiteral("farrier.fr3"),
+            QStringLiteral("{{#frxDBFarrier.rows}}{{date}} {{total}};{{/frxDBFarrier.rows}}"
+                           "{{frxDBFarrier.totals.total}}"));
+        report.addDataSet(QStringLiteral("frxDBFarrier"), farrierRows());
+        return report.html();
+    };
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(html(), QStringLiteral("02.03.26 1.234,50;15.04.26 30,00;20.05.26 09:30 ;1.264,50"));
+    // A 12-hour clock.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString morning = QLocale().toString(QTime(9, 30), QLocale::ShortFormat);
+    QVERIFY(morning.contains(QStringLiteral("AM")));
+    QCOMPARE(html(), "3/2/26 1,234.50;4/15/26 30.00;5/20/26 " + morning + " ;1,264.50");
+}
+
+void TestReportEngine::everyValueArrivesAsText() {
+    // A note holding markup prints as typed, in double and in triple braces.
+    Report report = Report::fromText(
+        QStringLiteral("t.fr3"),
+        QStringLiteral("{{#frxDBFarrier.current}}{{notes}}|{{{notes}}}|{{raw.notes}}"
+                       "{{/frxDBFarrier.current}}"));
+    ReportRows rows = farrierRows();
+    rows.values[1][4] = QStringLiteral("<script>alert(1)</script> & <b>bold</b> 'x'");
+    report.addDataSet(QStringLiteral("frxDBFarrier"), rows);
+    const QString escaped = QStringLiteral(
+        "&lt;script&gt;alert(1)&lt;/script&gt; &amp; &lt;b&gt;bold&lt;/b&gt; &#39;x&#39;");
+    QCOMPARE(report.html(), escaped + u'|' + escaped + u'|' + escaped);
+
+    const QString pdf = m_dir->filePath(QStringLiteral("escaped.pdf"));
+    report.writePdf(pdf);
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("<script>alert(1)</script> & <b>bold</b> 'x'")));
+}
+
+void TestReportEngine::detailRowsNestUnderTheirMaster() {
+    ReportRows events;
+    events.columns = {column("id", ColumnType::Key), column("event_name", ColumnType::Text)};
+    events.values = {{1, "Spring Show"}, {2, "County Show"}, {3, "No classes"}};
+    ReportRows classes;
+    classes.columns = {column("event_id", ColumnType::Integer),
+                       column("class_name", ColumnType::Text)};
+    classes.values = {{2, "Ridden"}, {1, "Hunter"}, {2, "Jumping"}, {9, "Orphan"}};
+    Report report = Report::fromText(
+        QStringLiteral("e.fr3"),
+        QStringLiteral("{{#frxDBEvents.rows}}{{event_name}}:{{#classes}}[{{class_name}}]"
+                       "{{/classes}};{{/frxDBEvents.rows}}"));
+    report.addDataSet(QStringLiteral("frxDBEvents"), events);
+    report.addDetail(QStringLiteral("frxDBEvents"), QStringLiteral("classes"), classes,
+                     QStringLiteral("id"), QStringLiteral("event_id"));
+    QCOMPARE(report.html(),
+             QStringLiteral("Spring Show:[Hunter];County Show:[Ridden][Jumping];No classes:;"));
+}
+
+void TestReportEngine::badTemplatesNameFileAndLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unclosed section")
+        << "<html>\n<body>\n{{#frxDBFarrier.rows}}\n<p>{{date}}</p>\n</body>"
+        << "Unclosed section \"frxDBFarrier.rows\" on line 3";
+    QTest::newRow("unclosed tag") << "<p>\n\n{{date</p>"
+                                  << "Unclosed tag on line 3";
+    QTest::newRow("section closed twice") << "{{#a}}\n{{/a}}\n{{/a}}"
+                                          << "Unopened section \"a\" on line 3";
+}
+
+void TestReportEngine::badTemplatesNameFileAndLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const QString path = m_dir->filePath(QStringLiteral("broken.fr3"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    try {
+        Report::fromFile(path);
+        QFAIL("a broken template was accepted");
+    } catch (const ReportError& e) {
+        QVERIFY2(e.message().contains(path), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+    }
+
+    const QString missing = m_dir->filePath(QStringLiteral("unreadable.fr3"));
+    QVERIFY_THROWS_EXCEPTION(ReportError, Report::fromFile(missing));
+}
+
+void TestReportEngine::pdfHasTextPagesAndDocumentInfo() {
+    Report report = Report::fromText(
+        QStringLiteral("farrier_detail.fr3"),
+        QStringLiteral("<html><body><header>Farrier of {{frxDBHorses.current.stable_name}}"
+                       "</header><h1>Visits</h1><table>{{#frxDBFarrier.rows}}<tr><td>{{date}}"
+                       "</td><td>{{farrier_name}}</td></tr>{{/frxDBFarrier.rows}}</table>"
+                       "<footer>Page: {{page}} of {{pages}}</footer></body></html>"));
+    ReportRows rows = farrierRows();
+    for (int i = 0; i < 200; ++i)
+        rows.values.append({i + 10, "2026-06-01", QStringLiteral("Visit %1").arg(i), "N", "", ""});
+    report.addDataSet(QStringLiteral("frxDBFarrier"), rows);
+    ReportRows horses;
+    horses.columns = {column("stable_name", ColumnType::Text)};
+    horses.values = {{QStringLiteral("Bramble")}};
+    horses.current = 0;
+    report.addDataSet(QStringLiteral("frxDBHorses"), horses);
+
+    const int pages = report.pageCount();
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    const QString pdf = m_dir->filePath(QStringLiteral("farrier.pdf"));
+    report.writePdf(pdf);
+    const QString text = pdfText(pdf);
+    // Header and footer on every page, the rows across the pages in order.
+    QCOMPARE(text.count(QStringLiteral("Farrier of Bramble")), pages);
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY(text.contains(QStringLiteral("Page: %1 of %2").arg(page).arg(pages)));
+    QVERIFY(text.indexOf(QStringLiteral("Visit 0")) < text.indexOf(QStringLiteral("Visit 199")));
+
+    const QString info = pdfInfo(pdf);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+farrier_detail\\n"))),
+             qPrintable(info));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Author:\\s+Hoofmark\\n"))));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Subject:\\s+Hoofmark report\\n"))));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+    QVERIFY(info.contains(QStringLiteral("595 x 842 pts (A4)")));
+}
+
+void TestReportEngine::htmlExportStandsOnItsOwn() {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+
+    ReportRows horses;
+    horses.columns = {column("stable_name", ColumnType::Text), column("image", ColumnType::Blob)};
+    horses.values = {{QStringLiteral("Bramble & Co"), png}, {QStringLiteral("Duke"), QVariant()}};
+    horses.current = 0;
+    Report report = Report::fromText(
+        QStringLiteral("horse.fr3"),
+        QStringLiteral(
+            "<html><body><header>H {{page}}/{{pages}}</header>"
+            "{{#frxDBHorses.rows}}<p>{{stable_name}}{{#has.image}}<img src=\"{{image}}\">"
+            "{{/has.image}}</p>{{/frxDBHorses.rows}}<footer>F</footer></body></html>"));
+    report.addDataSet(QStringLiteral("frxDBHorses"), horses);
+    const QString file = m_dir->filePath(QStringLiteral("horse.html"));
+    report.writeHtml(file);
+
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(written.readAll());
+    QVERIFY2(html.startsWith(QStringLiteral("<html><body><header>H 1/1</header><p>Bramble &amp; Co"
+                                            "<img src=\"data:image/jpeg;base64,")),
+             qPrintable(html.left(200)));
+    QVERIFY(html.endsWith(QStringLiteral("<p>Duke</p><footer>F</footer></body></html>")));
+    QCOMPARE(html.count(QStringLiteral("<img")), 1);
+    // The embedded picture is the photo, upright and whole.
+    const int start = html.indexOf(QStringLiteral("base64,")) + 7;
+    const QImage embedded = QImage::fromData(
+        QByteArray::fromBase64(html.mid(start, html.indexOf(u'"', start) - start).toLatin1()));
+    QCOMPARE(embedded.size(), picture.size());
+}
+
+void TestReportEngine::failedWriteLeavesNoFile() {
+    Report report = Report::fromText(QStringLiteral("t.fr3"), QStringLiteral("<p>text</p>"));
+    const QString target = m_dir->filePath(QStringLiteral("no-such-folder/t.pdf"));
+    QVERIFY_THROWS_EXCEPTION(ReportError, report.writePdf(target));
+    QVERIFY_THROWS_EXCEPTION(ReportError, report.writeHtml(target));
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestReportEngine::exportsProposeTheTitleInDocuments() {
+    Report report = Report::fromText(QStringLiteral("vacc_detail.fr3"), QStringLiteral("<p>x</p>"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString chosen = m_dir->filePath(QStringLiteral("chosen"));
+    m_dialogs->files = {chosen};
+    QVERIFY(report.exportPdf());
+    QVERIFY(!report.exportHtml()); // cancelled: nothing asked of the file system
+    QCOMPARE(m_dialogs->texts(QStringLiteral("proposed")),
+             (QStringList{documents + "/vacc_detail.pdf", documents + "/vacc_detail.html"}));
+    // A name typed without an extension gets the format's.
+    QVERIFY(QFileInfo::exists(chosen + QStringLiteral(".pdf")));
+    QVERIFY(!QFileInfo::exists(chosen + QStringLiteral(".html")));
+}
+
+QTEST_MAIN(TestReportEngine)
+#include "test_report_engine.moc"
