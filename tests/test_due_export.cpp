@@ -349,6 +349,13 @@ void TestDueExport::startupCheckBoxWritesSetting() {
     m_app->home->writeSetting(QStringLiteral("due_startup"), 1);
     form = TDueForm::ShowAtStartup(m_app->form.get());
     QVERIFY(form && child<QCheckBox>(form, "cb_startup")->isChecked());
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A value that is no boolean is reported, and start-up goes on without the window.
+    m_app->home->writeSetting(QStringLiteral("due_startup"), QStringLiteral("often"));
+    QVERIFY(!TDueForm::ShowAtStartup(m_app->form.get()));
+    QCOMPARE(m_app->dialogs->texts("error").size(), 1);
 }
 
 void TestDueExport::toolbarCountsDueItemsAndMenuOpensOneWindow() {

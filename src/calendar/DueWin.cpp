@@ -208,10 +208,14 @@ TDueForm* TDueForm::Open(QWidget* parent) {
 }
 
 TDueForm* TDueForm::ShowAtStartup(QWidget* parent) {
-    if (!DModule || !DModule->IsConnected() || !ShowAtStartupSetting() ||
-        !DueList::needsAttention(CurrentItems()))
-        return nullptr;
-    return Open(parent);
+    // A failure here is reported and the program starts all the same.
+    TDueForm* form = nullptr;
+    runReportingErrors([&] {
+        if (DModule && DModule->IsConnected() && ShowAtStartupSetting() &&
+            DueList::needsAttention(CurrentItems()))
+            form = Open(parent);
+    });
+    return form;
 }
 
 bool TDueForm::ShowAtStartupSetting() {

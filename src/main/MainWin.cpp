@@ -540,6 +540,7 @@ void TMainForm::showVaccination(int horseId, int vaccinationId) {
     DModule->GotoHorse(horseId);
     if (DModule->GetHorseId() != horseId)
         return;
+    // Care pages and calendar link types share their numbers.
     AdvTabWindow->setCurrentIndex(LinkVaccination);
     DModule->ZQueryVacc->locate(QStringLiteral("id"), vaccinationId);
     raise();

@@ -13,7 +13,8 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind; // "message", "box", "error", "modal", "file", "save", "proposed", "folder", "url"
+        QString
+            kind; // "message", "box", "error", "modal", "file", "save", "proposed", "folder", "url"
         QString text;
         int mode = 0;
     };
