@@ -18,8 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
+#include <ctime>
 
 // The address book, the contact picker, the calendar entry editor and the
 // calendar window, on the demo register.
@@ -40,9 +41,16 @@ private slots:
     void editorKeepsLinkAndReminders();
     void editorUnreadableTimeAndMissingKey();
     void editorSelectContactReplacesTyped();
+    void editorRetriesRefusedInsert();
+    void editorTimeTextReadsBackInEveryLocale();
+    void editorKeepsWallClockTimeOnSkippedHour();
+    void editorKeepsUnreadableDay_data();
+    void editorKeepsUnreadableDay();
     void calendarFiltersOnPickedDayBoundaries();
     void calendarEditAndDelete();
     void calendarPaintsDaysWithEntries();
+    void calendarFramesToday();
+    void calendarKeyboardMovePicksDay();
     void menuAndToolbarOpenCalendar();
 
 private:
@@ -56,6 +64,11 @@ private:
     static std::function<void(QDialog*)> pick(const QString& name,
                                               const char* button = "btn_select");
     void calendarFixture();
+    // The texts of one column of the calendar's list, top to bottom.
+    static QStringList listed(QTreeView* list, int column = 2);
+    static void selectRow(QTreeView* list, int row) {
+        list->setCurrentIndex(list->model()->index(row, 0));
+    }
 
     std::unique_ptr<RunningApp> m_app;
 };
@@ -66,6 +79,7 @@ void TestContactsCalendar::init() {
 
 void TestContactsCalendar::cleanup() {
     m_app.reset();
+    QLocale::setDefault(QLocale::c());
 }
 
 std::function<void(QDialog*)> TestContactsCalendar::pick(const QString& name, const char* button) {
@@ -411,6 +425,94 @@ void TestContactsCalendar::editorSelectContactReplacesTyped() {
              QStringList{"Mark Ellis"});
 }
 
+void TestContactsCalendar::editorRetriesRefusedInsert() {
+    execSql(m_app->home->dataFile(),
+            QStringLiteral(
+                "DELETE FROM calendar;"
+                "CREATE TRIGGER no_blank BEFORE INSERT ON calendar "
+                "WHEN coalesce(NEW.subject, '') = '' BEGIN SELECT RAISE(ABORT, 'subject?'); END"));
+    bool openAfterRefusal = false;
+    m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
+        auto* ok = child<QPushButton>(dialog, "btn_save");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        openAfterRefusal = dialog->result() != 1;
+        child<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("Farrier"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }};
+    QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 1);
+    QVERIFY(openAfterRefusal);
+    QVERIFY(m_app->dialogs->allTexts().join(u'\n').contains(QStringLiteral("subject?")));
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT subject FROM calendar"),
+             QStringList{"Farrier"});
+}
+
+void TestContactsCalendar::editorTimeTextReadsBackInEveryLocale() {
+    // Albanian, for one, puts a comma before the zone of its long format.
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        for (const QTime time : {QTime(22, 5, 33), QTime(0, 0, 0), QTime(9, 59, 1)}) {
+            const QString text = TEditCalendarForm::timeText(time);
+            QVERIFY2(text.size() <= 20, qPrintable(locale.name() + ": " + text));
+            QVERIFY2(TEditCalendarForm::parseTime(text) == time,
+                     qPrintable(locale.name() + ": " + text));
+        }
+    }
+}
+
+void TestContactsCalendar::editorKeepsWallClockTimeOnSkippedHour() {
+    // Clocks in London go from 01:00 to 02:00 on the last Sunday of March.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/London");
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    execSql(
+        m_app->home->dataFile(),
+        QStringLiteral("UPDATE calendar SET due_date='2026-03-29', time='01:30:00' WHERE key=5"));
+    m_app->dialogs->modalScripts = {[](QDialog* dialog) {
+        QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+    }};
+    QCOMPARE((new TEditCalendarForm)->OpenEntry(5, false), 1);
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT due_date, time FROM calendar WHERE key=5"),
+             QStringList{"2026-03-29|01:30:00"});
+}
+
+void TestContactsCalendar::editorKeepsUnreadableDay_data() {
+    QTest::addColumn<QString>("stored"); // SQL literal
+    QTest::addColumn<bool>("dayPicked");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("empty") << "''" << false << "";
+    QTest::newRow("NULL") << "NULL" << false << "NULL";
+    QTest::newRow("words") << "'next week'" << false << "next week";
+    QTest::newRow("words, day picked") << "'next week'" << true << "2026-05-04";
+}
+
+void TestContactsCalendar::editorKeepsUnreadableDay() {
+    QFETCH(QString, stored);
+    QFETCH(bool, dayPicked);
+    QFETCH(QString, written);
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("UPDATE calendar SET due_date=%1 WHERE key=5").arg(stored));
+    m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
+        if (dayPicked)
+            child<QDateTimeEdit>(dialog, "adv_date")->setDate(QDate(2026, 5, 4));
+        child<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("Worm count"));
+        QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+    }};
+    QCOMPARE((new TEditCalendarForm)->OpenEntry(5, false), 1);
+    QCOMPARE(
+        selectRows(m_app->home->dataFile(), "SELECT subject, due_date FROM calendar WHERE key=5"),
+        QStringList{"Worm count|" + written});
+}
+
 void TestContactsCalendar::calendarFixture() {
     execSql(m_app->home->dataFile(),
             QStringLiteral(
@@ -421,25 +523,27 @@ void TestContactsCalendar::calendarFixture() {
                 "(4, 'someday', 'next week', 'soon');"));
 }
 
+QStringList TestContactsCalendar::listed(QTreeView* list, int column) {
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts.append(list->model()->index(row, column).data().toString());
+    return texts;
+}
+
 void TestContactsCalendar::calendarFiltersOnPickedDayBoundaries() {
     calendarFixture();
     TCalendarForm calendar;
-    auto* list = child<QTreeWidget>(&calendar, "ViewCalendar");
+    auto* list = child<QTreeView>(&calendar, "ViewCalendar");
     auto* filter = child<QComboBox>(&calendar, "cb_filter");
     auto choose = [&](int item) {
         filter->setCurrentIndex(item);
         emit filter->activated(item);
     };
-    auto subjects = [&] {
-        QStringList shown;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            shown.append(list->topLevelItem(i)->text(2));
-        return shown;
-    };
+    auto subjects = [&] { return listed(list); };
     QCOMPARE(calendar.SelectedDay, QDate(1899, 12, 30));
     QCOMPARE(subjects(), (QStringList{"ninth", "tenth", "eleventh", "someday"}));
     // A malformed day is listed as it is stored.
-    QCOMPARE(list->topLevelItem(3)->text(0), QStringLiteral("next week"));
+    QCOMPARE(listed(list, 0).at(3), QStringLiteral("next week"));
     choose(1);
     QCOMPARE(subjects(), (QStringList{"ninth", "tenth", "eleventh", "someday"}));
     choose(2);
@@ -461,32 +565,32 @@ void TestContactsCalendar::calendarEditAndDelete() {
     TCalendarForm calendar;
     calendar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calendar));
-    auto* list = child<QTreeWidget>(&calendar, "ViewCalendar");
+    auto* list = child<QTreeView>(&calendar, "ViewCalendar");
     // Without a selected row, Edit and Delete do nothing.
     QTest::mouseClick(child<QPushButton>(&calendar, "btn_edit"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(&calendar, "btn_delete"), Qt::LeftButton);
     QVERIFY(m_app->dialogs->shown.isEmpty());
 
     // The malformed entry opens and saves without harm.
-    list->setCurrentItem(list->topLevelItem(3));
+    selectRow(list, 3);
     m_app->dialogs->modalScripts = {[](QDialog* dialog) {
         child<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("some day soon"));
         QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
-    const QPoint row = list->visualItemRect(list->topLevelItem(3)).center();
+    const QPoint row = list->visualRect(list->model()->index(3, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
-    QCOMPARE(list->topLevelItem(3)->text(2), QStringLiteral("some day soon"));
+    QCOMPARE(listed(list).at(3), QStringLiteral("some day soon"));
 
-    list->setCurrentItem(list->topLevelItem(1));
+    selectRow(list, 1);
     m_app->dialogs->answers = {2, 1};
     QTest::mouseClick(child<QPushButton>(&calendar, "btn_delete"), Qt::LeftButton);
-    QCOMPARE(list->topLevelItemCount(), 4);
-    list->setCurrentItem(list->topLevelItem(1));
+    QCOMPARE(list->model()->rowCount(), 4);
+    selectRow(list, 1);
     child<QAction>(&calendar, "Delete1")->trigger();
     QCOMPARE(m_app->dialogs->texts("message"),
              (QStringList{"Delete Calendar Item: tenth ?", "Delete Calendar Item: tenth ?"}));
-    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(list->model()->rowCount(), 3);
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT count(*) FROM calendar WHERE key=2"),
              QStringList{"0"});
 }
@@ -515,6 +619,52 @@ void TestContactsCalendar::calendarPaintsDaysWithEntries() {
     QVERIFY(withOne > 0 && withOne < withThree);
     execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM calendar"));
     QCOMPARE(greenPixels(), 0);
+}
+
+void TestContactsCalendar::calendarFramesToday() {
+    execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM calendar"));
+    TCalendarForm calendar;
+    auto* month = child<QCalendarWidget>(&calendar, "AdvSmoothCalendar1");
+    auto framePixels = [&] {
+        const QImage image = month->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == QColor(230, 97, 0);
+        return count;
+    };
+    const int plain = framePixels();
+    QVERIFY(plain > 0);
+    // On top of the mark of a day with entries as well.
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("INSERT INTO calendar (subject, due_date) VALUES ('today', '%1')")
+                .arg(QDate::currentDate().toString("yyyy-MM-dd")));
+    QCOMPARE(framePixels(), plain);
+    const QDate away = QDate::currentDate().addYears(2);
+    month->setCurrentPage(away.year(), away.month());
+    QCOMPARE(framePixels(), 0);
+}
+
+void TestContactsCalendar::calendarKeyboardMovePicksDay() {
+    calendarFixture();
+    TCalendarForm calendar;
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    auto* month = child<QCalendarWidget>(&calendar, "AdvSmoothCalendar1");
+    month->setSelectedDate(QDate(2026, 3, 9));
+    QCOMPARE(calendar.SelectedDay, QDate(2026, 3, 9));
+    QTest::keyClick(
+        month->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview")),
+        Qt::Key_Right);
+    QCOMPARE(month->selectedDate(), QDate(2026, 3, 10));
+    QCOMPARE(calendar.SelectedDay, QDate(2026, 3, 10));
+    auto* list = child<QTreeView>(&calendar, "ViewCalendar");
+    QCOMPARE(listed(list), QStringList{"tenth"});
+    // "Before Date" then uses the highlighted day.
+    auto* filter = child<QComboBox>(&calendar, "cb_filter");
+    filter->setCurrentIndex(2);
+    emit filter->activated(2);
+    QCOMPARE(listed(list), QStringList{"ninth"});
 }
 
 void TestContactsCalendar::menuAndToolbarOpenCalendar() {

@@ -21,6 +21,8 @@ private slots:
     void moneyStorageRounding();
     void moneyReadsStoredTextLikeSqlSum();
     void moneyLocaleDisplayAndInput();
+    void moneyTypedInput_data();
+    void moneyTypedInput();
     void traceLineForm();
 };
 
@@ -150,6 +152,44 @@ void TestEncodings::moneyLocaleDisplayAndInput() {
     QCOMPARE(Money::parseInput(QStringLiteral("1,265.50"), english)->storageText(),
              QStringLiteral("1265.50"));
     QVERIFY(!Money::parseInput(QStringLiteral("twelve"), german).has_value());
+}
+
+void TestEncodings::moneyTypedInput_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("input"); // Money::Input
+    QTest::addColumn<QString>("stored");
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    const int amount = int(Money::Input::Amount);
+    const int partial = int(Money::Input::Partial);
+    const int invalid = int(Money::Input::Invalid);
+    QTest::newRow("grouped thousands") << english << "1,265.50" << amount << "1265.50";
+    QTest::newRow("two groups") << english << "-1,234,567" << amount << "-1234567.00";
+    QTest::newRow("no groups") << english << "1265.5" << amount << "1265.50";
+    QTest::newRow("German groups") << german << "1.265,50" << amount << "1265.50";
+    QTest::newRow("typed blank for a no-break space") << french << "1 265,5" << amount << "1265.50";
+    QTest::newRow("comma as decimal in English") << english << "12,50" << partial << "";
+    QTest::newRow("one digit after comma") << english << "1,5" << partial << "";
+    QTest::newRow("point as decimal in German") << german << "12.50" << partial << "";
+    QTest::newRow("sign alone") << english << "-" << partial << "";
+    QTest::newRow("four digits in a group") << english << "1,2345" << invalid << "";
+    QTest::newRow("first group too long") << english << "1234,567" << invalid << "";
+    QTest::newRow("short group before decimals") << english << "1,23.5" << invalid << "";
+    QTest::newRow("leading separator") << english << ",500" << invalid << "";
+    QTest::newRow("separator after decimals") << english << "1.234,5" << invalid << "";
+    QTest::newRow("letter") << english << "12a" << invalid << "";
+}
+
+void TestEncodings::moneyTypedInput() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(int, input);
+    QFETCH(QString, stored);
+    QCOMPARE(int(Money::checkInput(typed, locale)), input);
+    const auto amount = Money::parseInput(typed, locale);
+    QCOMPARE(amount ? amount->storageText() : QString(), stored);
 }
 
 void TestEncodings::traceLineForm() {

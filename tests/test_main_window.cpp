@@ -38,12 +38,19 @@ private slots:
     void deletingLastRecordDisablesDetails();
     void boundEditCutsPasteToColumnWidth();
     void moneyUnderCommaLocale();
+    void typedNumbersReadOrRefused_data();
+    void typedNumbersReadOrRefused();
     void eventClassesFollowClickedEvent();
     void newClassOrItemNeedsParent();
+    void pendingEditSurvivesChangeOfHorse_data();
     void pendingEditSurvivesChangeOfHorse();
     void closeBoxPostsHorseEdit();
+    void closingPostsEveryPendingEdit_data();
+    void closingPostsEveryPendingEdit();
     void selectPhoto();
     void saveButtonTracking();
+    void saveButtonFollowsAnyPendingChange_data();
+    void saveButtonFollowsAnyPendingChange();
     void tackSizesBelongToHorse();
     void malformedStoredDateIsKept();
     void linkLabelHoverLook();
@@ -275,17 +282,97 @@ void TestMainWindow::moneyUnderCommaLocale() {
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT total FROM farrier WHERE id=1"),
              QStringList{"1234.50"});
 
-    // Text that is no amount is refused; the stored amount and the rest of the row stay.
+    // Letters do not get into the box; the stored amount and the rest of the row stay.
     total->setFocus();
     total->selectAll();
     QTest::keyClicks(total, QStringLiteral("zwoelf"));
     QTest::keyClick(total, Qt::Key_Tab);
-    QCOMPARE(m_app->dialogs->texts("box").size(), 1);
-    QVERIFY(m_app->dialogs->texts("box").first().contains(QStringLiteral("zwoelf")));
+    QVERIFY(m_app->dialogs->shown.isEmpty());
     QCOMPARE(total->text(), QStringLiteral("1234,50"));
     m_app->module->ZQueryFarrier->post();
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT total, notes FROM farrier WHERE id=1"),
              QStringList{"1234.50|Full set, front pads."});
+}
+
+void TestMainWindow::typedNumbersReadOrRefused_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // SQL over row 1 of the page's table
+    QTest::addColumn<QString>("refusal");
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("grouped amount") << english << 1 << "e_farrier_total"
+                                    << "1,265.5"
+                                    << "1265.50"
+                                    << "";
+    QTest::newRow("comma for a decimal point in English") << english << 1 << "e_farrier_total"
+                                                          << "12,50"
+                                                          << "95.00"
+                                                          << "\"12,50\" is not an amount";
+    QTest::newRow("point for a decimal comma in German") << german << 1 << "e_farrier_total"
+                                                         << "12.50"
+                                                         << "95.00"
+                                                         << "\"12.50\" is not an amount";
+    QTest::newRow("letters are not taken") << english << 1 << "e_farrier_total"
+                                           << "12a"
+                                           << "12.00"
+                                           << "";
+    QTest::newRow("amount longer than the column") << english << 1 << "e_farrier_total"
+                                                   << "1234567.89"
+                                                   << "95.00"
+                                                   << "The largest amount is 999,999.99.";
+    QTest::newRow("digits longer than the column") << german << 1 << "e_farrier_total"
+                                                   << "99999999999"
+                                                   << "95.00"
+                                                   << "The largest amount is 999.999,99.";
+    QTest::newRow("largest amount") << english << 1 << "e_farrier_total"
+                                    << "-99,999.99"
+                                    << "-99999.99"
+                                    << "";
+    QTest::newRow("grouped minutes") << english << 7 << "e_training_length"
+                                     << "1,200"
+                                     << "1200"
+                                     << "";
+    QTest::newRow("German grouped minutes") << german << 7 << "e_training_length"
+                                            << "1.200"
+                                            << "1200"
+                                            << "";
+    QTest::newRow("unfinished group of minutes") << english << 7 << "e_training_length"
+                                                 << "1,20"
+                                                 << "45"
+                                                 << "\"1,20\" is not a whole number.";
+}
+
+void TestMainWindow::typedNumbersReadOrRefused() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, page);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
+    QLocale::setDefault(locale);
+    start(true);
+    showPage(page);
+    const CarePageSpec& decl = carePages().at(page - 1);
+    const QString column = box.section(u'_', 2);
+    auto* edit = find<QLineEdit>(box);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    // Save pressed straight after the typing writes only what was read.
+    click(decl.buttons.saveName);
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        QStringLiteral("SELECT %1 FROM %2 WHERE id=1").arg(column, decl.table)),
+             QStringList{stored});
+    const QStringList boxes = m_app->dialogs->texts("box");
+    if (refusal.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    } else {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(refusal), qPrintable(boxes.first()));
+    }
 }
 
 void TestMainWindow::eventClassesFollowClickedEvent() {
@@ -350,8 +437,18 @@ void TestMainWindow::newClassOrItemNeedsParent() {
              QStringList{"4|1"});
 }
 
+void TestMainWindow::pendingEditSurvivesChangeOfHorse_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("posted") << false;
+    QTest::newRow("refused by the database") << true;
+}
+
 void TestMainWindow::pendingEditSurvivesChangeOfHorse() {
+    QFETCH(bool, refused);
     start(true);
+    if (refused)
+        execSql(m_app->home->dataFile(), "CREATE TRIGGER no_edits BEFORE UPDATE ON farrier "
+                                         "BEGIN SELECT RAISE(ABORT, 'read only'); END");
     showPage(1);
     auto* notes = find<QPlainTextEdit>("m_farrier_notes");
     notes->setFocus();
@@ -360,10 +457,30 @@ void TestMainWindow::pendingEditSurvivesChangeOfHorse() {
     auto* horses = find<DBPictureList>("DBHorseImageThumbs");
     QTest::mouseClick(horses->viewport(), Qt::LeftButton, {},
                       horses->visualRect(horses->model()->index(1, 0)).center());
-    QCOMPARE(m_app->module->GetHorseName(), QStringLiteral("Duke"));
+    if (!refused) {
+        QCOMPARE(m_app->module->GetHorseName(), QStringLiteral("Duke"));
+        QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT notes FROM farrier WHERE id=1"),
+                 QStringList{"Full set, front pads. Check heels."});
+        QCOMPARE(notes->toPlainText(), QStringLiteral("Studs fitted for eventing."));
+        return;
+    }
+    // The pick is undone: the horse, its profile, the list and the page agree.
+    QVERIFY(m_app->dialogs->allTexts().join('\n').contains(QStringLiteral("read only")));
+    QCOMPARE(m_app->module->GetHorseName(), QStringLiteral("Bramble"));
+    QCOMPARE(horses->currentIndex().row(), 0);
+    QCOMPARE(find<QLineEdit>("DBEdit1")->text(), QStringLiteral("Bramble"));
+    QCOMPARE(notes->toPlainText(), QStringLiteral("Full set, front pads. Check heels."));
+    QVERIFY(m_app->module->ZQueryFarrier->isEditing());
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT notes FROM farrier WHERE id=1"),
+             QStringList{"Full set, front pads."});
+
+    execSql(m_app->home->dataFile(), "DROP TRIGGER no_edits");
+    click("btn_farrier_new");
+    const RecordSet* farrier = m_app->module->ZQueryFarrier;
+    for (int row = 0; row < farrier->rowCount(); ++row)
+        QCOMPARE(farrier->value(row, QStringLiteral("horse_id")).toInt(), 1);
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT notes FROM farrier WHERE id=1"),
              QStringList{"Full set, front pads. Check heels."});
-    QCOMPARE(notes->toPlainText(), QStringLiteral("Studs fitted for eventing."));
 }
 
 void TestMainWindow::closeBoxPostsHorseEdit() {
@@ -375,6 +492,52 @@ void TestMainWindow::closeBoxPostsHorseEdit() {
     m_app->form->close();
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT breed FROM horse_info WHERE id_horse=1"),
              QStringList{"Irish Sport Horse"});
+}
+
+void TestMainWindow::closingPostsEveryPendingEdit_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("care record") << "ZQueryFarrier"
+                                 << "notes"
+                                 << "farrier" << false;
+    QTest::newRow("event class") << "ZQEventRecords"
+                                 << "position"
+                                 << "event_records" << false;
+    QTest::newRow("feed item") << "ZQFeedItems"
+                               << "units"
+                               << "feed_item" << false;
+    QTest::newRow("refused care record") << "ZQueryFarrier"
+                                         << "notes"
+                                         << "farrier" << true;
+}
+
+void TestMainWindow::closingPostsEveryPendingEdit() {
+    QFETCH(QString, query);
+    QFETCH(QString, column);
+    QFETCH(QString, table);
+    QFETCH(bool, refused);
+    start(true);
+    if (refused)
+        execSql(m_app->home->dataFile(),
+                QStringLiteral("CREATE TRIGGER no_edits BEFORE UPDATE ON %1 "
+                               "BEGIN SELECT RAISE(ABORT, 'read only'); END")
+                    .arg(table));
+    auto* records = m_app->module->findChild<RecordSet*>(query);
+    QVERIFY(records && !records->isEmpty());
+    const QString id = records->text(QStringLiteral("id"));
+    const QString typed = QStringLiteral("typed before closing");
+    records->setValue(column, typed);
+    QCOMPARE(m_app->form->close(), !refused);
+    QCOMPARE(m_app->form->isVisible(), refused);
+    QCOMPARE(records->text(column), typed);
+    QCOMPARE(records->isEditing(), refused);
+    QCOMPARE(
+        selectRows(
+            m_app->home->dataFile(),
+            QStringLiteral("SELECT %1 = '%2' FROM %3 WHERE id=%4").arg(column, typed, table, id)),
+        QStringList{refused ? "0" : "1"});
 }
 
 void TestMainWindow::selectPhoto() {
@@ -449,6 +612,47 @@ void TestMainWindow::saveButtonTracking() {
     QVERIFY(save->isEnabled());
 }
 
+void TestMainWindow::saveButtonFollowsAnyPendingChange_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("stored"); // the column after "7" was typed at its start
+    QTest::newRow("Farrier notes") << 1 << "m_farrier_notes"
+                                   << "7Full set, front pads.";
+    QTest::newRow("Farrier cost") << 1 << "e_farrier_total"
+                                  << "795.00";
+    QTest::newRow("Veterinary notes") << 5 << "m_veterinary_notes"
+                                      << "7Sound again after a week.";
+    QTest::newRow("Veterinary cost") << 5 << "e_veterinary_total"
+                                     << "7145.00";
+}
+
+void TestMainWindow::saveButtonFollowsAnyPendingChange() {
+    QFETCH(int, page);
+    QFETCH(QString, control);
+    QFETCH(QString, stored);
+    start(true);
+    showPage(page);
+    const CarePageSpec& decl = carePages().at(page - 1);
+    RecordSet* records = m_app->module.get()->*decl.query;
+    auto* save = find<QPushButton>(QLatin1String(decl.buttons.saveName));
+    records->edit();
+    click(decl.buttons.saveName);
+    QVERIFY(!save->isEnabled());
+
+    QWidget* box = find(control);
+    box->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setCursorPosition(0);
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QVERIFY(save->isEnabled());
+    click(decl.buttons.saveName);
+    const QString column = control.section(u'_', 2);
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        QStringLiteral("SELECT %1 FROM %2 WHERE id=%3")
+                            .arg(column, decl.table, records->text(QStringLiteral("id")))),
+             QStringList{stored});
+}
+
 void TestMainWindow::tackSizesBelongToHorse() {
     start(true);
     showPage(10);
@@ -502,6 +706,9 @@ void TestMainWindow::linkLabelHoverLook() {
 
 void TestMainWindow::printWithoutTemplateNamesIt() {
     start(true);
+    QDir reportsDir(m_app->home->appFolder() + QStringLiteral("/Reports"));
+    for (const QString& name : reportsDir.entryList({QStringLiteral("*.fr3")}))
+        QVERIFY(reportsDir.remove(name));
     click("btn_horse_preview");
     showPage(4);
     QCOMPARE(find<QPushButton>("btn_dentist_preview")->text(), QStringLiteral("Print"));

@@ -37,7 +37,9 @@ QString pdfText(const QString& file) {
                     {QStringLiteral("-layout"), file, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
         return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    // Ligatures ("fi", "fl") come out of a PDF as one character each.
+    return QString::fromUtf8(pdftotext.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC);
 }
 
 QString pdfInfo(const QString& file) {

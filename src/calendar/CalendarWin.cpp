@@ -9,17 +9,20 @@
 #include "ICalendar.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
+#include "RecordSetModel.h"
+#include "Report.h"
 #include "ReportingConnect.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,7 +31,7 @@ const QString Columns =
     QStringLiteral("SELECT key,subject,due_date,contact,alarm_active,time FROM calendar");
 const QColor DarkGreen(0, 128, 0);
 const QColor LightGreen(142, 213, 145);
-constexpr int KeyRole = Qt::UserRole;
+const QColor TodayFrame(230, 97, 0);
 
 QString dayLiteral(const QDate& day) {
     return u'\'' + Encoding::dateText(day) + u'\'';
@@ -42,10 +45,21 @@ MarkedCalendar::MarkedCalendar(std::function<bool(const QDate&)> isMarked, QWidg
 void MarkedCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
     bool marked = false;
     runReportingErrors([&] { marked = m_isMarked(date); });
-    if (!marked) {
+    if (marked)
+        paintMarkedCell(painter, rect, date);
+    else
         QCalendarWidget::paintCell(painter, rect, date);
-        return;
+    // Today stands out whether or not it is marked.
+    if (date == QDate::currentDate()) {
+        painter->save();
+        painter->setPen(QPen(TodayFrame, 3));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(rect.adjusted(2, 2, -2, -2));
+        painter->restore();
     }
+}
+
+void MarkedCalendar::paintMarkedCell(QPainter* painter, const QRect& rect, QDate date) const {
     // Dark to light green, mirrored in the lower half.
     QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
     fill.setColorAt(0.0, DarkGreen);
@@ -73,17 +87,23 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Calendar"));
 
-    AdvSmoothCalendar1 =
-        new MarkedCalendar([this](const QDate& day) { return DayHasEntries(day); }, this);
+    AdvSmoothCalendar1 = new MarkedCalendar(
+        [this](const QDate& day) { return AdvSmoothCalendar1DateFill(day); }, this);
     AdvSmoothCalendar1->setObjectName(QStringLiteral("AdvSmoothCalendar1"));
     AdvSmoothCalendar1->setFirstDayOfWeek(Qt::Monday);
     AdvSmoothCalendar1->setGridVisible(true);
     AdvSmoothCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     AdvSmoothCalendar1->setMinimumSize(340, 260);
-    onSignal(AdvSmoothCalendar1, &QCalendarWidget::clicked, this,
-             [this](const QDate& day) { AdvSmoothCalendar1SelectDate(day); });
-    onSignal(AdvSmoothCalendar1, &QCalendarWidget::activated, this,
-             [this](const QDate& day) { AdvSmoothCalendar1SelectDate(day); });
+    // A day is picked by a click, by Return, and by moving to it with the
+    // keys, so the highlighted day is always the one the filters use.
+    auto pick = [this](const QDate& day) {
+        if (!m_listShowsPickedDay || day != SelectedDay)
+            AdvSmoothCalendar1SelectDate(day);
+    };
+    onSignal(AdvSmoothCalendar1, &QCalendarWidget::clicked, this, pick);
+    onSignal(AdvSmoothCalendar1, &QCalendarWidget::activated, this, pick);
+    onSignal(AdvSmoothCalendar1, &QCalendarWidget::selectionChanged, this,
+             [this, pick] { pick(AdvSmoothCalendar1->selectedDate()); });
 
     cb_filter = new QComboBox(this);
     cb_filter->setObjectName(QStringLiteral("cb_filter"));
@@ -93,17 +113,28 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     auto* filterLabel = new QLabel(QStringLiteral("Filter:"), this);
     filterLabel->setBuddy(cb_filter);
 
-    ViewCalendar = new QTreeWidget(this);
+    // The list shows the list's row set through a model, so that a large
+    // table costs no widget item per entry; the key stays in the row set.
+    ViewCalendar = new QTreeView(this);
     ViewCalendar->setObjectName(QStringLiteral("ViewCalendar"));
     ViewCalendar->setAccessibleName(QStringLiteral("Calendar entries"));
+    ViewCalendar->setModel(
+        new RecordSetModel(m_list,
+                           {{QStringLiteral("Date"), QStringLiteral("due_date"), CellKind::Date},
+                            {QStringLiteral("Time"), QStringLiteral("time")},
+                            {QStringLiteral("Subject"), QStringLiteral("subject")},
+                            {QStringLiteral("Contact"), QStringLiteral("contact")}},
+                           ViewCalendar));
     ViewCalendar->setRootIsDecorated(false);
+    ViewCalendar->setItemsExpandable(false);
+    ViewCalendar->setUniformRowHeights(true);
     ViewCalendar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ViewCalendar->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Time"),
-                                   QStringLiteral("Subject"), QStringLiteral("Contact")});
+    ViewCalendar->setSelectionMode(QAbstractItemView::SingleSelection);
+    ViewCalendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int widths[] = {100, 80, 430, 180};
     for (int i = 0; i < 4; ++i)
         ViewCalendar->setColumnWidth(i, widths[i]);
-    onSignal(ViewCalendar, &QTreeWidget::itemDoubleClicked, this, [this] { btn_editClick(); });
+    onSignal(ViewCalendar, &QAbstractItemView::doubleClicked, this, [this] { btn_editClick(); });
     auto* deleteItem = new QAction(QStringLiteral("Delete"), ViewCalendar);
     deleteItem->setObjectName(QStringLiteral("Delete1"));
     onTrigger(deleteItem, [this] { btn_deleteClick(); });
@@ -121,9 +152,8 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     onClick(add, [this] { btn_newClick(); });
     onClick(edit, [this] { btn_editClick(); });
     onClick(remove, [this] { btn_deleteClick(); });
-    onClick(close, [this] { this->close(); });
-    // Printing comes with the report engine.
-    print->setEnabled(false);
+    onClick(print, [this] { btn_printClick(); });
+    onClick(close, [this] { btn_closeClick(); });
 
     auto* side = new QVBoxLayout;
     side->addWidget(AdvSmoothCalendar1);
@@ -157,6 +187,10 @@ bool TCalendarForm::DayHasEntries(const QDate& day) {
     return m_scratch->rowCount() > 0;
 }
 
+bool TCalendarForm::AdvSmoothCalendar1DateFill(const QDate& day) {
+    return DayHasEntries(day);
+}
+
 void TCalendarForm::showEntries(const QString& sql) {
     m_list->close();
     m_list->setSql(sql);
@@ -175,6 +209,7 @@ void TCalendarForm::cb_filterChange() {
     default:
         showEntries(Columns);
     }
+    m_listShowsPickedDay = false;
     // The marks follow the table: an entry made or deleted changes them.
     AdvSmoothCalendar1->update();
 }
@@ -182,28 +217,21 @@ void TCalendarForm::cb_filterChange() {
 void TCalendarForm::AdvSmoothCalendar1SelectDate(const QDate& day) {
     SelectedDay = day;
     showEntries(Columns + QStringLiteral(" WHERE due_date=") + dayLiteral(day));
+    m_listShowsPickedDay = true;
 }
 
 void TCalendarForm::FillList() {
-    ViewCalendar->clear();
-    QList<QTreeWidgetItem*> items;
-    for (int row = 0; row < m_list->rowCount(); ++row) {
-        const QVariant dueDate = m_list->value(row, QStringLiteral("due_date"));
-        const QDate day = Encoding::readDate(dueDate);
-        auto* item = new QTreeWidgetItem(
-            {day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : dueDate.toString(),
-             m_list->value(row, QStringLiteral("time")).toString(),
-             m_list->value(row, QStringLiteral("subject")).toString(),
-             m_list->value(row, QStringLiteral("contact")).toString()});
-        item->setData(0, KeyRole, m_list->value(row, QStringLiteral("key")).toString());
-        items.append(item);
-    }
-    ViewCalendar->addTopLevelItems(items);
+    // The model follows the row set; a new list starts at its top with no
+    // entry selected.
+    ViewCalendar->clearSelection();
+    ViewCalendar->scrollToTop();
 }
 
 int TCalendarForm::selectedKey() const {
-    const QList<QTreeWidgetItem*> selected = ViewCalendar->selectedItems();
-    return selected.isEmpty() ? 0 : selected.first()->data(0, KeyRole).toString().toInt();
+    const QModelIndexList selected = ViewCalendar->selectionModel()->selectedRows();
+    return selected.isEmpty()
+               ? 0
+               : m_list->value(selected.first().row(), QStringLiteral("key")).toInt();
 }
 
 bool TCalendarForm::LocateEntry(int key) {
@@ -250,4 +278,20 @@ void TCalendarForm::btn_exportClick() {
         return;
     const QList<ICalendar::Entry> entries = ICalendar::readEntries(m_list->connection(), keys);
     ExportFile::write(path, ICalendar::document(entries, QDateTime::currentDateTimeUtc()));
+}
+
+void TCalendarForm::btn_printClick() {
+    const QString path = DModule->ReportsDir + QStringLiteral("calendar.fr3");
+    if (!QFileInfo::exists(path)) {
+        Dialogs::instance().messageBox(QStringLiteral("Can't find report: ") + path);
+        return;
+    }
+    Report report = Report::fromFile(path);
+    // The entries the list shows, in its order.
+    report.addDataSet(QStringLiteral("frxDBCalendar"), *m_list);
+    report.preview(this);
+}
+
+void TCalendarForm::btn_closeClick() {
+    close();
 }

@@ -6,10 +6,11 @@
 #include <functional>
 
 class QComboBox;
-class QTreeWidget;
+class QTreeView;
 class RecordSet;
 
-// A month calendar that paints the days a predicate marks with a green gradient.
+// A month calendar that paints the days a predicate marks with a green
+// gradient, and frames today.
 class MarkedCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
 
 private:
+    void paintMarkedCell(QPainter* painter, const QRect& rect, QDate date) const;
     std::function<bool(const QDate&)> m_isMarked;
 };
 
@@ -32,6 +34,8 @@ public:
 
     // Whether any entry falls on the day; asked afresh every time a day is drawn.
     bool DayHasEntries(const QDate& day);
+    // Whether the day's cell gets the green fill.
+    bool AdvSmoothCalendar1DateFill(const QDate& day);
 
     QDate SelectedDay = QDate(1899, 12, 30);
 
@@ -46,11 +50,17 @@ private:
     void btn_editClick();
     void btn_deleteClick();
     void btn_exportClick();
+    // Previews "calendar.fr3" over the listed entries; print from the preview.
+    void btn_printClick();
+    void btn_closeClick();
     void showEntries(const QString& sql);
 
     RecordSet* m_list;
     RecordSet* m_scratch;
     MarkedCalendar* AdvSmoothCalendar1;
-    QTreeWidget* ViewCalendar;
+    QTreeView* ViewCalendar;
     QComboBox* cb_filter;
+    // Whether the list shows the entries of SelectedDay, so that picking it
+    // again needs no query.
+    bool m_listShowsPickedDay = false;
 };

@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,11 +29,15 @@ constexpr int SubjectWidth = 60;
 constexpr int NotesWidth = 255;
 constexpr int ContactWidth = 40;
 
+constexpr int TimeWidth = 20;
+
 // The user's long time format without the time zone, which a time of day
-// does not carry.
+// does not carry, nor the punctuation around it ("h:mm:ss AP, t").
 QString longTimeFormat() {
+    static const QRegularExpression zone(
+        QStringLiteral("[\\s,;()\\[\\]]*(?<!')t+(?!')[\\s,;()\\[\\]]*"));
     QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
+    format.replace(zone, QStringLiteral(" "));
     return format.trimmed();
 }
 
@@ -54,6 +59,9 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     adv_date = new QDateTimeEdit(this);
     adv_date->setObjectName(QStringLiteral("adv_date"));
     adv_date->setCalendarPopup(true);
+    // Day and time are wall-clock values: a time in the hour the clocks skip
+    // is kept as it is, not moved to a time that exists locally.
+    adv_date->setTimeSpec(Qt::UTC);
     adv_date->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat) + QStringLiteral("  ") +
                                longTimeFormat());
     e_subject = new QLineEdit(this);
@@ -85,7 +93,7 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     btn_save->setDefault(true);
     QPushButton* btn_cancel = makeButton(QStringLiteral("Cancel"), "btn_cancel", this);
     onClick(btn_save, [this] { btn_saveClick(); });
-    connect(btn_cancel, &QPushButton::clicked, this, [this] { done(2); });
+    connect(btn_cancel, &QPushButton::clicked, this, [this] { btn_cancelClick(); });
 
     auto* form = new QFormLayout;
     const std::pair<const char*, QWidget*> rows[] = {
@@ -114,7 +122,13 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
 }
 
 QString TEditCalendarForm::timeText(const QTime& time) {
-    return QLocale().toString(time, longTimeFormat());
+    // The time is wall-clock text to the second. The locale's form is kept
+    // only where it reads back to the same time and fits the column.
+    const QTime wanted(time.hour(), time.minute(), time.second());
+    const QString text = QLocale().toString(wanted, longTimeFormat());
+    if (text.size() <= TimeWidth && parseTime(text) == wanted)
+        return text;
+    return wanted.toString(QStringLiteral("HH:mm:ss"));
 }
 
 QTime TEditCalendarForm::parseTime(const QString& text) {
@@ -126,6 +140,10 @@ QTime TEditCalendarForm::parseTime(const QString& text) {
             return time;
     }
     return {};
+}
+
+void TEditCalendarForm::setDayAndTime(const QDate& day, const QTime& time) {
+    adv_date->setDateTime(QDateTime(day, time, Qt::UTC));
 }
 
 void TEditCalendarForm::openNewRow() {
@@ -147,7 +165,7 @@ int TEditCalendarForm::showAndRelease() {
 int TEditCalendarForm::OpenEntry(int key, bool isNew) {
     if (isNew) {
         openNewRow();
-        adv_date->setDateTime(QDateTime::currentDateTime());
+        setDayAndTime(QDate::currentDate(), QTime::currentTime());
         e_subject->clear();
         e_contact->clear();
         LinkType = LinkNone;
@@ -172,9 +190,11 @@ int TEditCalendarForm::OpenEntry(int key, bool isNew) {
     const QTime time = parseTime(m_row->text(QStringLiteral("time")));
     if (time.isValid())
         adv_date->setTime(time);
+    // A day that cannot be read shows as today and is written back as it
+    // was stored unless the user picks a day.
     const QDate day = Encoding::readDate(m_row->value(QStringLiteral("due_date")));
-    if (day.isValid())
-        adv_date->setDate(day);
+    adv_date->setDate(day.isValid() ? day : QDate::currentDate());
+    m_unreadDayShown = day.isValid() ? QDate() : adv_date->date();
     e_subject->setText(m_row->text(QStringLiteral("subject")));
     mem_description->setPlainText(
         m_row->text(QStringLiteral("notes")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -190,8 +210,7 @@ int TEditCalendarForm::OpenEntry(int key, bool isNew) {
 int TEditCalendarForm::NewLinkedEntry(const QString& subject, const QString& contact,
                                       const QDate& dueDay, CalendarLinkType linkType, int linkId) {
     openNewRow();
-    adv_date->setDateTime(
-        QDateTime(dueDay.isValid() ? dueDay : QDate::currentDate(), QTime::currentTime()));
+    setDayAndTime(dueDay.isValid() ? dueDay : QDate::currentDate(), QTime::currentTime());
     e_subject->setText(subject);
     e_contact->setText(contact);
     LinkType = linkType;
@@ -207,16 +226,18 @@ void TEditCalendarForm::btn_contactClick() {
 }
 
 void TEditCalendarForm::btn_saveClick() {
-    if (IsEditing) {
+    // After an insert the database refused, the row is still pending: it is
+    // retried with the fields as they are now, not appended a second time.
+    if (IsEditing)
         m_row->edit();
-    } else {
+    else if (m_row->state() != RecordSet::State::Insert)
         m_row->append();
-    }
     QString notes = mem_description->toPlainText();
     notes.replace(u'\n', QStringLiteral("\r\n"));
     m_row->setValue(QStringLiteral("subject"), e_subject->text().left(SubjectWidth));
     m_row->setValue(QStringLiteral("notes"), notes.left(NotesWidth));
-    m_row->setValue(QStringLiteral("due_date"), Encoding::dateText(adv_date->date()));
+    if (!m_unreadDayShown.isValid() || adv_date->date() != m_unreadDayShown)
+        m_row->setValue(QStringLiteral("due_date"), Encoding::dateText(adv_date->date()));
     m_row->setValue(QStringLiteral("contact"), e_contact->text().left(ContactWidth));
     m_row->setValue(QStringLiteral("time"), timeText(adv_date->time()));
     if (!IsEditing) {
@@ -231,4 +252,8 @@ void TEditCalendarForm::btn_saveClick() {
     m_row->post();
     IsEditing = true;
     done(1);
+}
+
+void TEditCalendarForm::btn_cancelClick() {
+    done(2);
 }

@@ -37,11 +37,15 @@ public:
 
 private:
     void openNewRow();
+    void setDayAndTime(const QDate& day, const QTime& time);
     int showAndRelease();
     void btn_contactClick();
     void btn_saveClick();
+    void btn_cancelClick();
 
     RecordSet* m_row;
+    // The day shown for a stored day that cannot be read; invalid otherwise.
+    QDate m_unreadDayShown;
     QDateTimeEdit* adv_date;
     QLineEdit* e_subject;
     QPlainTextEdit* mem_description;

@@ -48,8 +48,8 @@ TSelectContactFrom::TSelectContactFrom(QWidget* parent) : QDialog(parent) {
     QPushButton* select = makeButton(QStringLiteral("Select"), "btn_select", this);
     select->setDefault(true);
     QPushButton* cancel = makeButton(QStringLiteral("Cancel"), "AdvGlowButton1", this);
-    connect(select, &QPushButton::clicked, this, [this] { done(1); });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
+    connect(select, &QPushButton::clicked, this, [this] { btn_selectClick(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { AdvGlowButton1Click(); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(filterLabel);
@@ -81,21 +81,37 @@ void TSelectContactFrom::cb_filterChange(int index) {
     DModule->ZQueryContacts->setFiltered(true);
 }
 
+void TSelectContactFrom::btn_selectClick() {
+    done(1);
+}
+
+void TSelectContactFrom::AdvGlowButton1Click() {
+    done(2);
+}
+
+void TSelectContactFrom::DBGrid1DblClick() {
+    done(1);
+}
+
+void TSelectContactFrom::FormClose() {
+    runReportingErrors([] { DModule->ZQueryContacts->setFiltered(false); });
+}
+
 void TSelectContactFrom::done(int result) {
     // Every way out leaves the shared contacts unfiltered; the chosen contact
     // stays current. The close box and Escape count as Cancel.
-    runReportingErrors([] { DModule->ZQueryContacts->setFiltered(false); });
+    FormClose();
     QDialog::done(result == 1 ? 1 : 2);
 }
 
 void TSelectContactFrom::closeEvent(QCloseEvent* event) {
-    runReportingErrors([] { DModule->ZQueryContacts->setFiltered(false); });
+    FormClose();
     QDialog::closeEvent(event);
 }
 
 bool TSelectContactFrom::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        done(1);
+        DBGrid1DblClick();
         return true;
     }
     return QDialog::eventFilter(watched, event);

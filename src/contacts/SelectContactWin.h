@@ -25,6 +25,10 @@ protected:
 
 private:
     void cb_filterChange(int index);
+    void btn_selectClick();
+    void AdvGlowButton1Click();
+    void DBGrid1DblClick();
+    void FormClose();
 
     QComboBox* cb_filter;
     DBGrid* DBGrid1;

@@ -12,30 +12,66 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 TDModule* DModule = nullptr;
 
 namespace {
 
-struct CareStatement {
+// The per-horse care queries, in the order they are made and reloaded. A
+// dependent list (the classes of an event, the items of a feeding plan)
+// follows its parent and holds the records of the parent's current row.
+struct CareQuery {
     RecordSet* TDModule::*query;
-    const char* table;
+    const char* name;
+    const char* table = nullptr;
+    bool sortedByDate = false;
+    RecordSet* TDModule::*parent = nullptr;
+    const char* dependentSql = nullptr; // %1 the horse, %2 the parent
 };
 
-// The per-horse care queries in the order they are reloaded; the event
-// classes follow the events and the feed items follow the feeding plans.
-constexpr CareStatement FirstCareQueries[] = {
-    {&TDModule::ZQueryFarrier, "farrier"}, {&TDModule::ZQueryVets, "veterinary"},
-    {&TDModule::ZQueryWormin, "worming"},  {&TDModule::ZQueryVacc, "vaccination"},
-    {&TDModule::ZQueryHealth, "health"},   {&TDModule::ZQueryTraining, "training"},
-    {&TDModule::ZQueryEvents, "events"},
-};
-constexpr CareStatement LaterCareQueries[] = {
-    {&TDModule::ZQueryInsurance, "insurance"},
-    {&TDModule::ZQueryDentist, "dentistry"},
-    {&TDModule::ZQueryTack, "tack"},
-    {&TDModule::ZQueryFeed, "feed"},
+constexpr CareQuery CareQueries[] = {
+    {.query = &TDModule::ZQueryFarrier, .name = "ZQueryFarrier", .table = "farrier"},
+    {.query = &TDModule::ZQueryVets,
+     .name = "ZQueryVets",
+     .table = "veterinary",
+     .sortedByDate = true},
+    {.query = &TDModule::ZQueryWormin,
+     .name = "ZQueryWormin",
+     .table = "worming",
+     .sortedByDate = true},
+    {.query = &TDModule::ZQueryVacc,
+     .name = "ZQueryVacc",
+     .table = "vaccination",
+     .sortedByDate = true},
+    {.query = &TDModule::ZQueryHealth,
+     .name = "ZQueryHealth",
+     .table = "health",
+     .sortedByDate = true},
+    {.query = &TDModule::ZQueryTraining,
+     .name = "ZQueryTraining",
+     .table = "training",
+     .sortedByDate = true},
+    {.query = &TDModule::ZQueryEvents,
+     .name = "ZQueryEvents",
+     .table = "events",
+     .sortedByDate = true},
+    {.query = &TDModule::ZQEventRecords,
+     .name = "ZQEventRecords",
+     .parent = &TDModule::ZQueryEvents,
+     .dependentSql = TDModule::EventRecordsSql},
+    {.query = &TDModule::ZQueryInsurance, .name = "ZQueryInsurance", .table = "insurance"},
+    {.query = &TDModule::ZQueryDentist,
+     .name = "ZQueryDentist",
+     .table = "dentistry",
+     .sortedByDate = true},
+    {.query = &TDModule::ZQueryTack, .name = "ZQueryTack", .table = "tack"},
+    {.query = &TDModule::ZQueryFeed, .name = "ZQueryFeed", .table = "feed"},
+    {.query = &TDModule::ZQFeedItems,
+     .name = "ZQFeedItems",
+     .parent = &TDModule::ZQueryFeed,
+     .dependentSql = TDModule::FeedItemsSql},
 };
 
 QString perHorseSql(const char* table) {
@@ -65,26 +101,15 @@ TDModule::TDModule(QObject* parent) : QObject(parent) {
     ZQVccType = makeQuery(QStringLiteral("ZQVccType"), false);
     ZQVccType->setSql(QStringLiteral("SELECT * FROM vaccination_type"));
 
-    ZQueryFarrier = makeQuery(QStringLiteral("ZQueryFarrier"), true);
-    ZQueryVets = makeQuery(QStringLiteral("ZQueryVets"), true);
-    ZQueryWormin = makeQuery(QStringLiteral("ZQueryWormin"), true);
-    ZQueryVacc = makeQuery(QStringLiteral("ZQueryVacc"), true);
-    ZQueryHealth = makeQuery(QStringLiteral("ZQueryHealth"), true);
-    ZQueryTraining = makeQuery(QStringLiteral("ZQueryTraining"), true);
-    ZQueryEvents = makeQuery(QStringLiteral("ZQueryEvents"), true);
-    ZQEventRecords = makeQuery(QStringLiteral("ZQEventRecords"), true);
-    ZQueryInsurance = makeQuery(QStringLiteral("ZQueryInsurance"), true);
-    ZQueryDentist = makeQuery(QStringLiteral("ZQueryDentist"), true);
-    ZQueryTack = makeQuery(QStringLiteral("ZQueryTack"), true);
-    ZQueryFeed = makeQuery(QStringLiteral("ZQueryFeed"), true);
-    ZQFeedItems = makeQuery(QStringLiteral("ZQFeedItems"), true);
+    for (const CareQuery& care : CareQueries) {
+        RecordSet* query = makeQuery(QLatin1String(care.name), true);
+        if (care.sortedByDate)
+            query->setSort(QStringLiteral("date"), Qt::AscendingOrder);
+        this->*care.query = query;
+    }
     ZQueryCalendar = makeQuery(QStringLiteral("ZQueryCalendar"), true);
     ZWorkQuery = makeQuery(QStringLiteral("ZWorkQuery"), true);
 
-    const QString date = QStringLiteral("date");
-    for (RecordSet* sortedByDate : {ZQueryVets, ZQueryWormin, ZQueryVacc, ZQueryHealth,
-                                    ZQueryTraining, ZQueryEvents, ZQueryDentist})
-        sortedByDate->setSort(date, Qt::AscendingOrder);
     ZQueryWormin->addLookup(QStringLiteral("wormer_name"), QStringLiteral("wormer_id"), ZQWormers,
                             QStringLiteral("id"), QStringLiteral("name"), 40);
     ZQueryVacc->addLookup(QStringLiteral("vcc_name"), QStringLiteral("type_id"), ZQVccType,
@@ -256,12 +281,8 @@ QString TDModule::GetHorseName() const {
 
 QList<RecordSet*> TDModule::horseRecordQueries() const {
     QList<RecordSet*> queries;
-    for (const auto& care : FirstCareQueries)
+    for (const CareQuery& care : CareQueries)
         queries.append(this->*care.query);
-    queries.append(ZQEventRecords);
-    for (const auto& care : LaterCareQueries)
-        queries.append(this->*care.query);
-    queries.append(ZQFeedItems);
     return queries;
 }
 
@@ -288,12 +309,21 @@ void TDModule::OpenHorseRecords(int horseId) {
         query->post();
 
     const QString id = QString::number(horseId);
-    for (const auto& care : FirstCareQueries)
-        reopen(this->*care.query, perHorseSql(care.table) + id);
-    reopenChild(ZQEventRecords, ZQueryEvents, QLatin1String(EventRecordsSql), id);
-    for (const auto& care : LaterCareQueries)
-        reopen(this->*care.query, perHorseSql(care.table) + id);
-    reopenChild(ZQFeedItems, ZQueryFeed, QLatin1String(FeedItemsSql), id);
+    for (const CareQuery& care : CareQueries) {
+        if (care.parent)
+            reopenChild(this->*care.query, this->*care.parent, QLatin1String(care.dependentSql),
+                        id);
+        else
+            reopen(this->*care.query, perHorseSql(care.table) + id);
+    }
+    m_recordsHorseId = horseId;
+}
+
+void TDModule::PostPendingEdits() {
+    if (ZQueryHorses->isOpen())
+        ZQueryHorses->post();
+    for (RecordSet* query : horseRecordQueries())
+        query->post();
 }
 
 void TDModule::OpenEventRecords() {
@@ -409,8 +439,23 @@ void TDModule::WriteLog(const QString& text, bool show) {
 }
 
 void TDModule::ZQueryHorsesAfterScroll() {
-    OpenHorseRecords(ZQueryHorses->isEmpty() ? -1
-                                             : ZQueryHorses->intValue(QStringLiteral("id_horse")));
+    if (m_undoingPick)
+        return;
+    const int horseId =
+        ZQueryHorses->isEmpty() ? -1 : ZQueryHorses->intValue(QStringLiteral("id_horse"));
+    try {
+        OpenHorseRecords(horseId);
+    } catch (...) {
+        // A pending care edit the database refused keeps the records of the
+        // horse before; that horse becomes current again, so the horse shown
+        // and its records agree and the typing stays where it was.
+        if (m_recordsHorseId != -1 && m_recordsHorseId != horseId) {
+            m_undoingPick = true;
+            const auto resume = qScopeGuard([this] { m_undoingPick = false; });
+            ZQueryHorses->locate(QStringLiteral("id_horse"), m_recordsHorseId);
+        }
+        throw;
+    }
     emit activePageRefreshRequested();
 }
 

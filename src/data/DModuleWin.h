@@ -25,6 +25,9 @@ public:
     void DataModuleDestroy();
     void ZConnection1AfterConnect();
     void ZConnection1AfterDisconnect();
+    // ZConnection1AfterReconnect, ZQueryHorsesBeforeEdit and
+    // ZQueryNotesBeforeEdit have nothing to do: the connection is never
+    // reopened behind the program's back, and nothing is checked before an edit.
 
     QString GetAppDataPath() const;
     bool CheckFolders();
@@ -39,6 +42,10 @@ public:
     void OpenHorseRecords(int horseId);
     void OpenEventRecords();
     void GotoHorse(int horseId);
+    // Posts every pending edit: the horse, the care records, the event
+    // classes and the feed items. Throws on the first the database refuses,
+    // leaving it and the rest unposted.
+    void PostPendingEdits();
     bool FindCalendarLink(int linkType, int linkId);
 
     // Prints or previews a care category's report (1 farrier .. 9 feed).
@@ -120,6 +127,9 @@ private:
     void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,
                      const QString& horseId);
 
+    // The horse whose records the care queries hold; -1 before any.
+    int m_recordsHorseId = -1;
+    bool m_undoingPick = false;
     bool m_connected = false;
     bool m_endRequested = false;
     std::unique_ptr<QStringList> m_eventLog;

@@ -51,12 +51,86 @@ std::optional<Money> Money::parse(const QString& text) {
     return units ? std::optional<Money>(Money(*units)) : std::nullopt;
 }
 
+namespace {
+
+// Splits typed text into the plain form parse() reads ("-1265.50"), checking
+// that group separators stand only between groups of three digits.
+Money::Input plainInput(const QString& text, const QLocale& locale, QString* plain) {
+    const QString s = text.trimmed();
+    const QString group = locale.groupSeparator();
+    // Where the locale groups with a (narrow) no-break space, a typed blank
+    // stands for it.
+    const bool spaceGroups = group.size() == 1 && group.front().isSpace();
+    auto groupAt = [&](qsizetype at) -> qsizetype {
+        if (spaceGroups && s[at].isSpace())
+            return 1;
+        return !group.isEmpty() && s.mid(at).startsWith(group) ? group.size() : 0;
+    };
+    const QString point = locale.decimalPoint();
+    const QString minus = locale.negativeSign();
+    qsizetype i = 0;
+    if (s.startsWith(minus) || s.startsWith(u'-')) {
+        plain->append(u'-');
+        i += s.startsWith(minus) ? minus.size() : 1;
+    } else if (s.startsWith(u'+')) {
+        ++i;
+    }
+    int groupDigits = 0; // digits since the last group separator
+    bool grouped = false;
+    for (; i < s.size() && !s.mid(i).startsWith(point); ++i) {
+        if (s[i].isDigit()) {
+            plain->append(s[i]);
+            ++groupDigits;
+            if (grouped && groupDigits > 3)
+                return Money::Input::Invalid;
+        } else if (const qsizetype separator = groupAt(i)) {
+            // The first group has one to three digits, every later one three.
+            if (groupDigits == 0 || (grouped ? groupDigits != 3 : groupDigits > 3))
+                return Money::Input::Invalid;
+            grouped = true;
+            groupDigits = 0;
+            i += separator - 1;
+        } else {
+            return Money::Input::Invalid;
+        }
+    }
+    // "1,2" may yet become "1,234", but not "1,2.5".
+    const bool partial = grouped && groupDigits != 3;
+    if (i < s.size()) {
+        if (partial)
+            return Money::Input::Invalid;
+        plain->append(u'.');
+        for (i += point.size(); i < s.size(); ++i) {
+            if (!s[i].isDigit())
+                return Money::Input::Invalid;
+            plain->append(s[i]);
+        }
+    }
+    if (partial || !Money::parse(*plain))
+        return Money::Input::Partial;
+    return Money::Input::Amount;
+}
+
+} // namespace
+
 std::optional<Money> Money::parseInput(const QString& text, const QLocale& locale) {
-    QString plain = text.trimmed();
-    plain.remove(locale.groupSeparator());
-    plain.replace(locale.decimalPoint(), QStringLiteral("."));
-    plain.replace(locale.negativeSign(), QStringLiteral("-"));
+    QString plain;
+    if (plainInput(text, locale, &plain) != Input::Amount)
+        return std::nullopt;
     return parse(plain);
+}
+
+Money::Input Money::checkInput(const QString& text, const QLocale& locale) {
+    QString plain;
+    return plainInput(text, locale, &plain);
+}
+
+Money Money::largestFitting(int width) {
+    // "999.99" for six characters: two decimals and the point take three.
+    qint64 cents = 99;
+    for (int digits = width - 3; digits > 0; --digits)
+        cents = cents * 10 + 9;
+    return fromCents(width >= 4 ? cents : 0);
 }
 
 Money Money::fromStored(const QVariant& stored) {

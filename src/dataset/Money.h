@@ -18,8 +18,17 @@ public:
 
     // Parses stored text ("265.00", "-3.5"). Empty or malformed text gives no value.
     static std::optional<Money> parse(const QString& text);
-    // Parses what a user typed in the given locale ("1.265,50" in German).
+    // Parses what a user typed in the given locale ("1.265,50" in German). A
+    // group separator is read only between groups of three digits, so "12,50"
+    // in English is no amount rather than 1250.
     static std::optional<Money> parseInput(const QString& text, const QLocale& locale);
+
+    // How far typed text is from an amount: Partial is the start of one, such
+    // as "-" or "1,2" on the way to "1,234".
+    enum class Input { Amount, Partial, Invalid };
+    static Input checkInput(const QString& text, const QLocale& locale);
+    // The largest amount whose stored text has at most width characters.
+    static Money largestFitting(int width);
     // Reads a stored value the way SQLite's SUM() does: the leading number of the
     // text, and 0 when there is none.
     static Money fromStored(const QVariant& stored);

@@ -10,10 +10,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QValidator>
 
 namespace {
 // QLineEdit's own upper bound, for columns without a width.
@@ -37,19 +39,69 @@ void LineEditBinding::show(const QVariant& value) {
     m_edit->setCursorPosition(0);
 }
 
-IntegerBinding::IntegerBinding(QLineEdit* edit, RecordSet* records, const QString& column)
+ParsedLineBinding::ParsedLineBinding(QLineEdit* edit, RecordSet* records, const QString& column)
     : FieldBinding(edit, records, column), m_edit(edit) {
+    connect(edit, &QLineEdit::textEdited, this, &ParsedLineBinding::typed);
+    // Return gives editingFinished; leaving the box with text that is not
+    // acceptable gives none, hence the focus watch as well.
+    connect(edit, &QLineEdit::editingFinished, this, &ParsedLineBinding::finishEditing);
+    edit->installEventFilter(this);
+}
+
+void ParsedLineBinding::typed(const QString& text) {
+    if (!m_typing && hasRow()) {
+        m_before = records()->value(column());
+        m_typing = true;
+    }
+    const Reading reading = read(text);
+    if (reading.refusal.isEmpty())
+        write(reading.value);
+    else if (hasRow() && records()->isEditing())
+        write(m_before);
+}
+
+void ParsedLineBinding::finishEditing() {
+    if (!m_typing)
+        return;
+    const Reading reading = read(m_edit->text());
+    m_typing = false;
+    if (!reading.refusal.isEmpty())
+        Dialogs::instance().messageBox(reading.refusal);
+    refresh();
+}
+
+bool ParsedLineBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_edit && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        finishEditing();
+    return FieldBinding::eventFilter(watched, event);
+}
+
+void ParsedLineBinding::show(const QVariant& value) {
+    m_typing = false;
+    const QString text = display(value);
+    if (m_edit->text() != text)
+        m_edit->setText(text);
+}
+
+IntegerBinding::IntegerBinding(QLineEdit* edit, RecordSet* records, const QString& column)
+    : ParsedLineBinding(edit, records, column) {
     edit->setValidator(new QIntValidator(edit));
-    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        bool ok = false;
-        const int number = text.toInt(&ok);
-        write(ok ? QVariant(number) : QVariant());
-    });
     reconfigure();
 }
 
-void IntegerBinding::show(const QVariant& value) {
-    m_edit->setText(value.isNull() ? QString() : value.toString());
+ParsedLineBinding::Reading IntegerBinding::read(const QString& text) const {
+    if (text.trimmed().isEmpty())
+        return {};
+    bool ok = false;
+    const int number = edit()->validator()->locale().toInt(text.trimmed(), &ok);
+    if (ok)
+        return {number, {}};
+    return {{}, tr("\"%1\" is not a whole number.").arg(text)};
+}
+
+QString IntegerBinding::display(const QVariant& value) const {
+    return value.isNull() ? QString() : value.toString();
 }
 
 MemoBinding::MemoBinding(QPlainTextEdit* memo, RecordSet* records, const QString& column)
@@ -108,33 +160,61 @@ void CheckBinding::show(const QVariant& value) {
     m_check->setChecked(Encoding::readBool(value));
 }
 
+namespace {
+
+// Lets only what is, or may yet become, an amount into a cost box.
+class MoneyValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        if (input.trimmed().isEmpty())
+            return Acceptable;
+        switch (Money::checkInput(input, locale())) {
+        case Money::Input::Amount:
+            return Acceptable;
+        case Money::Input::Partial:
+            return Intermediate;
+        case Money::Input::Invalid:
+            break;
+        }
+        return Invalid;
+    }
+};
+
+} // namespace
+
 MoneyBinding::MoneyBinding(QLineEdit* edit, RecordSet* records, const QString& column)
-    : FieldBinding(edit, records, column), m_edit(edit) {
+    : ParsedLineBinding(edit, records, column) {
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text.trimmed().isEmpty())
-            write(QVariant());
-        else if (const auto amount = Money::parseInput(text, QLocale()))
-            write(amount->storageText());
-    });
-    connect(edit, &QLineEdit::editingFinished, this, &MoneyBinding::finishEditing);
+    edit->setValidator(new MoneyValidator(edit));
     reconfigure();
 }
 
-void MoneyBinding::finishEditing() {
-    const QString text = m_edit->text();
-    if (!text.trimmed().isEmpty() && !Money::parseInput(text, QLocale())) {
-        Dialogs::instance().messageBox(
-            tr("\"%1\" is not an amount. Please type a number such as %2.")
-                .arg(text, Money::fromCents(1250).plainText(QLocale())));
-    }
-    refresh();
+void MoneyBinding::configure(const ColumnInfo& info) {
+    m_width = info.width;
 }
 
-void MoneyBinding::show(const QVariant& value) {
-    const QString text = Money::fromStored(value).plainText(QLocale());
-    if (m_edit->text() != text)
-        m_edit->setText(text);
+ParsedLineBinding::Reading MoneyBinding::read(const QString& text) const {
+    if (text.trimmed().isEmpty())
+        return {};
+    const QLocale locale = edit()->validator()->locale();
+    const auto amount = Money::parseInput(text, locale);
+    if (!amount) {
+        return {{},
+                tr("\"%1\" is not an amount. Please type a number such as %2.")
+                    .arg(text, Money::fromCents(1250).plainText(locale))};
+    }
+    const QString stored = amount->storageText();
+    if (m_width > 0 && stored.size() > m_width) {
+        return {{},
+                tr("%1 is more than this box can hold. The largest amount is %2.")
+                    .arg(text, Money::largestFitting(m_width).display(locale))};
+    }
+    return {stored, {}};
+}
+
+QString MoneyBinding::display(const QVariant& value) const {
+    return Money::fromStored(value).plainText(edit()->validator()->locale());
 }
 
 ComboBinding::ComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records,

@@ -25,17 +25,49 @@ private:
     QLineEdit* m_edit;
 };
 
-// A whole number; empty means no value.
-class IntegerBinding : public FieldBinding {
+// A one-line edit whose text is read as a value. Text that reads is written
+// as it is typed; text that does not read (yet), such as "1," on the way to
+// "1,200", leaves the column as it was before the typing began, so a Save
+// pressed meanwhile writes nothing the user did not mean. Leaving the box
+// with such text says why it was refused and shows the stored value again.
+class ParsedLineBinding : public FieldBinding {
+    Q_OBJECT
+protected:
+    ParsedLineBinding(QLineEdit* edit, RecordSet* records, const QString& column);
+
+    // What the text stores, or why it stores nothing.
+    struct Reading {
+        QVariant value;
+        QString refusal;
+    };
+    virtual Reading read(const QString& text) const = 0;
+    QLineEdit* edit() const { return m_edit; }
+
+    void show(const QVariant& value) override;
+    // The text that shows a stored value.
+    virtual QString display(const QVariant& value) const = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void typed(const QString& text);
+    void finishEditing();
+
+    QLineEdit* m_edit;
+    // The column's value when the current typing began.
+    QVariant m_before;
+    bool m_typing = false;
+};
+
+// A whole number; empty means no value. Read in the same locale as the
+// validator that lets it be typed, so "1,200" is twelve hundred.
+class IntegerBinding : public ParsedLineBinding {
     Q_OBJECT
 public:
     IntegerBinding(QLineEdit* edit, RecordSet* records, const QString& column);
 
 protected:
-    void show(const QVariant& value) override;
-
-private:
-    QLineEdit* m_edit;
+    Reading read(const QString& text) const override;
+    QString display(const QVariant& value) const override;
 };
 
 // Multi-line text without a width limit.
@@ -81,19 +113,20 @@ private:
 };
 
 // A cost: shown with two decimals in the user's locale, 0.00 when empty,
-// stored with a '.' decimal point. Text that is no amount is refused with a
-// message and the stored amount comes back.
-class MoneyBinding : public FieldBinding {
+// stored with a '.' decimal point. Only what can become an amount can be
+// typed; an amount whose stored text is longer than the column is refused.
+class MoneyBinding : public ParsedLineBinding {
     Q_OBJECT
 public:
     MoneyBinding(QLineEdit* edit, RecordSet* records, const QString& column);
 
 protected:
-    void show(const QVariant& value) override;
+    Reading read(const QString& text) const override;
+    QString display(const QVariant& value) const override;
+    void configure(const ColumnInfo& info) override;
 
 private:
-    void finishEditing();
-    QLineEdit* m_edit;
+    int m_width = 0;
 };
 
 // An editable drop-down with fixed items; any typed text is kept.

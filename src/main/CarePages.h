@@ -3,6 +3,8 @@
 #include "RecordSetModel.h"
 
 #include <QStringList>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class RecordSet;
@@ -13,14 +15,20 @@ using SharedQuery = RecordSet* TDModule::*;
 // What a bound control edits.
 enum class FieldKind { Text, Memo, Date, Check, Money, Integer, Combo, Lookup };
 
-// Which page's Save button a change of the control enables again. Those two
-// pages disable their Save button after it has written a row.
-enum class SaveTracker { None, Farrier, Vet };
+// The Save button a change of the control enables again. These two are
+// disabled after they have written a row.
+enum class SaveTracker { None, btn_farrier_save, btn_vet_save };
 
 // The care page whose Save button a tracker serves; 0 for none.
 constexpr int trackedPage(SaveTracker tracker) {
-    return tracker == SaveTracker::Farrier ? 1 : tracker == SaveTracker::Vet ? 5 : 0;
+    return tracker == SaveTracker::btn_farrier_save ? 1
+           : tracker == SaveTracker::btn_vet_save   ? 5
+                                                    : 0;
 }
+
+// What a "Select.." link copies from the picked contact: record column <-
+// contact column, in the order they are set.
+using ContactColumns = std::vector<std::pair<const char*, const char*>>;
 
 struct FieldSpec {
     const char* label;
@@ -41,6 +49,8 @@ struct FieldSpec {
     bool horseColumn = false;
     // A label after the control.
     const char* suffix = nullptr;
+    // For a "Select.." link: what it copies from the picked contact.
+    ContactColumns picks = {};
 };
 
 // A dependent list under a care record: the classes of an event, the items
@@ -89,6 +99,22 @@ struct PageButtons {
     const char* previewCaption = "Preview";
 };
 
+// The delete question: prefix + the column's value + " ?".
+struct DeleteQuestion {
+    const char* prefix;
+    const char* column;
+    bool isDate = false;
+};
+
+// "Add Calendar" on a page: the entry's subject prefix (the horse's name
+// follows) and the record columns its day and contact come from. The link
+// type is the page's number.
+struct CalendarLink {
+    const char* subjectPrefix;
+    const char* dateColumn;
+    const char* contactColumn;
+};
+
 struct CarePageSpec {
     int index; // the CarePage number, also the calendar link type
     const char* caption;
@@ -101,38 +127,15 @@ struct CarePageSpec {
     std::vector<GroupSpec> groups;
     std::vector<PresetSpec> presets;
     PageButtons buttons;
-    // The delete question: prefix + the column's value + " ?".
-    const char* questionPrefix;
-    const char* questionColumn;
-    bool questionIsDate;
-    int reportCategory; // 0: the page has no report
+    DeleteQuestion question;
+    std::optional<CalendarLink> calendar = std::nullopt;
+    int reportCategory = 0; // 0: the page has no report
     // The events page lists the classes of the event current after New and Delete.
-    bool reloadsEventClasses;
-};
-
-// A "Select.." link: the contact columns it copies into the page's record.
-struct ContactPick {
-    const char* linkName;
-    int page;
-    // record column <- contact column, in the order they are set
-    std::vector<std::pair<const char*, const char*>> columns;
-};
-
-// "Add Calendar" on a page: the entry's subject prefix (the horse's name
-// follows) and the record columns its day and contact come from. The link
-// type is the page number.
-struct CalendarLink {
-    int page;
-    const char* subjectPrefix;
-    const char* dateColumn;
-    const char* contactColumn;
+    bool reloadsEventClasses = false;
 };
 
 // The eleven care pages in CarePage order (1 Farrier .. 11 Feed).
 const std::vector<CarePageSpec>& carePages();
-
-const std::vector<ContactPick>& contactPicks();
-const std::vector<CalendarLink>& calendarLinks();
 
 // The Profile page: the horse details group and the pages of its sub-pager.
 const GroupSpec& horseDetailsSpec();

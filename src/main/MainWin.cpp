@@ -167,7 +167,7 @@ QWidget* TMainForm::buildProfilePage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("AdvTabProfile"));
     RecordSet* horses = DModule->ZQueryHorses;
-    PageBuilder builder(horses, horses, QStringLiteral("horse"));
+    PageBuilder builder(*DModule, horses, horses, QStringLiteral("horse"));
     BuiltPage built;
 
     AdvGroupBoxInfo = new QGroupBox(page);
@@ -217,7 +217,7 @@ QWidget* TMainForm::buildProfilePage() {
         buttonLayout->addWidget(button);
     buttonLayout->addStretch();
     // The status editor comes with the list editors.
-    for (LinkLabel* link : built.links)
+    for (const auto& [link, field] : built.links)
         link->setEnabled(false);
 
     auto* right = new QVBoxLayout;
@@ -237,7 +237,8 @@ QWidget* TMainForm::buildProfilePage() {
 
 void TMainForm::buildCarePages() {
     for (const CarePageSpec& decl : carePages()) {
-        PageBuilder builder(DModule->*decl.query, DModule->ZQueryHorses, QLatin1String(decl.table));
+        PageBuilder builder(*DModule, DModule->*decl.query, DModule->ZQueryHorses,
+                            QLatin1String(decl.table));
         BuiltPage built = builder.carePage(decl);
         AdvTabWindow->addTab(built.page, QLatin1String(decl.caption));
         wireCarePage(decl, built);
@@ -257,20 +258,15 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
         onClick(print, [this, &decl] { carePrintClick(decl, false); });
     if (QPushButton* preview = button(decl.buttons.previewName))
         onClick(preview, [this, &decl] { carePrintClick(decl, true); });
-    for (const CalendarLink& link : calendarLinks()) {
-        if (link.page == decl.index)
-            onClick(button(decl.buttons.calendarName), [this, &link] { addCalendarClick(link); });
-    }
-    for (LinkLabel* label : built.links) {
-        bool picks = false;
-        for (const ContactPick& pick : contactPicks()) {
-            if (label->objectName() != QLatin1String(pick.linkName))
-                continue;
-            onSignal(label, &LinkLabel::clicked, this, [this, &pick] { selectContactClick(pick); });
-            picks = true;
-        }
+    if (decl.calendar)
+        onClick(button(decl.buttons.calendarName), [this, &decl] { addCalendarClick(decl); });
+    for (const auto& [label, field] : built.links) {
+        const ContactColumns& picks = field->picks;
+        if (!picks.empty())
+            onSignal(label, &LinkLabel::clicked, this,
+                     [this, &decl, &picks] { selectContactClick(decl, picks); });
         // The wormer and vaccination lists get their editors later.
-        label->setEnabled(picks);
+        label->setEnabled(!picks.empty());
     }
     for (const GroupSpec& group : decl.groups) {
         if (group.subList)
@@ -316,6 +312,21 @@ void TMainForm::wireSaveTracking() {
                 connect(combo, &QComboBox::currentTextChanged, save, enable);
         }
     }
+    enableSaveOnPendingChange(SaveTracker::btn_farrier_save);
+    enableSaveOnPendingChange(SaveTracker::btn_vet_save);
+}
+
+void TMainForm::enableSaveOnPendingChange(SaveTracker tracker) {
+    // Whatever control made it, a change not yet posted has its Save button.
+    const int page = trackedPage(tracker);
+    RecordSet* records = DModule->*carePages().at(page - 1).query;
+    QPushButton* save = saveButton(page);
+    auto enable = [records, save] {
+        if (records->isEditing())
+            save->setEnabled(true);
+    };
+    connect(records, &RecordSet::stateChanged, save, enable);
+    connect(records, &RecordSet::rowChanged, save, enable);
 }
 
 QPushButton* TMainForm::saveButton(int pageIndex) const {
@@ -477,16 +488,13 @@ void TMainForm::btn_exitClick() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    // Closing by any means keeps what was typed into the horse's details; a
-    // row the database refuses keeps the window open with the typing intact.
-    bool posted = true;
-    if (DModule->ZQueryHorses->isOpen()) {
-        posted = false;
-        runReportingErrors([&] {
-            DModule->ZQueryHorses->post();
-            posted = true;
-        });
-    }
+    // Closing by any means keeps what was typed; a row the database refuses
+    // keeps the window open with the typing intact.
+    bool posted = false;
+    runReportingErrors([&] {
+        DModule->PostPendingEdits();
+        posted = true;
+    });
     if (posted)
         event->accept();
     else
@@ -551,31 +559,32 @@ void TMainForm::ExportCsv1Click() {
     ExportTablesToCsv(this);
 }
 
-void TMainForm::selectContactClick(const ContactPick& pick) {
+void TMainForm::selectContactClick(const CarePageSpec& decl, const ContactColumns& picks) {
     if (SelectContactFrom->SelectContact() != 1)
         return;
-    RecordSet* records = DModule->*carePages().at(pick.page - 1).query;
+    RecordSet* records = DModule->*decl.query;
     const RecordSet* contacts = DModule->ZQueryContacts;
     records->edit();
-    for (const auto& [column, contactColumn] : pick.columns)
+    for (const auto& [column, contactColumn] : picks)
         records->setValue(QLatin1String(column), contacts->value(QLatin1String(contactColumn)));
     records->post();
     DModule->ZQueryContacts->setFiltered(false);
 }
 
-void TMainForm::addCalendarClick(const CalendarLink& link) {
-    RecordSet* records = DModule->*carePages().at(link.page - 1).query;
+void TMainForm::addCalendarClick(const CarePageSpec& decl) {
+    RecordSet* records = DModule->*decl.query;
     if (!records->isOpen() || records->isEmpty())
         return;
+    const CalendarLink& link = *decl.calendar;
     const int id = records->intValue(QStringLiteral("id"));
-    if (DModule->FindCalendarLink(link.page, id))
+    if (DModule->FindCalendarLink(decl.index, id))
         return;
     // What the page shows, typing not yet saved included.
     (new TEditCalendarForm(this))
         ->NewLinkedEntry(QLatin1String(link.subjectPrefix) + DModule->GetHorseName(),
                          records->text(QLatin1String(link.contactColumn)),
                          Encoding::readDate(records->value(QLatin1String(link.dateColumn))),
-                         CalendarLinkType(link.page), id);
+                         CalendarLinkType(decl.index), id);
 }
 
 void TMainForm::careNewClick(const CarePageSpec& decl) {
@@ -613,20 +622,20 @@ void TMainForm::careSaveClick(const CarePageSpec& decl) {
     if (!DModule->IsConnected() || !records->isEditing())
         return;
     records->post();
-    if (decl.index == trackedPage(SaveTracker::Farrier) ||
-        decl.index == trackedPage(SaveTracker::Vet))
+    if (decl.index == trackedPage(SaveTracker::btn_farrier_save) ||
+        decl.index == trackedPage(SaveTracker::btn_vet_save))
         saveButton(decl.index)->setEnabled(false);
 }
 
 void TMainForm::careDeleteClick(const CarePageSpec& decl) {
     RecordSet* records = DModule->*decl.query;
     if (records->isOpen() && !records->isEmpty()) {
-        const QVariant value = records->value(QLatin1String(decl.questionColumn));
-        const QString shown = decl.questionIsDate ? QLocale().toString(Encoding::readDate(value),
-                                                                       QLocale::ShortFormat)
-                                                  : value.toString();
+        const QVariant value = records->value(QLatin1String(decl.question.column));
+        const QString shown = decl.question.isDate ? QLocale().toString(Encoding::readDate(value),
+                                                                        QLocale::ShortFormat)
+                                                   : value.toString();
         if (DModule->ShowMessageForm(
-                QLatin1String(decl.questionPrefix) + shown + QStringLiteral(" ?"), 0) == 1) {
+                QLatin1String(decl.question.prefix) + shown + QStringLiteral(" ?"), 0) == 1) {
             records->remove();
             if (decl.reloadsEventClasses)
                 DModule->OpenEventRecords();

@@ -48,6 +48,7 @@ private:
     void wireCarePage(const CarePageSpec& decl, const BuiltPage& built);
     void wireSubList(const SubListSpec& decl, QWidget* page);
     void wireSaveTracking();
+    void enableSaveOnPendingChange(SaveTracker tracker);
     QPushButton* saveButton(int pageIndex) const;
     void buildMenu();
 
@@ -69,9 +70,9 @@ private:
     // A due vaccination, shown on its horse's Vaccinations page.
     void showVaccination(int horseId, int vaccinationId);
     // "Select.." on a care page: copies the picked contact into the record.
-    void selectContactClick(const ContactPick& pick);
+    void selectContactClick(const CarePageSpec& decl, const ContactColumns& picks);
     // "Add Calendar" on a care page: one calendar entry per record.
-    void addCalendarClick(const CalendarLink& link);
+    void addCalendarClick(const CarePageSpec& decl);
 
     // The New, Save, Delete, Print and Preview buttons of every care page.
     void careNewClick(const CarePageSpec& decl);

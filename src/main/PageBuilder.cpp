@@ -35,8 +35,8 @@ QString slug(const char* text) {
 
 } // namespace
 
-PageBuilder::PageBuilder(RecordSet* records, RecordSet* horses, QString prefix)
-    : m_records(records), m_horses(horses), m_prefix(std::move(prefix)) {}
+PageBuilder::PageBuilder(TDModule& module, RecordSet* records, RecordSet* horses, QString prefix)
+    : m_module(module), m_records(records), m_horses(horses), m_prefix(std::move(prefix)) {}
 
 QString PageBuilder::nameFor(const FieldSpec& field, const char* kindPrefix) const {
     if (field.name)
@@ -104,7 +104,7 @@ QWidget* PageBuilder::editor(const FieldSpec& field, BuiltPage& built, QWidget* 
         auto* combo = new QComboBox(parent);
         combo->setObjectName(nameFor(field, "cb_"));
         combo->setMinimumWidth(180);
-        new LookupComboBinding(combo, DModule->*field.list, QStringLiteral("id"),
+        new LookupComboBinding(combo, m_module.*field.list, QStringLiteral("id"),
                                QLatin1String(field.listDisplay), records, column);
         control = combo;
         break;
@@ -131,7 +131,7 @@ QWidget* PageBuilder::withExtras(const FieldSpec& field, QWidget* control, Built
         auto* link = new LinkLabel(QLatin1String(field.link), row);
         link->setObjectName(QLatin1String(field.linkName));
         layout->addWidget(link);
-        built.links.append(link);
+        built.links.append({link, &field});
     }
     return row;
 }
@@ -167,7 +167,7 @@ QWidget* PageBuilder::subList(const SubListSpec& decl, QWidget* parent) {
     auto* panel = new QWidget(parent);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new DBGrid(DModule->*decl.query,
+    auto* grid = new DBGrid(m_module.*decl.query,
                             QList<GridColumn>(decl.columns.begin(), decl.columns.end()), panel);
     grid->setObjectName(QLatin1String(decl.gridName));
     grid->setCellEditing(true);
@@ -262,8 +262,7 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& decl) {
     header->addStretch();
     header->addWidget(built.hint);
 
-    built.grid = new DBGrid(DModule->*decl.query,
-                            QList<GridColumn>(decl.grid.begin(), decl.grid.end()), page);
+    built.grid = new DBGrid(m_records, QList<GridColumn>(decl.grid.begin(), decl.grid.end()), page);
     built.grid->setObjectName(QLatin1String(decl.gridName));
     built.grid->setMinimumWidth(300);
     built.grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

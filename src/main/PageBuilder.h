@@ -21,15 +21,17 @@ struct BuiltPage {
     QLabel* hint = nullptr;
     DBGrid* grid = nullptr;
     QList<std::pair<SaveTracker, QWidget*>> tracked;
-    QList<LinkLabel*> links;
+    // Each link label with the field it stands beside.
+    QList<std::pair<LinkLabel*, const FieldSpec*>> links;
 };
 
 // Builds pages and groups of bound controls from their declarations.
 class PageBuilder {
 public:
     // records: the page's query; horses: the horse query, for controls bound
-    // to the current horse. Names of generated controls start with prefix.
-    PageBuilder(RecordSet* records, RecordSet* horses, QString prefix);
+    // to the current horse; module: where the lists of drop-downs and the
+    // dependent lists are. Names of generated controls start with prefix.
+    PageBuilder(TDModule& module, RecordSet* records, RecordSet* horses, QString prefix);
 
     BuiltPage carePage(const CarePageSpec& decl);
     // A group box (or a plain panel when the group has no title).
@@ -44,6 +46,7 @@ private:
     QString nameFor(const FieldSpec& field, const char* kindPrefix) const;
     QWidget* subList(const SubListSpec& decl, QWidget* parent);
 
+    TDModule& m_module;
     RecordSet* m_records;
     RecordSet* m_horses;
     QString m_prefix;

@@ -1,6 +1,7 @@
 #include "PreviewWin.h"
 
 #include "Dialogs.h"
+#include "PageSetupWin.h"
 #include "ReportPages.h"
 
 #include <QAction>
@@ -135,8 +136,7 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
                      {Qt::CTRL | Qt::Key_End}, &TPreviewForm::btn_lastClick));
     tools->addSeparator();
     addTo(addCommand(QStringLiteral("btn_zoom_out"), tr("Zoom &Out"), QStringLiteral("zoom-out"),
-                     {QKeySequence::ZoomOut, Qt::CTRL | Qt::Key_Minus},
-                     &TPreviewForm::btn_zoom_outClick));
+                     {Qt::CTRL | Qt::Key_Minus}, &TPreviewForm::btn_zoom_outClick));
     m_zoomLabel = new QLabel(this);
     m_zoomLabel->setObjectName(QStringLiteral("l_zoom"));
     m_zoomLabel->setMinimumWidth(
@@ -144,7 +144,7 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     m_zoomLabel->setAlignment(Qt::AlignCenter);
     tools->addWidget(m_zoomLabel);
     addTo(addCommand(QStringLiteral("btn_zoom_in"), tr("Zoom &In"), QStringLiteral("zoom-in"),
-                     {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+                     {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
                      &TPreviewForm::btn_zoom_inClick));
     addTo(addCommand(QStringLiteral("btn_fit_width"), tr("Fit &Width"),
                      QStringLiteral("zoom-fit-width"), {}, &TPreviewForm::btn_fit_widthClick));
@@ -162,6 +162,10 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
 
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &TPreviewForm::updatePageState);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &TPreviewForm::updatePageState);
+    // The pages have the keyboard first: the page keys turn pages.
+    m_scroll->setFocus();
     relayout();
 }
 
@@ -229,10 +233,20 @@ void TPreviewForm::btn_printClick() {
 void TPreviewForm::btn_page_setupClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(m_report.pageLayout());
-    QPageSetupDialog dialog(&printer, this);
-    if (Dialogs::instance().runModal(&dialog) != 1)
-        return;
-    m_report.setPageLayout(printer.pageLayout());
+    QPageLayout chosen;
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dialog(&printer, this);
+        if (Dialogs::instance().runModal(&dialog) != 1)
+            return;
+        chosen = printer.pageLayout();
+    } else {
+        // Without an installed printer Qt's page setup does not open.
+        TPageSetupForm dialog(m_report.pageLayout(), this);
+        if (Dialogs::instance().runModal(&dialog) != 1)
+            return;
+        chosen = dialog.pageLayout();
+    }
+    m_report.setPageLayout(chosen);
     relayout();
 }
 

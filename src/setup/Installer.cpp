@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -134,28 +135,33 @@ Installer::Result Installer::install(const QString& appFolder, bool demo) {
     const QString dataDir = appFolder + QStringLiteral("/Data");
     result.reportsDir = appFolder + QStringLiteral("/Reports");
     result.dataFile = dataDir + QStringLiteral("/horsedata.db3");
-    if (QFileInfo::exists(result.dataFile)) {
-        result.error =
-            QStringLiteral("%1 already exists; it was left as it is.").arg(result.dataFile);
-        return result;
-    }
     if (!QDir().mkpath(dataDir) || !QDir().mkpath(result.reportsDir)) {
         result.error = QStringLiteral("Cannot create the folders under %1").arg(appFolder);
         return result;
     }
-    if (!createDataFile(result.dataFile, demo, &result.error))
-        return result;
 
-    // Templates a user already changed are kept.
+    // A template already in the folder may have been changed by its user: it
+    // stays. Only the missing ones are added.
     QDirIterator templates(QStringLiteral(":/templates"), QDir::Files);
     while (templates.hasNext()) {
         const QFileInfo shipped(templates.next());
         const QString target = result.reportsDir + u'/' + shipped.fileName();
-        if (!QFileInfo::exists(target) && QFile::copy(shipped.filePath(), target))
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                              QFile::ReadOther);
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(shipped.filePath(), target)) {
+            result.error = QStringLiteral("Cannot write %1").arg(target);
+            return result;
+        }
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther);
         result.templates.append(target);
     }
+    std::sort(result.templates.begin(), result.templates.end());
+
+    // So is a data file: it holds the user's records.
+    result.dataFileCreated = !QFileInfo::exists(result.dataFile);
+    if (result.dataFileCreated && !createDataFile(result.dataFile, demo, &result.error))
+        return result;
     result.ok = true;
     return result;
 }

@@ -5,14 +5,18 @@
 
 // Lays out the application folder: Data/ with a new data file made from the
 // schema (optionally filled with demo data) and Reports/ with the shipped
-// report templates. An existing data file is never overwritten.
+// report templates. Neither an existing data file nor a template already in
+// Reports/ is ever overwritten, so running it again only adds what is missing.
 class Installer {
 public:
     struct Result {
         bool ok = false;
         QString error;
         QString dataFile;
+        // False when the data file was already there and left as it was.
+        bool dataFileCreated = false;
         QString reportsDir;
+        // The templates this run added.
         QStringList templates;
     };
 

@@ -40,10 +40,16 @@ int main(int argc, char** argv) {
         err << "hoofmark-setup: " << result.error << Qt::endl;
         return 1;
     }
-    out << "Data file:      " << result.dataFile << (parser.isSet(demo) ? " (demo data)" : "")
-        << Qt::endl;
+    out << "Data file:      " << result.dataFile;
+    if (!result.dataFileCreated)
+        out << " (already there; left as it was)";
+    else if (parser.isSet(demo))
+        out << " (demo data)";
+    out << Qt::endl;
     out << "Report folder:  " << result.reportsDir << Qt::endl;
+    if (result.templates.isEmpty())
+        out << "  every template was already there; none was replaced" << Qt::endl;
     for (const QString& name : result.templates)
-        out << "  template      " << name << Qt::endl;
+        out << "  added         " << name << Qt::endl;
     return 0;
 }

@@ -19,6 +19,7 @@ const QString Version = QStringLiteral("1.7.9");
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutForm"));
+    // FormClose: the box frees itself when closed, whichever way.
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(396, 375);

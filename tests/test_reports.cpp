@@ -1,0 +1,379 @@
+#include "CalendarWin.h"
+#include "DModuleWin.h"
+#include "Installer.h"
+#include "MainWin.h"
+#include "PreviewWin.h"
+#include "RecordSet.h"
+#include "Report.h"
+#include "RunningApp.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+QString pdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
+    // Ligatures ("fi", "fl") come out of a PDF as one character each.
+    return QString::fromUtf8(pdftotext.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC);
+}
+
+QString day(int offset) {
+    return QLocale().toString(QDate::currentDate().addDays(offset), QLocale::ShortFormat);
+}
+
+QList<TPreviewForm*> previews() {
+    QList<TPreviewForm*> open;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<TPreviewForm*>(widget); preview && preview->isVisible())
+            open.append(preview);
+    }
+    return open;
+}
+
+void closePreviews() {
+    for (TPreviewForm* preview : previews())
+        preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+// What the user does in the printer dialog: print to this PDF file.
+std::function<void(QDialog*)> printTo(const QString& pdf) {
+    return [pdf](QDialog* dialog) {
+        auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+        QVERIFY(printDialog);
+        printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        printDialog->printer()->setOutputFileName(pdf);
+        dialog->setResult(QDialog::Accepted);
+    };
+}
+
+} // namespace
+
+// The program's printed output on the demo register: the data module's report
+// operations, the shipped templates, the preview window and the installer.
+class TestReports : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void shippedTemplatesPrintTheDemoRegister_data();
+    void shippedTemplatesPrintTheDemoRegister();
+    void printGoesThroughThePrinterDialog();
+    void horseReportMovesCareQueriesToLatestRows();
+    void brokenTemplateShowsErrorAndChangesNothing();
+    void calendarPrintsTheListedEntries();
+    void previewWindowNavigatesZoomsAndExports();
+    void installerAddsOnlyMissingTemplates();
+
+private:
+    QString reportsDir() const { return m_app->module->ReportsDir; }
+    template <typename T = QPushButton> T* find(const char* name) const {
+        T* widget = m_app->form->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    void click(const char* name) {
+        auto* button = find(name);
+        QVERIFY2(button->isEnabled() && button->isVisible(), name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Shows the page and presses its "Preview"; the preview that opened.
+    TPreviewForm* preview(int page, const char* button);
+
+    std::unique_ptr<RunningApp> m_app;
+    QTemporaryDir m_out;
+};
+
+void TestReports::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+void TestReports::init() {
+    m_app = std::make_unique<RunningApp>(true);
+}
+
+void TestReports::cleanup() {
+    closePreviews();
+    m_app.reset();
+}
+
+TPreviewForm* TestReports::preview(int page, const char* button) {
+    find<QTabWidget>("AdvTabWindow")->setCurrentIndex(page);
+    click(button);
+    const QList<TPreviewForm*> open = previews();
+    return open.size() == 1 ? open.first() : nullptr;
+}
+
+void TestReports::shippedTemplatesPrintTheDemoRegister_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("expected");
+
+    // Bramble is the current horse; each row names a record of hers by its
+    // date and cost, and the total where the category has costs.
+    QTest::newRow("farrier") << 1 << "btn_farrier_preview"
+                             << QStringList{"Farrier record",        day(-90),           "95.00",
+                                            "Full set, front pads.", "Total (3 visits)", "220.00"};
+    QTest::newRow("worming") << 2 << "btn_worming_preview"
+                             << QStringList{"Worming record", day(-150), "24.50", "Equest Pramox",
+                                            "42.50"};
+    QTest::newRow("vaccinations") << 3 << "btn_vacc_preview"
+                                  << QStringList{"Vaccination record", day(-330),
+                                                 "Equine influenza", day(35), "65.00"};
+    QTest::newRow("dentistry") << 4 << "btn_dentist_preview"
+                               << QStringList{"Dentistry record", day(-180), "Mark Ellis", "60.00",
+                                              "Soft feed for two days."};
+    QTest::newRow("veterinary") << 5 << "btn_vet_preview"
+                                << QStringList{"Veterinary record", day(-75), "Bruised sole.",
+                                               "145.00", "01632 960333"};
+    QTest::newRow("health") << 6 << "btn_health_preview"
+                            << QStringList{"Health check record", day(-5), "598", "40.00"};
+    QTest::newRow("training") << 7 << "btn_training_preview"
+                              << QStringList{"Training record", day(-14), "Flatwork", "35.00"};
+    QTest::newRow("events") << 8 << "btn_event_preview"
+                            << QStringList{"Ashby Riding Club Show", day(-55),          "28.00",
+                                           "Working Hunter",         "Veteran Showing", "3rd"};
+    QTest::newRow("feed") << 11 << "btn_feed_preview"
+                          << QStringList{"Winter ration", day(-50), "62.00", "Alfalfa chaff",
+                                         "Two feeds a day; ad-lib hay."};
+    QTest::newRow("horse summary")
+        << 0 << "btn_horse_preview" << QStringList{"Horse summary",   "Bramblewood Lady", "In work",
+                                                   "826098100123456", "372004IE0001234",  day(-6),
+                                                   "Tetanus",         day(400),           "598 kg",
+                                                   "SM-448812",       "None known"};
+}
+
+void TestReports::shippedTemplatesPrintTheDemoRegister() {
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QStringList, expected);
+    TPreviewForm* form = preview(page, qPrintable(button));
+    QVERIFY(form);
+    QCOMPARE(form->zoom(), 100);
+    QVERIFY(m_app->dialogs->shown.isEmpty());
+
+    const QString pdf = m_out.filePath(button + QStringLiteral(".pdf"));
+    form->report().writePdf(pdf);
+    const QString text = pdfText(pdf);
+    expected << "Bramble"
+             << "Page: 1 of " + QString::number(form->report().pageCount()) << "Printed " + day(0);
+    for (const QString& part : expected)
+        QVERIFY2(text.contains(part), qPrintable(part + "\n---\n" + text));
+}
+
+void TestReports::printGoesThroughThePrinterDialog() {
+    find<QTabWidget>("AdvTabWindow")->setCurrentIndex(1);
+    // Cancel prints nothing and says nothing.
+    click("btn_farrier_print");
+    QCOMPARE(m_app->dialogs->allTexts(), QStringList{"modal: Print"});
+    QVERIFY(previews().isEmpty());
+
+    const QString pdf = m_out.filePath(QStringLiteral("printed.pdf"));
+    m_app->dialogs->modalScripts = {printTo(pdf)};
+    click("btn_farrier_print");
+    QVERIFY(previews().isEmpty());
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("Farrier record")) && text.contains(day(-48)),
+             qPrintable(text));
+
+    // An empty page prints nothing and asks nothing.
+    m_app->dialogs->shown.clear();
+    execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM farrier WHERE horse_id=1"));
+    m_app->module->GotoHorse(1);
+    find<QTabWidget>("AdvTabWindow")->setCurrentIndex(1);
+    click("btn_farrier_print");
+    click("btn_farrier_preview");
+    QVERIFY(m_app->dialogs->shown.isEmpty());
+    QVERIFY(previews().isEmpty());
+}
+
+void TestReports::horseReportMovesCareQueriesToLatestRows() {
+    TDModule& module = *m_app->module;
+    module.ZQueryVacc->first();
+    module.ZQueryFarrier->first();
+    module.ZQueryFeed->first();
+    find<QAction>("View1_horse")->trigger();
+    QCOMPARE(previews().size(), 1);
+    // Latest by date for the date-sorted queries, last in the file for farrier.
+    QCOMPARE(module.ZQueryVacc->currentRow(), module.ZQueryVacc->rowCount() - 1);
+    QCOMPARE(module.ZQueryVacc->text(QStringLiteral("type")), QStringLiteral("Tetanus"));
+    QCOMPARE(module.ZQueryFarrier->currentRow(), module.ZQueryFarrier->rowCount() - 1);
+    QCOMPARE(module.ZQueryFarrier->text(QStringLiteral("notes")),
+             QStringLiteral("Replaced lost near fore."));
+    for (RecordSet* query : module.horseRecordQueries())
+        QVERIFY2(query->isOpen(), qPrintable(query->objectName()));
+    // Feed is not moved.
+    QCOMPARE(module.ZQueryFeed->currentRow(), 0);
+}
+
+void TestReports::brokenTemplateShowsErrorAndChangesNothing() {
+    const QString path = reportsDir() + QStringLiteral("vet_detail.fr3");
+    writeFile(path, "<html>\n<body>\n{{#frxDBVets.rows}}\n<p>{{date}}</p>\n</body>\n");
+    m_app->module->ZQueryVets->last();
+    const int row = m_app->module->ZQueryVets->currentRow();
+    TPreviewForm* form = preview(5, "btn_vet_preview");
+    QVERIFY(!form);
+    const QStringList errors = m_app->dialogs->texts(QStringLiteral("error"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(path) && errors.first().contains(QStringLiteral("line 3")),
+             qPrintable(errors.first()));
+    QCOMPARE(m_app->dialogs->shown.size(), 1);
+    QCOMPARE(m_app->module->ZQueryVets->currentRow(), row);
+
+    // A missing template is E512, in the message window and the event log.
+    QFile::remove(path);
+    m_app->dialogs->shown.clear();
+    click("btn_vet_print");
+    const QString message = "E512 Can't find report: " + path;
+    QCOMPARE(m_app->dialogs->allTexts(), QStringList{"message: " + message});
+    QVERIFY(m_app->module->EventLog()->last().endsWith(message));
+}
+
+void TestReports::calendarPrintsTheListedEntries() {
+    auto* calendar = new TCalendarForm(m_app->form.get());
+    calendar->show();
+    // The list shows the picked day only: the printout shows just that.
+    emit calendar->findChild<QCalendarWidget*>()->clicked(QDate::currentDate().addDays(1));
+    auto* list = calendar->findChild<QTreeWidget*>(QStringLiteral("ViewCalendar"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QTest::mouseClick(calendar->findChild<QPushButton*>(QStringLiteral("btn_print")),
+                      Qt::LeftButton);
+    QCOMPARE(previews().size(), 1);
+    const QString pdf = m_out.filePath(QStringLiteral("calendar.pdf"));
+    previews().first()->report().writePdf(pdf);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("Order hay")) && text.contains(day(1)) &&
+                 text.contains(QStringLiteral("08:00:00")),
+             qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Yard meeting")));
+    closePreviews();
+
+    QFile::remove(reportsDir() + QStringLiteral("calendar.fr3"));
+    QTest::mouseClick(calendar->findChild<QPushButton*>(QStringLiteral("btn_print")),
+                      Qt::LeftButton);
+    QCOMPARE(m_app->dialogs->allTexts(),
+             QStringList{"box: Can't find report: " + reportsDir() + "calendar.fr3"});
+    QVERIFY(previews().isEmpty());
+    calendar->close();
+}
+
+void TestReports::previewWindowNavigatesZoomsAndExports() {
+    // Enough farrier visits for several pages.
+    QString rows;
+    for (int i = 0; i < 150; ++i)
+        rows += QStringLiteral("(1, 'Visit %1', '2025-01-01 00:00:00', '10.00'),").arg(i);
+    rows.chop(1);
+    execSql(m_app->home->dataFile(),
+            "INSERT INTO farrier (horse_id, farrier_name, date, total) VALUES " + rows);
+    m_app->module->GotoHorse(1);
+    TPreviewForm* form = preview(1, "btn_farrier_preview");
+    QVERIFY(form);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    const int pages = form->report().pageCount();
+    QVERIFY(pages >= 3);
+    auto* counter = form->findChild<QSpinBox*>(QStringLiteral("e_page"));
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("l_page_count"))->text(),
+             QStringLiteral(" of %1").arg(pages));
+    QCOMPARE(counter->value(), 1);
+
+    QTest::keyClick(form, Qt::Key_PageDown);
+    QCOMPARE(form->currentPage(), 1);
+    QCOMPARE(counter->value(), 2);
+    QTest::keyClick(form, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(form->currentPage(), pages - 1);
+    QTest::keyClick(form, Qt::Key_PageUp);
+    QCOMPARE(form->currentPage(), pages - 2);
+    counter->setValue(1);
+    QCOMPARE(form->currentPage(), 0);
+    QVERIFY(!form->findChild<QAction*>(QStringLiteral("btn_prior"))->isEnabled());
+
+    QTest::keyClick(form, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form->zoom(), 125);
+    QTest::keyClick(form, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(form, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form->zoom(), 75);
+    form->findChild<QAction*>(QStringLiteral("btn_fit_width"))->trigger();
+    const auto* scroll = form->findChild<QScrollArea*>();
+    QVERIFY(qAbs(scroll->widget()->width() - scroll->viewport()->width()) < 8);
+
+    const QString pdf = m_out.filePath(QStringLiteral("exported.pdf"));
+    const QString html = m_out.filePath(QStringLiteral("exported.html"));
+    m_app->dialogs->files = {pdf, html};
+    form->findChild<QAction*>(QStringLiteral("btn_pdf"))->trigger();
+    form->findChild<QAction*>(QStringLiteral("btn_html"))->trigger();
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("Page: %1 of %1").arg(pages)));
+    QVERIFY(QFileInfo(html).size() > 0);
+
+    form->findChild<QAction*>(QStringLiteral("btn_edit_template"))->trigger();
+    QCOMPARE(m_app->dialogs->texts(QStringLiteral("url")),
+             QStringList{QUrl::fromLocalFile(reportsDir() + "farrier_detail.fr3").toString()});
+
+    // Page setup: landscape lays the report out again on more, wider pages.
+    m_app->dialogs->modalScripts = {[](QDialog* dialog) {
+        if (auto* native = qobject_cast<QPageSetupDialog*>(dialog)) {
+            native->printer()->setPageOrientation(QPageLayout::Landscape);
+        } else {
+            auto* orientation = dialog->findChild<QComboBox*>(QStringLiteral("cb_orientation"));
+            QVERIFY(orientation);
+            orientation->setCurrentIndex(1);
+        }
+        dialog->setResult(QDialog::Accepted);
+    }};
+    form->findChild<QAction*>(QStringLiteral("btn_page_setup"))->trigger();
+    QCOMPARE(form->report().pageLayout().orientation(), QPageLayout::Landscape);
+    QVERIFY(form->report().pageCount() > pages);
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("l_page_count"))->text(),
+             QStringLiteral(" of %1").arg(form->report().pageCount()));
+
+    QPointer<TPreviewForm> alive(form);
+    QTest::keyClick(form, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+}
+
+void TestReports::installerAddsOnlyMissingTemplates() {
+    const QString changed = reportsDir() + QStringLiteral("farrier_detail.fr3");
+    writeFile(changed, "<p>my own layout</p>");
+    QFile::remove(reportsDir() + QStringLiteral("horse.fr3"));
+    const Installer::Result again = Installer::install(m_app->home->appFolder(), false);
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QVERIFY(!again.dataFileCreated);
+    QCOMPARE(again.templates, QStringList{reportsDir() + "horse.fr3"});
+    QFile file(changed);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("<p>my own layout</p>"));
+    QCOMPARE(QDir(reportsDir()).entryList({QStringLiteral("*.fr3")}).size(), 12);
+}
+
+QTEST_MAIN(TestReports)
+#include "test_reports.moc"
