@@ -1,14 +1,12 @@
 // Changing the current horse reloads every care query. This compares that,
 // through the data module, with the same statements through SQLite's own API.
+#include "BenchHome.h"
 #include "Connection.h"
 #include "DModuleWin.h"
-#include "Installer.h"
 #include "RecordSet.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -88,28 +86,15 @@ void fillTable(sqlite3* db, const char* table, int perHorse, int parents = 0) {
 }
 
 // The application folder with a data file of Horses horses, made once per run.
-struct Register {
-    QTemporaryDir home;
-    QString dataFile;
-
+struct Register : BenchHome {
     Register() {
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-        QDir().mkpath(home.path() + "/data");
-        const auto result = Installer::install(home.path() + "/data/Hoofmark", false);
-        if (!result.ok)
-            qFatal("%s", qPrintable(result.error));
-        dataFile = result.dataFile;
-        sqlite3* db = nullptr;
-        sqlite3_open(QFile::encodeName(dataFile).constData(), &db);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        fillTable(db, "horse_info", 1);
-        for (const char* table : CareTables)
-            fillTable(db, table, RecordsPerTable);
-        fillTable(db, "event_records", RecordsPerTable * SubRecordsPerParent, RecordsPerTable);
-        fillTable(db, "feed_item", RecordsPerTable * SubRecordsPerParent, RecordsPerTable);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        fill([](sqlite3* db) {
+            fillTable(db, "horse_info", 1);
+            for (const char* table : CareTables)
+                fillTable(db, table, RecordsPerTable);
+            fillTable(db, "event_records", RecordsPerTable * SubRecordsPerParent, RecordsPerTable);
+            fillTable(db, "feed_item", RecordsPerTable * SubRecordsPerParent, RecordsPerTable);
+        });
     }
 };
 

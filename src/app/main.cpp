@@ -3,6 +3,7 @@
 #include "DueWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
+#include "NoteEditWin.h"
 #include "QtDialogs.h"
 #include "SelectContactWin.h"
 
@@ -17,11 +18,13 @@ int main(int argc, char** argv) {
         auto mainForm = std::make_unique<TMainForm>();
         auto addressBook = std::make_unique<TAddressBookForm>(mainForm.get());
         auto contactPicker = std::make_unique<TSelectContactFrom>(mainForm.get());
+        auto noteEditor = std::make_unique<TNoteEditForm>(mainForm.get());
         mainForm->show();
         TDueForm::ShowAtStartup(mainForm.get());
         result = app.exec();
         // Windows go in the reverse order of their creation, the data module
         // last: its exit sequence still needs the message window.
+        noteEditor.reset();
         contactPicker.reset();
         addressBook.reset();
         mainForm.reset();

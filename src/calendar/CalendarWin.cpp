@@ -39,8 +39,9 @@ QString dayLiteral(const QDate& day) {
 
 } // namespace
 
-MarkedCalendar::MarkedCalendar(std::function<bool(const QDate&)> isMarked, QWidget* parent)
-    : QCalendarWidget(parent), m_isMarked(std::move(isMarked)) {}
+MarkedCalendar::MarkedCalendar(std::function<bool(const QDate&)> isMarked, QWidget* parent,
+                               bool mirrored)
+    : QCalendarWidget(parent), m_isMarked(std::move(isMarked)), m_mirrored(mirrored) {}
 
 void MarkedCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
     bool marked = false;
@@ -60,11 +61,15 @@ void MarkedCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date)
 }
 
 void MarkedCalendar::paintMarkedCell(QPainter* painter, const QRect& rect, QDate date) const {
-    // Dark to light green, mirrored in the lower half.
+    // Dark to light green, mirrored back to dark in the lower half when asked.
     QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
     fill.setColorAt(0.0, DarkGreen);
-    fill.setColorAt(0.5, LightGreen);
-    fill.setColorAt(1.0, DarkGreen);
+    if (m_mirrored) {
+        fill.setColorAt(0.5, LightGreen);
+        fill.setColorAt(1.0, DarkGreen);
+    } else {
+        fill.setColorAt(1.0, LightGreen);
+    }
     painter->save();
     painter->fillRect(rect.adjusted(1, 1, -1, -1), fill);
     if (date == selectedDate()) {

@@ -9,12 +9,14 @@ class QComboBox;
 class QTreeView;
 class RecordSet;
 
-// A month calendar that paints the days a predicate marks with a green
-// gradient, and frames today.
+// A month calendar that paints the days a predicate marks with a green gradient,
+// dark to light, mirrored back to dark in the lower half when asked, and frames
+// today.
 class MarkedCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
-    explicit MarkedCalendar(std::function<bool(const QDate&)> isMarked, QWidget* parent = nullptr);
+    explicit MarkedCalendar(std::function<bool(const QDate&)> isMarked, QWidget* parent = nullptr,
+                            bool mirrored = true);
 
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
@@ -22,6 +24,7 @@ protected:
 private:
     void paintMarkedCell(QPainter* painter, const QRect& rect, QDate date) const;
     std::function<bool(const QDate&)> m_isMarked;
+    bool m_mirrored;
 };
 
 // The calendar and to-do list: a month with its busy days marked and a list

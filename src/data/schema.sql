@@ -353,3 +353,13 @@ CREATE INDEX idx_calendar_horse_id ON calendar (horse_id);
 CREATE INDEX idx_calendar_due_date ON calendar (due_date);
 CREATE INDEX idx_calendar_link ON calendar (link_type, link_id);
 CREATE INDEX idx_notes_date ON notes (date);
+-- The money report's month list: the costs of each day read in date order.
+CREATE INDEX idx_farrier_date_total ON farrier (date, total);
+CREATE INDEX idx_worming_date_total ON worming (date, total);
+CREATE INDEX idx_vaccination_date_total ON vaccination (date, total);
+CREATE INDEX idx_dentistry_date_total ON dentistry (date, total);
+CREATE INDEX idx_veterinary_date_total ON veterinary (date, total);
+CREATE INDEX idx_health_date_total ON health (date, total);
+CREATE INDEX idx_training_date_total ON training (date, total);
+CREATE INDEX idx_events_date_total ON events (date, total);
+CREATE INDEX idx_feed_from_date_total ON feed (from_date, total);

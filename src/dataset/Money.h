@@ -36,6 +36,10 @@ public:
     qint64 units() const { return m_units; }
     // Two decimals, halves rounded away from zero.
     qint64 cents() const;
+    // The amount rounded to two decimals, halves away from zero.
+    Money roundedToCents() const { return fromCents(cents()); }
+    // The amount divided into n parts, cut toward zero to a ten-thousandth.
+    Money dividedBy(qint64 n) const { return Money(m_units / n); }
 
     // "265.00": what goes into a money column.
     QString storageText() const;

@@ -160,6 +160,15 @@ void CheckBinding::show(const QVariant& value) {
     m_check->setChecked(Encoding::readBool(value));
 }
 
+LabelBinding::LabelBinding(QLabel* label, RecordSet* records, const QString& column)
+    : FieldBinding(label, records, column), m_label(label) {
+    reconfigure();
+}
+
+void LabelBinding::show(const QVariant& value) {
+    m_label->setText(value.toString());
+}
+
 namespace {
 
 // Lets only what is, or may yet become, an amount into a cost box.

@@ -112,6 +112,19 @@ private:
     QCheckBox* m_check;
 };
 
+// Read-only text: the label shows the column's value and never edits it.
+class LabelBinding : public FieldBinding {
+    Q_OBJECT
+public:
+    LabelBinding(QLabel* label, RecordSet* records, const QString& column);
+
+protected:
+    void show(const QVariant& value) override;
+
+private:
+    QLabel* m_label;
+};
+
 // A cost: shown with two decimals in the user's locale, 0.00 when empty,
 // stored with a '.' decimal point. Only what can become an amount can be
 // typed; an amount whose stored text is longer than the column is refused.

@@ -5,6 +5,7 @@
 #include "Bindings.h"
 #include "CalendarWin.h"
 #include "CsvExportWin.h"
+#include "DayLogWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "Dialogs.h"
@@ -12,11 +13,13 @@
 #include "EditCalendarWin.h"
 #include "Encodings.h"
 #include "LinkLabel.h"
+#include "MoneyWin.h"
 #include "NamedButton.h"
 #include "PictureList.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
 #include "SelectContactWin.h"
+#include "WeightChartWin.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -107,7 +110,7 @@ QWidget* TMainForm::buildToolbar() {
         void (TMainForm::*handler)();
     } buttons[] = {{"Add Horse", "btn_horse_new", &TMainForm::btn_newClick},
                    {"Address Book", "btn_addressbook", &TMainForm::btn_addressbookClick},
-                   {"Log Book", "btn_Day_Log", nullptr},
+                   {"Log Book", "btn_Day_Log", &TMainForm::btn_Day_LogClick},
                    {"Calendar", "btn_todo", &TMainForm::btn_todoClick},
                    {"Due", "btn_due", &TMainForm::btn_dueClick}};
     for (const auto& b : buttons) {
@@ -355,8 +358,8 @@ void TMainForm::buildMenu() {
         {"&Horses", "Edit Horse Status", "EditHorseStatus1", nullptr},
         {"&Horses", "Edit Wormers", "EditWormers1", nullptr},
         {"&Horses", "Edit Vaccination", "EditVaccinationType1", nullptr},
-        {"&Reports", "&Money Report", "Money1", nullptr},
-        {"&Reports", "&Weight Chart", "WeightChart1", nullptr},
+        {"&Reports", "&Money Report", "Money1", &TMainForm::Money1Click},
+        {"&Reports", "&Weight Chart", "WeightChart1", &TMainForm::WeightChart1Click},
         {"&Calendar", "&Add", "oDoList1", &TMainForm::oDoList1Click},
         {"&Calendar", "&View Calendar", "ViewCalendar1", &TMainForm::btn_todoClick},
         {"&Calendar", "Due and Overdue", "DueAndOverdue1", &TMainForm::btn_dueClick},
@@ -529,6 +532,18 @@ void TMainForm::btn_addressbookClick() {
 
 void TMainForm::btn_todoClick() {
     (new TCalendarForm(this))->show();
+}
+
+void TMainForm::btn_Day_LogClick() {
+    (new TDayLogForm(this))->ShowLogBook();
+}
+
+void TMainForm::Money1Click() {
+    (new TMoneyForm(this))->ShowMoneyReport(DModule->GetHorseId());
+}
+
+void TMainForm::WeightChart1Click() {
+    (new TWeightChartForm(this))->ShowWeightChart(DModule->GetHorseId());
 }
 
 void TMainForm::oDoList1Click() {

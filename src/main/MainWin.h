@@ -64,11 +64,14 @@ private:
     void DBAdvEventGridClick();
     void btn_addressbookClick();
     void btn_todoClick();
+    void btn_Day_LogClick();
     void oDoList1Click();
     void btn_dueClick();
     void ExportCsv1Click();
     // A due vaccination, shown on its horse's Vaccinations page.
     void showVaccination(int horseId, int vaccinationId);
+    void Money1Click();
+    void WeightChart1Click();
     // "Select.." on a care page: copies the picked contact into the record.
     void selectContactClick(const CarePageSpec& decl, const ContactColumns& picks);
     // "Add Calendar" on a care page: one calendar entry per record.

@@ -164,6 +164,45 @@ INSERT INTO notes (date, subject, note, note_type) VALUES
   (date('now','localtime','-9 days'), 'Bramble off her feed', 'Left half her breakfast; ate well by evening. Keep an eye.', 1),
   (date('now','localtime','-2 days'), 'Hay delivery', 'Forty bales delivered and stacked in the barn.', 1);
 
+-- A few weeks of the yard's log book.
+INSERT INTO notes (date, subject, note, note_type) VALUES
+  (date('now','localtime','-27 days'), 'Farrier visit', 'Tom reset Bramble''s fronts and trimmed Pepper.' || char(13,10) || 'Duke''s near hind clench risen; he will come back next week.', 1),
+  (date('now','localtime','-24 days'), 'Hack with Duke', 'Ninety minutes round the forestry loop. Forward and settled; walked the last mile home on a long rein.', 1),
+  (date('now','localtime','-21 days'), 'Heavy rain', 'Gateways poached. Horses in overnight; rugs dried in the tack room.', 1),
+  (date('now','localtime','-18 days'), 'Worm egg counts sent', 'Dung samples from all three posted to the lab.', 1),
+  (date('now','localtime','-16 days'), 'Lesson with Claire', 'Pole work with Duke: three trot poles, then a bounce.' || char(13,10) || 'Homework: transitions on a twenty metre circle.', 1),
+  (date('now','localtime','-13 days'), 'Egg count results', 'Bramble 50 epg, Duke 0, Pepper 150. Only Pepper to be wormed.', 1),
+  (date('now','localtime','-11 days'), 'Frosty morning', 'Water troughs iced over; broke them twice. Turnout delayed until ten.', 1),
+  (date('now','localtime','-9 days'), 'Vet visited Pepper', 'Slight heat in the near fore after turnout. Cold hosed twice; box rest for two days.', 1),
+  (date('now','localtime','-6 days'), 'Pepper sound again', 'Trotted up on the yard: level. Back out in the small paddock.', 1),
+  (date('now','localtime','-4 days'), 'Saddle fitter', 'Duke''s saddle re-flocked; Bramble''s fits as it is.', 1),
+  (date('now','localtime','-1 days'), 'Yard tidy', 'Muck heap moved, hay barn swept, fencing on the top field checked.', 1),
+  (date('now','localtime'), 'Clipping', 'Gave Duke a hunter clip. Heavier rug on tonight.', 1);
+
+-- Two years of health checks and dental visits, so that the weight charts and
+-- the money report's months have a history. Each horse's checks start when it
+-- came to the yard.
+INSERT INTO health (horse_id, user_id, date, vet_id, vet_name, vet_clinic, feet_legs, digestive, back, ears_eyes_nose, mouth_teeth, weight, total)
+WITH RECURSIVE
+  horse(id, since, weight) AS (VALUES (1, 700, 580), (2, 500, 600), (3, 300, 405)),
+  visit(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM visit WHERE n < 24)
+SELECT id, 1, date('now','localtime', printf('-%d days', 120 + n * 28)), 3, 'Dr Anna Kowalski',
+       'Greenfields Equine Clinic', 'Good.', 'Normal.', 'No soreness.', 'Clear.',
+       CASE WHEN n % 6 = 0 THEN 'Bloods taken; all in range.' ELSE 'Good.' END,
+       -- lighter after winter, heavier on summer grass
+       CAST(weight + abs(n % 13 - 6) * 3 - 9 + (n * 7) % 5 AS TEXT),
+       CASE WHEN n % 6 = 0 THEN '95.00' ELSE '35.00' END
+FROM horse, visit WHERE 120 + n * 28 <= since;
+
+INSERT INTO dentistry (horse_id, dentist_id, user_id, date, next_date, name, problems, assessment, treatment, post_care, total)
+WITH RECURSIVE
+  horse(id, since) AS (VALUES (1, 700), (2, 500), (3, 300)),
+  visit(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM visit WHERE n < 4)
+SELECT id, 8, 1, date('now','localtime', printf('-%d days', 180 + n * 182)),
+       date('now','localtime', printf('-%d days', n * 182)), 'Mark Ellis', 'None.',
+       'Sharp enamel points.', 'Routine rasp.', 'None.', '60.00'
+FROM horse, visit WHERE 180 + n * 182 <= since;
+
 -- What is due: entries overdue and not done, one done, some next week; an
 -- overdue vaccination, one due within the week, and an influenza booster
 -- superseded by the later one above.

@@ -3,6 +3,7 @@
 #include "AddressBookWin.h"
 #include "DModuleWin.h"
 #include "MainWin.h"
+#include "NoteEditWin.h"
 #include "SelectContactWin.h"
 #include "TestSupport.h"
 
@@ -22,12 +23,14 @@ struct RunningApp {
         form = std::make_unique<TMainForm>();
         addressBook = std::make_unique<TAddressBookForm>(form.get());
         picker = std::make_unique<TSelectContactFrom>(form.get());
+        noteEditor = std::make_unique<TNoteEditForm>(form.get());
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("the main window was not shown");
     }
 
     ~RunningApp() {
+        noteEditor.reset();
         picker.reset();
         addressBook.reset();
         form.reset();
@@ -40,4 +43,5 @@ struct RunningApp {
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<TAddressBookForm> addressBook;
     std::unique_ptr<TSelectContactFrom> picker;
+    std::unique_ptr<TNoteEditForm> noteEditor;
 };

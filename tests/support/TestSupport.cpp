@@ -44,9 +44,10 @@ QString ScriptedDialogs::openFileName(const QString& caption, const QString&) {
 }
 
 QString ScriptedDialogs::saveFileName(const QString& caption, const QString& proposed,
-                                      const QString&) {
+                                      const QString& filter) {
     shown.append({QStringLiteral("save"), caption, 0});
     shown.append({QStringLiteral("proposed"), proposed, 0});
+    saveFilters.append(filter);
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 

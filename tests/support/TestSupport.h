@@ -3,10 +3,12 @@
 #include "Dialogs.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 
 // Answers every dialog from a script and records what was shown.
@@ -37,6 +39,8 @@ public:
     QStringList allTexts() const;
 
     QList<Shown> shown;
+    // The file types each save dialog offered.
+    QStringList saveFilters;
     // Answers for the next message-window questions; 1 (OK) once they run out.
     QList<int> answers;
     // Files chosen in the next open or save dialogs; cancelled once they run out.
@@ -69,6 +73,14 @@ private:
     QByteArray m_oldData;
     QByteArray m_oldConfig;
 };
+
+// The child of that object name; the test ends when there is none.
+template <typename T = QWidget> T* namedChild(QObject* parent, const char* name) {
+    T* found = parent->findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
 
 // Reads a data file with plain SQL, apart from the program's connection:
 // each row's columns joined with '|'.

@@ -1,0 +1,82 @@
+// Drawing a month of the log book asks, for every day cell, whether the day
+// has notes: one query per cell on a large log.
+#include "DModuleWin.h"
+#include "DayLogWin.h"
+#include "Installer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int Notes = 20000;
+
+// An application folder whose log book holds Notes notes, about four a day
+// over fourteen years.
+struct LogRegister {
+    QTemporaryDir home;
+
+    LogRegister() {
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+        QDir().mkpath(home.path() + "/data");
+        const auto result = Installer::install(home.path() + "/data/Hoofmark", false);
+        if (!result.ok)
+            qFatal("%s", qPrintable(result.error));
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(result.dataFile).constData(), &db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO notes (date, subject, note, note_type) VALUES (?, ?, ?, 1)",
+                           -1, &insert, nullptr);
+        const QDate first(2013, 1, 1);
+        for (int n = 0; n < Notes; ++n) {
+            const QByteArray day = first.addDays(n / 4).toString("yyyy-MM-dd").toUtf8();
+            const QByteArray subject = "Note " + QByteArray::number(n);
+            const QByteArray note = "What happened on the yard today, at some length: " +
+                                    QByteArray::number(n) + ", rides, weather and visitors.";
+            sqlite3_bind_text(insert, 1, day.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, subject.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, note.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+};
+
+// The 42 day cells of a month page, as the calendar draws them.
+void BM_MarkLogBookMonth(benchmark::State& state) {
+    static LogRegister reg;
+    TDModule module;
+    auto* log = new TDayLogForm;
+    const QDate firstCell = QDate(2020, 6, 1).addDays(-(QDate(2020, 6, 1).dayOfWeek() - 1));
+    int marked = 0;
+    for (auto _ : state) {
+        for (int cell = 0; cell < 42; ++cell)
+            marked += log->DayHasNotes(firstCell.addDays(cell));
+    }
+    benchmark::DoNotOptimize(marked);
+    delete log;
+}
+
+} // namespace
+
+BENCHMARK(BM_MarkLogBookMonth)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    // The log book is a window; it needs no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,404 @@
+#include "DayLogWin.h"
+
+#include "CalendarWin.h"
+#include "Connection.h"
+#include "DModuleWin.h"
+#include "Encodings.h"
+#include "NamedButton.h"
+#include "NoteEditWin.h"
+#include "RecordSet.h"
+#include "Report.h"
+#include "ReportingConnect.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Empty = QStringLiteral("Empty");
+const QString DataSetName = QStringLiteral("frxDBDataLogBook");
+
+// A note's day in the user's long date format; a day that cannot be read is
+// shown as it is stored.
+QString longDate(const QVariant& stored) {
+    const QDate day = Encoding::readDate(stored);
+    return day.isValid() ? QLocale().toString(day, QLocale::LongFormat) : stored.toString();
+}
+
+// A drop-down menu with its title written up a bar along its left side.
+class SideBarMenu : public QMenu {
+public:
+    SideBarMenu(const QString& title, QWidget* parent) : QMenu(parent), m_title(title) {
+        setContentsMargins(BarWidth, 0, 0, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QMenu::paintEvent(event);
+        QPainter painter(this);
+        const QRect bar(0, 0, BarWidth, height());
+        painter.fillRect(bar, palette().color(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::HighlightedText));
+        QFont font = painter.font();
+        font.setBold(true);
+        painter.setFont(font);
+        painter.translate(bar.bottomLeft());
+        painter.rotate(-90);
+        painter.drawText(QRect(6, 0, bar.height() - 12, BarWidth), Qt::AlignLeft | Qt::AlignVCenter,
+                         m_title);
+    }
+
+private:
+    static constexpr int BarWidth = 22;
+    QString m_title;
+};
+
+QLabel* makeLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    // Notes are shown as typed: markup in them is text.
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QFont scaled(QFont font, double factor, bool bold) {
+    font.setPointSizeF(font.pointSizeF() * factor);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TDayLogForm::TDayLogForm(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      ZQueryNotes(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQueryNotes"), this)),
+      ZQueryDay(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQueryDay"), this)) {
+    setObjectName(QStringLiteral("DayLogForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Log Book"));
+    ZQueryNotes->setSql(QStringLiteral("SELECT * FROM notes"));
+    ZQueryNotes->setSort(QStringLiteral("date"), Qt::AscendingOrder);
+
+    lb_note_type = makeLabel(QStringLiteral("Log Book"), "lb_note_type", this);
+    lb_note_type->setFont(scaled(font(), 2.0, true));
+    l_date = makeLabel(Empty, "l_date", this);
+    l_date->setFont(scaled(font(), 1.5, true));
+    l_date->setAlignment(Qt::AlignCenter);
+    l_date->setWordWrap(true);
+    l_subject = makeLabel(Empty, "l_subject", this);
+    l_subject->setFont(scaled(font(), 1.15, true));
+    l_subject->setWordWrap(true);
+    log_text = makeLabel(Empty, "log_text", this);
+    log_text->setWordWrap(true);
+    log_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    log_text->setMargin(8);
+    // A long note scrolls rather than running off the window.
+    auto* textArea = new QScrollArea(this);
+    textArea->setObjectName(QStringLiteral("log_text_area"));
+    textArea->setWidgetResizable(true);
+    textArea->setWidget(log_text);
+    textArea->setBackgroundRole(QPalette::Base);
+
+    AdvSmoothCalendar1 =
+        new MarkedCalendar([this](const QDate& day) { return DayHasNotes(day); }, this, false);
+    AdvSmoothCalendar1->setObjectName(QStringLiteral("AdvSmoothCalendar1"));
+    AdvSmoothCalendar1->setFirstDayOfWeek(Qt::Monday);
+    AdvSmoothCalendar1->setGridVisible(true);
+    AdvSmoothCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    AdvSmoothCalendar1->setMinimumSize(320, 240);
+    onSignal(AdvSmoothCalendar1, &QCalendarWidget::clicked, this,
+             [this](const QDate& day) { AdvSmoothCalendar1SelectDate(day); });
+    onSignal(AdvSmoothCalendar1, &QCalendarWidget::activated, this,
+             [this](const QDate& day) { AdvSmoothCalendar1SelectDate(day); });
+
+    btn_prev = makeButton(QStringLiteral("Prev"), "btn_prev", this);
+    btn_next = makeButton(QStringLiteral("Next"), "btn_next", this);
+    QPushButton* btn_new = makeButton(QStringLiteral("New"), "btn_new", this);
+    QPushButton* btn_Edit = makeButton(QStringLiteral("Edit"), "btn_Edit", this);
+    QPushButton* btn_delete = makeButton(QStringLiteral("Delete"), "btn_delete", this);
+    btn_print = makeButton(QStringLiteral("Print"), "btn_print", this);
+    QPushButton* btn_close = makeButton(QStringLiteral("Close"), "btn_close", this);
+    btn_prev->setEnabled(false);
+    btn_next->setEnabled(false);
+    onClick(btn_next, [this] { btn_nextClick(); });
+    onClick(btn_prev, [this] { btn_prevClick(); });
+    onClick(btn_new, [this] { btn_newClick(); });
+    onClick(btn_Edit, [this] { btn_EditClick(); });
+    onClick(btn_delete, [this] { btn_deleteClick(); });
+    onClick(btn_close, [this] { btn_closeClick(); });
+
+    auto* printMenu = new SideBarMenu(QStringLiteral("Select Print"), btn_print);
+    printMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    const struct {
+        const char* caption;
+        const char* name;
+        void (TDayLogForm::*handler)();
+    } items[] = {
+        {"Print All", "PrintAll1", &TDayLogForm::PrintAll1Click},
+        {"Print From Selected", "PrintFromSelected1", &TDayLogForm::PrintFromSelected1Click},
+        {"Print Selected", "PrintSelected1", &TDayLogForm::PrintSelected1Click},
+        {nullptr, nullptr, nullptr},
+        {"Export To PDF", "ExportToPDF1", &TDayLogForm::ExportToPDF1Click},
+        {"Export To HTML", "ExportToHTML1", &TDayLogForm::ExportToHTML1Click},
+        {nullptr, nullptr, nullptr}};
+    for (const auto& item : items) {
+        if (!item.caption) {
+            printMenu->addSeparator();
+            continue;
+        }
+        QAction* action = printMenu->addAction(QLatin1String(item.caption));
+        action->setObjectName(QLatin1String(item.name));
+        onTrigger(action, [this, h = item.handler] { (this->*h)(); });
+    }
+    EnablePreview1 = printMenu->addAction(QStringLiteral("Enable Preview"));
+    EnablePreview1->setObjectName(QStringLiteral("EnablePreview1"));
+    EnablePreview1->setCheckable(true);
+    EnablePreview1->setChecked(true);
+    btn_print->setMenu(printMenu);
+
+    auto* noteColumn = new QVBoxLayout;
+    noteColumn->addWidget(lb_note_type);
+    noteColumn->addWidget(l_date);
+    noteColumn->addWidget(l_subject);
+    noteColumn->addWidget(textArea, 1);
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(btn_prev, 0, 0);
+    buttons->addWidget(btn_next, 0, 1);
+    buttons->addWidget(btn_new, 1, 0);
+    buttons->addWidget(btn_Edit, 1, 1);
+    buttons->addWidget(btn_delete, 2, 0);
+    buttons->addWidget(btn_print, 2, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(AdvSmoothCalendar1);
+    side->addLayout(buttons);
+    side->addStretch();
+    side->addWidget(btn_close);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(noteColumn, 1);
+    layout->addLayout(side);
+    setTabOrder(btn_prev, btn_next);
+    setTabOrder(btn_next, btn_new);
+    setTabOrder(btn_new, btn_Edit);
+    setTabOrder(btn_Edit, btn_delete);
+    setTabOrder(btn_delete, btn_print);
+    setTabOrder(btn_print, AdvSmoothCalendar1);
+    setTabOrder(AdvSmoothCalendar1, btn_close);
+    setFixedSize(980, 560);
+
+    FormCreate();
+}
+
+void TDayLogForm::FormCreate() {
+    const QDate today = QDate::currentDate();
+    AdvSmoothCalendar1->setCurrentPage(today.year(), today.month());
+}
+
+void TDayLogForm::ShowLogBook() {
+    btn_next->setEnabled(false);
+    btn_prev->setEnabled(false);
+    if (!ZQueryNotes->isOpen())
+        ZQueryNotes->open();
+    if (!ZQueryNotes->isEmpty()) {
+        moveTo(ZQueryNotes->rowCount() - 1);
+        m_atEnd = true;
+        ShowCurrentNote();
+        btn_prev->setEnabled(true);
+    }
+    show();
+}
+
+void TDayLogForm::ShowCurrentNote() {
+    if (ZQueryNotes->isEmpty()) {
+        l_date->clear();
+        l_subject->clear();
+        log_text->clear();
+        return;
+    }
+    l_date->setText(longDate(ZQueryNotes->value(QStringLiteral("date"))) + u' ');
+    l_subject->setText(ZQueryNotes->text(QStringLiteral("subject")));
+    log_text->setText(ZQueryNotes->text(QStringLiteral("note"))
+                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+bool TDayLogForm::DayHasNotes(const QDate& day) {
+    ZQueryDay->close();
+    ZQueryDay->setSql(QStringLiteral("SELECT idnotes FROM notes WHERE date='") +
+                      Encoding::dateText(day) + u'\'');
+    ZQueryDay->open();
+    return !ZQueryDay->isEmpty();
+}
+
+void TDayLogForm::moveTo(int row) {
+    ZQueryNotes->setCurrentRow(row);
+    m_atStart = false;
+    m_atEnd = false;
+}
+
+void TDayLogForm::moveNext() {
+    if (ZQueryNotes->currentRow() + 1 < ZQueryNotes->rowCount())
+        moveTo(ZQueryNotes->currentRow() + 1);
+    else
+        m_atEnd = true;
+}
+
+void TDayLogForm::movePrior() {
+    if (ZQueryNotes->currentRow() > 0)
+        moveTo(ZQueryNotes->currentRow() - 1);
+    else
+        m_atStart = true;
+}
+
+void TDayLogForm::enableStepsByFlags() {
+    const bool any = !ZQueryNotes->isEmpty();
+    btn_next->setEnabled(any && !m_atEnd);
+    btn_prev->setEnabled(any && !m_atStart);
+}
+
+void TDayLogForm::reloadAt(const QVariant& key) {
+    ZQueryNotes->close();
+    ZQueryNotes->open();
+    ZQueryNotes->locate(QStringLiteral("idnotes"), key);
+    m_atStart = false;
+    m_atEnd = false;
+    enableStepsByFlags();
+}
+
+void TDayLogForm::btn_nextClick() {
+    moveNext();
+    btn_prev->setEnabled(true);
+    ShowCurrentNote();
+    if (m_atEnd)
+        btn_next->setEnabled(false);
+}
+
+void TDayLogForm::btn_prevClick() {
+    movePrior();
+    btn_next->setEnabled(true);
+    ShowCurrentNote();
+    if (m_atStart)
+        btn_prev->setEnabled(false);
+}
+
+void TDayLogForm::btn_newClick() {
+    if (NoteEditForm->NewNote() != 1)
+        return;
+    ZQueryNotes->append();
+    ZQueryNotes->setValue(QStringLiteral("note_type"), 1);
+    ZQueryNotes->setValue(QStringLiteral("date"), Encoding::dateText(NoteEditForm->GetNoteDate()));
+    ZQueryNotes->setValue(QStringLiteral("subject"), NoteEditForm->GetNoteSubject());
+    ZQueryNotes->setValue(QStringLiteral("note"), NoteEditForm->GetNoteMessage());
+    ZQueryNotes->post();
+    // The new note takes its place in date order.
+    reloadAt(ZQueryNotes->value(QStringLiteral("idnotes")));
+    ShowCurrentNote();
+    AdvSmoothCalendar1->update();
+}
+
+void TDayLogForm::btn_EditClick() {
+    if (ZQueryNotes->isEmpty())
+        return;
+    const QVariant storedDate = ZQueryNotes->value(QStringLiteral("date"));
+    if (NoteEditForm->EditNote(ZQueryNotes->text(QStringLiteral("subject")),
+                               ZQueryNotes->text(QStringLiteral("note")),
+                               Encoding::readDate(storedDate)) != 1)
+        return;
+    const QString date = Encoding::dateText(NoteEditForm->GetNoteDate());
+    ZQueryNotes->edit();
+    ZQueryNotes->setValue(QStringLiteral("date"), date);
+    ZQueryNotes->setValue(QStringLiteral("subject"), NoteEditForm->GetNoteSubject());
+    ZQueryNotes->setValue(QStringLiteral("note"), NoteEditForm->GetNoteMessage());
+    ZQueryNotes->post();
+    // A note moved to another day takes its place in date order.
+    if (date != storedDate.toString())
+        reloadAt(ZQueryNotes->value(QStringLiteral("idnotes")));
+    ShowCurrentNote();
+    AdvSmoothCalendar1->update();
+}
+
+void TDayLogForm::btn_deleteClick() {
+    if (ZQueryNotes->isEmpty())
+        return;
+    if (DModule->ShowMessageForm(ZQueryNotes->text(QStringLiteral("subject")) +
+                                     QStringLiteral(". Delete this log? "),
+                                 0) != 1)
+        return;
+    // The cursor keeps its flags: deleting the newest note leaves the one
+    // before it current, which is then the newest.
+    ZQueryNotes->remove();
+    enableStepsByFlags();
+    ShowCurrentNote();
+    AdvSmoothCalendar1->update();
+}
+
+void TDayLogForm::btn_closeClick() {
+    close();
+}
+
+void TDayLogForm::AdvSmoothCalendar1SelectDate(const QDate& day) {
+    if (!DayHasNotes(day))
+        return;
+    // The rows are in date order, so the first match is the day's first note.
+    if (!ZQueryNotes->locate(QStringLiteral("date"), Encoding::dateText(day)))
+        return;
+    m_atStart = false;
+    m_atEnd = false;
+    enableStepsByFlags();
+    ShowCurrentNote();
+}
+
+Report TDayLogForm::logBookReport(int first, int last) const {
+    QFile layout(QStringLiteral(":/logbook/log_book.html"));
+    layout.open(QIODevice::ReadOnly);
+    Report report =
+        Report::fromText(QStringLiteral("Log Book"), QString::fromUtf8(layout.readAll()));
+    report.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+    ReportRows rows = ReportRows::fromRecordSet(*ZQueryNotes, first, last);
+    // The page shows each note's day in the long format, as the window does.
+    const int date = ZQueryNotes->columnIndex(QStringLiteral("date"));
+    rows.columns.append(ColumnInfo{QStringLiteral("long_date"), ColumnType::Text, 0});
+    for (QVariantList& values : rows.values)
+        values.append(longDate(values.at(date)));
+    report.addDataSet(DataSetName, std::move(rows));
+    return report;
+}
+
+void TDayLogForm::printNotes(int first, int last) {
+    const Report report = logBookReport(first, last);
+    if (EnablePreview1->isChecked())
+        report.preview(this);
+    else
+        report.print(this);
+}
+
+void TDayLogForm::PrintAll1Click() {
+    printNotes(0, -1);
+}
+
+void TDayLogForm::PrintFromSelected1Click() {
+    printNotes(ZQueryNotes->currentRow(), -1);
+}
+
+void TDayLogForm::PrintSelected1Click() {
+    printNotes(ZQueryNotes->currentRow(), ZQueryNotes->currentRow());
+}
+
+void TDayLogForm::ExportToPDF1Click() {
+    logBookReport(0, -1).exportPdf(this);
+}
+
+void TDayLogForm::ExportToHTML1Click() {
+    logBookReport(0, -1).exportHtml(this);
+}

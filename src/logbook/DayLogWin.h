@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+class MarkedCalendar;
+class Report;
+class QAction;
+class QLabel;
+class QPushButton;
+class RecordSet;
+
+// The log book: the dated notes one at a time, oldest first, with a month
+// calendar that marks the days holding notes. Several may be open at once;
+// each has its own rows and frees itself when closed.
+class TDayLogForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDayLogForm(QWidget* parent = nullptr);
+
+    // Opens on the newest note and shows the window.
+    void ShowLogBook();
+    // Whether any note falls on the day; asked afresh every time a day is drawn.
+    bool DayHasNotes(const QDate& day);
+
+private:
+    void FormCreate();
+    void ShowCurrentNote();
+    void btn_nextClick();
+    void btn_prevClick();
+    void btn_newClick();
+    void btn_EditClick();
+    void btn_deleteClick();
+    void btn_closeClick();
+    void AdvSmoothCalendar1SelectDate(const QDate& day);
+    void PrintAll1Click();
+    void PrintFromSelected1Click();
+    void PrintSelected1Click();
+    void ExportToPDF1Click();
+    void ExportToHTML1Click();
+
+    // The log book's report over the notes first..last (last -1: to the end).
+    Report logBookReport(int first, int last) const;
+    // Previews the report, or prints it through the printer dialog when
+    // "Enable Preview" is off.
+    void printNotes(int first, int last);
+
+    // The record cursor's start and end flags: a move that finds no further
+    // row sets one and stays put; a move that succeeds clears both.
+    void moveNext();
+    void movePrior();
+    void moveTo(int row);
+    // Enables both steps, then disables the one whose flag is set.
+    void enableStepsByFlags();
+    // Reads the notes again, in date order, and makes the note with the key current.
+    void reloadAt(const QVariant& key);
+
+    RecordSet* ZQueryNotes;
+    RecordSet* ZQueryDay;
+    bool m_atStart = false;
+    bool m_atEnd = false;
+
+    QLabel* lb_note_type;
+    QLabel* l_date;
+    QLabel* l_subject;
+    QLabel* log_text;
+    QPushButton* btn_next;
+    QPushButton* btn_prev;
+    QPushButton* btn_print;
+    MarkedCalendar* AdvSmoothCalendar1;
+    QAction* EnablePreview1;
+};

@@ -1,0 +1,302 @@
+#include "MoneyWin.h"
+
+#include "Bindings.h"
+#include "DModuleWin.h"
+#include "NamedButton.h"
+#include "RecordSet.h"
+#include "ReportingConnect.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// How a category's costs reach the month list.
+enum class InMonths { ByDate, SpreadOverYear, Never };
+
+struct MoneyCategory {
+    const char* caption;
+    const char* countName;
+    const char* totalName;
+    const char* table;
+    const char* costColumn;
+    InMonths inMonths;
+    // The column whose month dates a cost, for categories listed by date.
+    const char* dateColumn;
+};
+
+// The rows of the window, in the order they are shown and read; the month
+// list reads the tables in the same order.
+const MoneyCategory Categories[] = {
+    {"Farrier", "f_count", "f_total", "farrier", "total", InMonths::ByDate, "date"},
+    {"Worming", "w_count", "w_total", "worming", "total", InMonths::ByDate, "date"},
+    {"Vaccinations", "v_count", "v_total", "vaccination", "total", InMonths::ByDate, "date"},
+    {"Dentistry", "d_count", "d_total", "dentistry", "total", InMonths::ByDate, "date"},
+    {"Veterinary", "ve_count", "ve_total", "veterinary", "total", InMonths::ByDate, "date"},
+    {"Health Check", "h_count", "h_total", "health", "total", InMonths::ByDate, "date"},
+    {"Training", "t_count", "t_total", "training", "total", InMonths::ByDate, "date"},
+    {"Event", "e_count", "e_total", "events", "total", InMonths::ByDate, "date"},
+    {"Insurance", "i_count", "i_total", "insurance", "price", InMonths::SpreadOverYear, nullptr},
+    {"Tack", "ta_count", "ta_total", "tack", "price", InMonths::Never, nullptr},
+    {"Feed", "fe_count", "fe_total", "feed", "total", InMonths::ByDate, "from_date"},
+};
+
+const MoneyCategory* categoryOfTable(const QString& table) {
+    const auto found = std::find_if(std::begin(Categories), std::end(Categories),
+                                    [&](const MoneyCategory& c) { return table == c.table; });
+    return found == std::end(Categories) ? nullptr : found;
+}
+
+QLabel* figureLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(QStringLiteral("0"), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(110);
+    return label;
+}
+
+} // namespace
+
+TMoneyForm::TMoneyForm(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      ZQMoney(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQMoney"), this)) {
+    ZQMoney->setReadOnly(true);
+    setObjectName(QStringLiteral("MoneyForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Money"));
+
+    l_name = new QLabel(this);
+    l_name->setObjectName(QStringLiteral("l_name"));
+    QFont large = l_name->font();
+    large.setPointSize(20);
+    large.setBold(true);
+    l_name->setFont(large);
+    new LabelBinding(l_name, DModule->ZQueryHorses, QStringLiteral("stable_name"));
+
+    auto* horseBox = new QGroupBox(QStringLiteral("Costs of this horse"), this);
+    auto* grid = new QGridLayout(horseBox);
+    grid->setColumnStretch(0, 1);
+    grid->setVerticalSpacing(6);
+    auto* recordsHeader = new QLabel(QStringLiteral("Records"), horseBox);
+    auto* costHeader = new QLabel(QStringLiteral("Cost"), horseBox);
+    for (QLabel* header : {recordsHeader, costHeader}) {
+        header->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        header->setEnabled(false);
+    }
+    grid->addWidget(recordsHeader, 0, 1);
+    grid->addWidget(costHeader, 0, 2);
+    int row = 1;
+    for (const MoneyCategory& category : Categories) {
+        QLabel* count = figureLabel(category.countName, horseBox);
+        QLabel* total = figureLabel(category.totalName, horseBox);
+        auto* caption = new QLabel(QLatin1String(category.caption), horseBox);
+        caption->setBuddy(total);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(count, row, 1);
+        grid->addWidget(total, row, 2);
+        m_categoryLabels.append(qMakePair(count, total));
+        ++row;
+    }
+    auto* rule = new QFrame(horseBox);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(rule, row++, 0, 1, 3);
+    label_total = figureLabel("label_total", horseBox);
+    QFont bold = label_total->font();
+    bold.setBold(true);
+    label_total->setFont(bold);
+    auto* totalCaption = new QLabel(QStringLiteral("Total"), horseBox);
+    totalCaption->setFont(bold);
+    totalCaption->setBuddy(label_total);
+    grid->addWidget(totalCaption, row, 0);
+    grid->addWidget(label_total, row, 2);
+    grid->setRowStretch(row + 1, 1);
+
+    auto* monthBox = new QGroupBox(QStringLiteral("Spent per month, all horses"), this);
+    ListViewTotal = new QTreeWidget(monthBox);
+    ListViewTotal->setObjectName(QStringLiteral("ListViewTotal"));
+    ListViewTotal->setAccessibleName(QStringLiteral("Spent per month"));
+    ListViewTotal->setHeaderLabels({QStringLiteral("Month"), QStringLiteral("Total")});
+    ListViewTotal->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    ListViewTotal->setColumnWidth(1, 120);
+    ListViewTotal->header()->setStretchLastSection(false);
+    ListViewTotal->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ListViewTotal->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewTotal->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* monthLayout = new QVBoxLayout(monthBox);
+    monthLayout->addWidget(ListViewTotal);
+
+    QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
+    onClick(close, [this] { btn_closeClick(); });
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(l_name);
+    left->addWidget(horseBox, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addWidget(monthBox, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buttons);
+    setFixedSize(840, 533);
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+
+    FormCreate();
+}
+
+void TMoneyForm::FormCreate() {}
+
+void TMoneyForm::btn_closeClick() {
+    close();
+}
+
+void TMoneyForm::ShowMoneyReport(int horseId) {
+    try {
+        Money grandTotal;
+        for (int index = 0; index < int(std::size(Categories)); ++index)
+            grandTotal += ShowCategory(index, horseId);
+        label_total->setText(grandTotal.display());
+        FillMonthList();
+    } catch (...) {
+        deleteLater();
+        throw;
+    }
+    show();
+}
+
+Money TMoneyForm::ShowCategory(int index, int horseId) {
+    const MoneyCategory& category = Categories[index];
+    openMoney(
+        QStringLiteral("SELECT COUNT(*) As lines, SUM(%1) As money_total FROM %2 WHERE horse_id=")
+            .arg(QLatin1String(category.costColumn), QLatin1String(category.table)) +
+        QString::number(horseId));
+    const auto [count, total] = m_categoryLabels.at(index);
+    count->setText(QString::number(ZQMoney->value(QStringLiteral("lines")).toLongLong()));
+    // No records, or none with a cost: the total keeps its "0".
+    const QVariant sum = ZQMoney->value(QStringLiteral("money_total"));
+    if (sum.isNull())
+        return Money();
+    const Money amount = Money::fromStored(sum).roundedToCents();
+    total->setText(amount.display());
+    return amount;
+}
+
+QString TMoneyForm::monthStatement(const QString& table, const QString& dateColumn) {
+    // The year follows from the date, so grouping by the date alone gives the
+    // rows grouping by year and date would, and lets SQLite read them from an
+    // index on (date, cost) instead of sorting the whole table.
+    return QStringLiteral("SELECT strftime('%m', %1) AS month, strftime('%Y', %1) AS year, "
+                          "SUM(total) AS total FROM %2 GROUP BY %1 ORDER BY year, %1")
+        .arg(dateColumn, table);
+}
+
+void TMoneyForm::FillMonthList() {
+    m_groups.clear();
+    m_groupIds.clear();
+    m_months.clear();
+    m_monthIndex.clear();
+    for (const MoneyCategory& category : Categories) {
+        if (category.inMonths == InMonths::ByDate)
+            AddTableMonths(QLatin1String(category.table));
+        else if (category.inMonths == InMonths::SpreadOverYear)
+            SpreadInsurance();
+    }
+    ShowMonthList();
+}
+
+void TMoneyForm::openMoney(const QString& sql) {
+    ZQMoney->close();
+    ZQMoney->setSql(sql);
+    ZQMoney->open();
+}
+
+void TMoneyForm::AddTableMonths(const QString& table) {
+    OpenMonthQuery(table);
+    const int year = ZQMoney->columnIndex(QStringLiteral("year"));
+    const int month = ZQMoney->columnIndex(QStringLiteral("month"));
+    const int total = ZQMoney->columnIndex(QStringLiteral("total"));
+    for (int row = 0; row < ZQMoney->rowCount(); ++row)
+        AddToMonth(ZQMoney->value(row, year).toString(), ZQMoney->value(row, month).toString(),
+                   Money::fromStored(ZQMoney->value(row, total)));
+}
+
+void TMoneyForm::OpenMonthQuery(const QString& table) {
+    const MoneyCategory* category = categoryOfTable(table);
+    Q_ASSERT(category && category->dateColumn);
+    openMoney(monthStatement(table, QLatin1String(category->dateColumn)));
+}
+
+// Every active policy's price is spread evenly over the twelve months of the
+// year it starts in.
+void TMoneyForm::SpreadInsurance() {
+    openMoney(QStringLiteral("SELECT start_date, price, strftime('%Y', start_date) AS year "
+                             "FROM insurance WHERE status='Active'"));
+    const int priceColumn = ZQMoney->columnIndex(QStringLiteral("price"));
+    const int yearColumn = ZQMoney->columnIndex(QStringLiteral("year"));
+    for (int policy = 0; policy < ZQMoney->rowCount(); ++policy) {
+        const Money twelfth = Money::fromStored(ZQMoney->value(policy, priceColumn)).dividedBy(12);
+        const QString year = ZQMoney->value(policy, yearColumn).toString();
+        for (int month = 1; month <= 12; ++month)
+            AddToMonth(year, QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')), twelfth);
+    }
+}
+
+void TMoneyForm::AddToMonth(const QString& year, const QString& month, Money amount) {
+    MonthRow& row = m_months[FindMonthItem(month, FindYearGroup(year))];
+    row.total = (row.total + amount).roundedToCents();
+}
+
+int TMoneyForm::FindYearGroup(const QString& year) {
+    const auto found = m_groupIds.constFind(year);
+    if (found != m_groupIds.constEnd())
+        return *found;
+    m_groups.append(year);
+    return *m_groupIds.insert(year, int(m_groups.size()) - 1);
+}
+
+int TMoneyForm::FindMonthItem(const QString& month, int groupId) {
+    const QPair<int, QString> key(groupId, month);
+    const auto found = m_monthIndex.constFind(key);
+    if (found != m_monthIndex.constEnd())
+        return *found;
+    m_months.append({groupId, month, Money()});
+    return *m_monthIndex.insert(key, int(m_months.size()) - 1);
+}
+
+// Puts the gathered months into the list: the years in the order they were
+// first met, each year's months in the order of their captions.
+void TMoneyForm::ShowMonthList() {
+    QList<QList<const MonthRow*>> byGroup(m_groups.size());
+    for (const MonthRow& row : std::as_const(m_months))
+        byGroup[row.groupId].append(&row);
+    ListViewTotal->clear();
+    QFont bold = ListViewTotal->font();
+    bold.setBold(true);
+    for (int groupId = 0; groupId < m_groups.size(); ++groupId) {
+        auto* group = new QTreeWidgetItem(ListViewTotal, {m_groups.at(groupId)});
+        group->setFont(0, bold);
+        group->setFirstColumnSpanned(true);
+        QList<const MonthRow*>& months = byGroup[groupId];
+        std::sort(months.begin(), months.end(),
+                  [](const MonthRow* a, const MonthRow* b) { return a->month < b->month; });
+        for (const MonthRow* month : std::as_const(months)) {
+            auto* item = new QTreeWidgetItem(group, {month->month, month->total.display()});
+            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    ListViewTotal->expandAll();
+}

@@ -1,0 +1,232 @@
+#include "WeightChartWin.h"
+
+#include "DModuleWin.h"
+#include "Dialogs.h"
+#include "Encodings.h"
+#include "NamedButton.h"
+#include "RecordSet.h"
+#include "ReportingConnect.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// Beyond this many points the date labels are slanted so they do not overlap.
+constexpr int UprightLabels = 10;
+// Slanted labels fit this many across the chart; beyond it only every
+// second (third, ...) point is labelled.
+constexpr int MostLabels = 36;
+
+// The format a chart is saved in: the one its name's extension names, BMP
+// for any other name.
+const char* imageFormatOf(const QString& path) {
+    return QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ? "PNG"
+                                                                                            : "BMP";
+}
+
+QString dayLabel(const QVariant& stored) {
+    const QDate day = Encoding::readDate(stored);
+    return day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : stored.toString();
+}
+
+} // namespace
+
+TWeightChartForm::TWeightChartForm(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      ZQHealth(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQHealth"), this)) {
+    setObjectName(QStringLiteral("WeightChartForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Weight Chart"));
+    ZQHealth->setReadOnly(true);
+    ZQHealth->setSort(QStringLiteral("date"), Qt::AscendingOrder);
+
+    l_name = new QLabel(QStringLiteral("Name"), this);
+    l_name->setObjectName(QStringLiteral("l_name"));
+    QFont large = l_name->font();
+    large.setPointSize(20);
+    large.setBold(true);
+    l_name->setFont(large);
+
+    QPushButton* save = makeButton(QStringLiteral("Save To File"), "btn_save", this);
+    QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
+    onClick(save, [this] { btn_saveClick(); });
+    onClick(close, [this] { btn_closeClick(); });
+
+    Series1 = new QLineSeries;
+    Series1->setObjectName(QStringLiteral("Series1"));
+    QPen line(Qt::red);
+    line.setWidth(2);
+    Series1->setPen(line);
+    Series1->setColor(Qt::red);
+    // A single check still shows as a dot.
+    Series1->setPointsVisible(true);
+    Series1->setMarkerSize(6);
+
+    Chart1 = new QChart;
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setTitle(QStringLiteral("Weight Chart"));
+    QFont titleFont = Chart1->titleFont();
+    titleFont.setPointSize(12);
+    titleFont.setBold(true);
+    Chart1->setTitleFont(titleFont);
+    Chart1->legend()->hide();
+    Chart1->setBackgroundRoundness(0);
+    Chart1->setBackgroundPen(QPen(Qt::darkGray));
+    Chart1->addSeries(Series1);
+
+    auto* dates = new QCategoryAxis;
+    dates->setObjectName(QStringLiteral("BottomAxis"));
+    dates->setTitleText(QStringLiteral("Date"));
+    dates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    dates->setTruncateLabels(false);
+    Chart1->addAxis(dates, Qt::AlignBottom);
+    Series1->attachAxis(dates);
+    auto* weights = new QValueAxis;
+    weights->setObjectName(QStringLiteral("LeftAxis"));
+    weights->setLabelFormat(QStringLiteral("%g"));
+    Chart1->addAxis(weights, Qt::AlignLeft);
+    Series1->attachAxis(weights);
+
+    m_chartView = new QChartView(Chart1, this);
+    m_chartView->setObjectName(QStringLiteral("ChartView"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setAccessibleName(QStringLiteral("Weight chart"));
+
+    l_skipped = new QLabel(this);
+    l_skipped->setObjectName(QStringLiteral("l_skipped"));
+    l_skipped->hide();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(l_name, 1);
+    top->addWidget(save);
+    top->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addLayout(top);
+    layout->addWidget(m_chartView, 1);
+    layout->addWidget(l_skipped);
+    setFixedSize(1007, 474);
+    if (const QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+}
+
+std::optional<double> TWeightChartForm::readWeight(const QVariant& stored, const QLocale& locale) {
+    const QString text = stored.toString().trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    // The user's own way of writing numbers first: "1.050" is a German
+    // thousand, not one and a bit.
+    bool ok = false;
+    double weight = locale.toDouble(text, &ok);
+    if (!ok)
+        weight = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(weight))
+        return std::nullopt;
+    return weight;
+}
+
+void TWeightChartForm::ShowWeightChart(int horseId) {
+    try {
+        ZQHealth->close();
+        ZQHealth->setSql(QStringLiteral("SELECT * FROM health WHERE horse_id=") +
+                         QString::number(horseId));
+        ZQHealth->open();
+    } catch (...) {
+        deleteLater();
+        throw;
+    }
+
+    auto* dates = qobject_cast<QCategoryAxis*>(Chart1->axes(Qt::Horizontal).constFirst());
+    auto* weights = qobject_cast<QValueAxis*>(Chart1->axes(Qt::Vertical).constFirst());
+    QList<QPointF> points;
+    QStringList labels;
+    int skipped = 0;
+    for (int row = 0; row < ZQHealth->rowCount(); ++row) {
+        const auto weight = readWeight(ZQHealth->value(row, QStringLiteral("weight")));
+        if (!weight) {
+            ++skipped;
+            continue;
+        }
+        labels.append(dayLabel(ZQHealth->value(row, QStringLiteral("date"))));
+        points.append(QPointF(points.size(), *weight));
+    }
+    Series1->replace(points);
+    const int labelEvery = int(labels.size() + MostLabels - 1) / MostLabels;
+    // The axis keeps one label per text: a text met before (checks on the
+    // same day, the unlabelled points) gets as many invisible zero-width
+    // spaces as it was met before.
+    QHash<QString, int> seen;
+    for (int n = 0; n < labels.size(); ++n) {
+        const QString label = n % labelEvery == 0 ? labels.at(n) : QString();
+        dates->append(label + QString(seen[label]++, QChar(0x200B)), n);
+    }
+    dates->setStartValue(-0.5);
+    dates->setRange(-0.5, qMax(points.size(), 1) - 0.5);
+    dates->setLabelsAngle(points.size() > UprightLabels ? -45 : 0);
+    if (points.isEmpty()) {
+        weights->setRange(0, 1);
+    } else {
+        const auto [low, high] =
+            std::minmax_element(points.cbegin(), points.cend(),
+                                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        const double margin = qMax(1.0, (high->y() - low->y()) * 0.1);
+        weights->setRange(low->y() - margin, high->y() + margin);
+        weights->applyNiceNumbers();
+    }
+    showSkipped(skipped);
+    l_name->setText(DModule->GetHorseName());
+    show();
+}
+
+void TWeightChartForm::showSkipped(int skipped) {
+    l_skipped->setVisible(skipped > 0);
+    l_skipped->setText(skipped == 1
+                           ? QStringLiteral("1 health check without a readable weight is not shown")
+                           : QStringLiteral("%1 health checks without a readable weight are not "
+                                            "shown")
+                                 .arg(skipped));
+}
+
+void TWeightChartForm::btn_saveClick() {
+    const QString path =
+        Dialogs::instance().saveFileName(QStringLiteral("Save Chart"), QStringLiteral("chart.bmp"),
+                                         QStringLiteral("BMP (*.bmp);;PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    QImage image(m_chartView->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        m_chartView->render(&painter);
+    }
+    // Written beside the target and moved over it when complete: a failed save
+    // leaves no half-written picture and keeps a file that was there.
+    QSaveFile file(path);
+    QImageWriter writer(&file, imageFormatOf(path));
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        throw std::runtime_error(QStringLiteral("The chart could not be saved to %1: %2")
+                                     .arg(path, reason)
+                                     .toStdString());
+    }
+}
+
+void TWeightChartForm::btn_closeClick() {
+    close();
+}

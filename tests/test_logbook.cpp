@@ -1,0 +1,545 @@
+#include "DModuleWin.h"
+#include "DayLogWin.h"
+#include "HoofmarkApplication.h"
+#include "MainWin.h"
+#include "NoteEditWin.h"
+#include "PreviewWin.h"
+#include "RunningApp.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+// The log book and the note editor, opened from the toolbar as a user does.
+class TestLogBook : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void emptyLogBook();
+    void stepping_data();
+    void stepping();
+    void newStoresTheEditorsDate();
+    void editorFieldsAndCancel();
+    void editMovesNoteIntoDateOrder();
+    void deleteAsksAndEmpties();
+    void dayMarksAndPicking();
+    void localeDates_data();
+    void localeDates();
+    void unreadableDateIsRefused();
+    void windowsAreIndependentAndFreed();
+    void printCommandsHandOverTheirNotes_data();
+    void printCommandsHandOverTheirNotes();
+    void printWithoutPreviewAsksForThePrinter();
+    void exportsAndPages();
+
+private:
+    template <typename T = QWidget> static T* child(QObject* parent, const char* name) {
+        T* found = parent->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    // Starts the program on the demo register with these notes instead of its own.
+    void start(const QString& notes);
+    // Opens a log book with the toolbar button.
+    TDayLogForm* openLogBook();
+    void click(QWidget* window, const char* button) {
+        QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+    }
+    static QString shown(QWidget* window) { return child<QLabel>(window, "l_subject")->text(); }
+    static QString steps(QWidget* window) {
+        return QStringLiteral("%1%2").arg(
+            child<QPushButton>(window, "btn_prev")->isEnabled() ? "P" : "-",
+            child<QPushButton>(window, "btn_next")->isEnabled() ? "N" : "-");
+    }
+    QStringList notes() const {
+        return selectRows(m_app->home->dataFile(),
+                          "SELECT date, subject, note, note_type FROM notes ORDER BY idnotes");
+    }
+
+    std::unique_ptr<RunningApp> m_app;
+    QLocale m_locale;
+};
+
+namespace {
+
+// Three notes stored out of date order, two of them on one day.
+const char* const ThreeNotes =
+    "INSERT INTO notes (idnotes, date, subject, note, note_type) VALUES "
+    "(1, '2026-03-10', 'tenth', 'Line one' || char(13, 10) || 'line two', 1),"
+    "(2, '2026-03-02', 'second', '<b>bold</b> & more', 1),"
+    "(3, '2026-03-20', 'twentieth', '', 1),"
+    "(4, '2026-03-10', 'tenth again', 'later the same day', 1);";
+
+} // namespace
+
+// The text of a PDF file as pdftotext reads it.
+QString pdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+void TestLogBook::initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    m_locale = QLocale();
+}
+
+void TestLogBook::cleanup() {
+    m_app.reset();
+    QLocale::setDefault(m_locale);
+}
+
+void TestLogBook::start(const QString& notes) {
+    m_app = std::make_unique<RunningApp>(true, QStringLiteral("DELETE FROM notes;") + notes);
+}
+
+TDayLogForm* TestLogBook::openLogBook() {
+    const int before = m_app->form->findChildren<TDayLogForm*>().size();
+    click(m_app->form.get(), "btn_Day_Log");
+    const QList<TDayLogForm*> open = m_app->form->findChildren<TDayLogForm*>();
+    if (open.size() != before + 1)
+        qFatal("the log book did not open");
+    TDayLogForm* log = open.last();
+    if (!log->isVisible())
+        qFatal("the log book is not shown");
+    return log;
+}
+
+void TestLogBook::emptyLogBook() {
+    start(QString());
+    TDayLogForm* log = openLogBook();
+    QCOMPARE(log->windowTitle(), QStringLiteral("Log Book"));
+    for (const char* label : {"l_date", "l_subject", "log_text"})
+        QCOMPARE(child<QLabel>(log, label)->text(), QStringLiteral("Empty"));
+    QCOMPARE(steps(log), QStringLiteral("--"));
+    click(log, "btn_Edit");
+    click(log, "btn_delete");
+    QVERIFY(m_app->dialogs->shown.isEmpty());
+    QVERIFY(notes().isEmpty());
+}
+
+void TestLogBook::stepping_data() {
+    QTest::addColumn<QString>("notes");
+    // Each step: the button pressed (or "open"), the subject then shown and
+    // which of Prev and Next are enabled.
+    QTest::addColumn<QStringList>("script");
+    QTest::newRow("one note") << "INSERT INTO notes (date, subject) VALUES ('2026-03-10', 'only');"
+                              << QStringList{"open|only|P-", "btn_prev|only|-N", "btn_next|only|P-",
+                                             "btn_prev|only|-N"};
+    QTest::newRow("date order") << ThreeNotes
+                                << QStringList{"open|twentieth|P-",       "btn_prev|tenth again|PN",
+                                               "btn_prev|tenth|PN",       "btn_prev|second|PN",
+                                               "btn_prev|second|-N",      "btn_next|tenth|PN",
+                                               "btn_next|tenth again|PN", "btn_next|twentieth|PN",
+                                               "btn_next|twentieth|P-"};
+}
+
+void TestLogBook::stepping() {
+    QFETCH(QString, notes);
+    QFETCH(QStringList, script);
+    start(notes);
+    TDayLogForm* log = nullptr;
+    QStringList seen;
+    for (const QString& step : script) {
+        const QString action = step.section(u'|', 0, 0);
+        if (action == QLatin1String("open"))
+            log = openLogBook();
+        else
+            click(log, action.toLatin1().constData());
+        seen.append(QStringList{action, shown(log), steps(log)}.join(u'|'));
+    }
+    QCOMPARE(seen, script);
+}
+
+void TestLogBook::newStoresTheEditorsDate() {
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    QDate offered;
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) {
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Log"));
+        offered = child<QDateEdit>(editor, "adv_date")->date();
+        child<QDateEdit>(editor, "adv_date")->setDate(QDate(2026, 3, 5));
+        QTest::keyClicks(child<QLineEdit>(editor, "e_subject"), QStringLiteral("Lunge"));
+        QTest::keyClicks(child<QPlainTextEdit>(editor, "memo_message"), QStringLiteral("walk"));
+        QTest::keyClick(child<QPlainTextEdit>(editor, "memo_message"), Qt::Key_Return);
+        QTest::keyClicks(child<QPlainTextEdit>(editor, "memo_message"), QStringLiteral("trot"));
+        click(editor, "btn_save");
+    }};
+    click(log, "btn_new");
+    QCOMPARE(offered, QDate::currentDate());
+    QCOMPARE(notes().last(), QStringLiteral("2026-03-05|Lunge|walk\r\ntrot|1"));
+    // The new note is shown in its place between the second and the tenth.
+    QCOMPARE(shown(log), QStringLiteral("Lunge"));
+    QCOMPARE(child<QLabel>(log, "log_text")->text(), QStringLiteral("walk\ntrot"));
+    click(log, "btn_prev");
+    QCOMPARE(shown(log), QStringLiteral("second"));
+
+    // Nothing is written on Cancel; Save with empty fields stores empty texts.
+    m_app->dialogs->modalScripts = {
+        [&](QDialog* editor) {
+            // A new note starts with empty fields, whatever was typed before.
+            QCOMPARE(child<QLineEdit>(editor, "e_subject")->text(), QString());
+            QCOMPARE(child<QPlainTextEdit>(editor, "memo_message")->toPlainText(), QString());
+            QTest::keyClicks(child<QLineEdit>(editor, "e_subject"), QStringLiteral("dropped"));
+            click(editor, "btn_cancel");
+        },
+        [&](QDialog* editor) { click(editor, "btn_save"); }};
+    click(log, "btn_new");
+    QCOMPARE(notes().size(), 5);
+    click(log, "btn_new");
+    QCOMPARE(notes().last(), QDate::currentDate().toString("yyyy-MM-dd") + "|||1");
+}
+
+void TestLogBook::editorFieldsAndCancel() {
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    click(log, "btn_prev");
+    click(log, "btn_prev");
+    click(log, "btn_prev");
+    QCOMPARE(shown(log), QStringLiteral("second"));
+    const QStringList before = notes();
+    QStringList fields;
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) {
+        auto* date = child<QDateEdit>(editor, "adv_date");
+        auto* subject = child<QLineEdit>(editor, "e_subject");
+        auto* message = child<QPlainTextEdit>(editor, "memo_message");
+        fields = QStringList{date->date().toString(Qt::ISODate), subject->text(),
+                             message->toPlainText()};
+        date->setDate(QDate(2027, 1, 1));
+        subject->setText(QStringLiteral("changed"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }};
+    click(log, "btn_Edit");
+    QCOMPARE(fields, (QStringList{"2026-03-02", "second", "<b>bold</b> & more"}));
+    QCOMPARE(notes(), before);
+    QCOMPARE(shown(log), QStringLiteral("second"));
+    // Markup in a note is shown as typed.
+    QCOMPARE(child<QLabel>(log, "log_text")->textFormat(), Qt::PlainText);
+
+    // Save returns what the fields hold: a typed subject keeps 84 characters.
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) {
+        auto* subject = child<QLineEdit>(editor, "e_subject");
+        subject->clear();
+        QTest::keyClicks(subject, QString(90, u'x'));
+        click(editor, "btn_save");
+    }};
+    click(log, "btn_Edit");
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        "SELECT length(subject), date, note, note_type FROM notes WHERE idnotes=2"),
+             QStringList{"84|2026-03-02|<b>bold</b> & more|1"});
+    QCOMPARE(NoteEditForm->GetNoteSubject(), QString(84, u'x'));
+
+    // A longer subject already stored comes back whole from an edit.
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("UPDATE notes SET subject='%1' WHERE idnotes=2").arg(QString(85, u'y')));
+    log->close();
+    log = openLogBook();
+    for (int i = 0; i < 3; ++i)
+        click(log, "btn_prev");
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) { click(editor, "btn_save"); }};
+    click(log, "btn_Edit");
+    QCOMPARE(
+        selectRows(m_app->home->dataFile(), "SELECT length(subject) FROM notes WHERE idnotes=2"),
+        QStringList{"85"});
+}
+
+void TestLogBook::editMovesNoteIntoDateOrder() {
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    // Move the newest note to the first of February: it becomes the oldest.
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) {
+        child<QDateEdit>(editor, "adv_date")->setDate(QDate(2026, 2, 1));
+        click(editor, "btn_save");
+    }};
+    click(log, "btn_Edit");
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT date FROM notes WHERE idnotes=3"),
+             QStringList{"2026-02-01"});
+    QCOMPARE(shown(log), QStringLiteral("twentieth"));
+    click(log, "btn_next");
+    QCOMPARE(shown(log), QStringLiteral("second"));
+}
+
+void TestLogBook::deleteAsksAndEmpties() {
+    start("INSERT INTO notes (date, subject, note) VALUES ('2026-03-01', 'first', 'a'),"
+          "('2026-03-05', 'middle', 'b'), ('2026-03-10', 'last', 'c');");
+    TDayLogForm* log = openLogBook();
+    m_app->dialogs->answers = {2, 1, 1, 1};
+    click(log, "btn_delete");
+    QCOMPARE(notes().size(), 3);
+    // The newest note goes; the one before it is now the newest.
+    click(log, "btn_delete");
+    QCOMPARE(m_app->dialogs->texts("message"),
+             (QStringList{"last. Delete this log? ", "last. Delete this log? "}));
+    QCOMPARE(notes(), (QStringList{"2026-03-01|first|a|NULL", "2026-03-05|middle|b|NULL"}));
+    QCOMPARE(shown(log) + steps(log), QStringLiteral("middleP-"));
+    // After a step back the cursor is at neither end.
+    click(log, "btn_prev");
+    click(log, "btn_delete");
+    QCOMPARE(shown(log) + steps(log), QStringLiteral("middlePN"));
+
+    click(log, "btn_delete");
+    QVERIFY(notes().isEmpty());
+    QCOMPARE(steps(log), QStringLiteral("--"));
+    for (const char* label : {"l_date", "l_subject", "log_text"})
+        QCOMPARE(child<QLabel>(log, label)->text(), QString());
+    click(log, "btn_delete");
+    click(log, "btn_Edit");
+    QCOMPARE(m_app->dialogs->shown.size(), 4);
+}
+
+void TestLogBook::dayMarksAndPicking() {
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    QVERIFY(log->DayHasNotes(QDate(2026, 3, 10)));
+    QVERIFY(!log->DayHasNotes(QDate(2026, 3, 11)));
+
+    auto* month = child<QCalendarWidget>(log, "AdvSmoothCalendar1");
+    QCOMPARE(month->firstDayOfWeek(), Qt::Monday);
+    month->setCurrentPage(2026, 3);
+    // Pixels of the gradient's dark green end, which no unmarked cell has.
+    auto greenPixels = [&] {
+        const QImage image = month->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.green() > 100 && c.red() < 30 && c.blue() < 30;
+            }
+        return count;
+    };
+    const int threeDays = greenPixels();
+    QVERIFY(threeDays > 0);
+    execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM notes WHERE idnotes IN (2, 3)"));
+    const int oneDay = greenPixels();
+    QVERIFY(oneDay > 0 && oneDay < threeDays);
+    execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM notes"));
+    QCOMPARE(greenPixels(), 0);
+
+    // Picking works on the window's own rows: the day's first note comes into
+    // view; a day without notes changes nothing.
+    execSql(m_app->home->dataFile(), ThreeNotes);
+    click(log, "btn_prev");
+    click(log, "btn_prev");
+    click(log, "btn_prev");
+    click(log, "btn_prev");
+    QCOMPARE(steps(log), QStringLiteral("-N"));
+    emit month->clicked(QDate(2026, 3, 11));
+    QCOMPARE(shown(log), QStringLiteral("second"));
+    QCOMPARE(steps(log), QStringLiteral("-N"));
+    emit month->clicked(QDate(2026, 3, 10));
+    QCOMPARE(shown(log), QStringLiteral("tenth"));
+    QCOMPARE(child<QLabel>(log, "log_text")->text(), QStringLiteral("Line one\nline two"));
+    QCOMPARE(steps(log), QStringLiteral("PN"));
+    click(log, "btn_next");
+    QCOMPARE(shown(log), QStringLiteral("tenth again"));
+}
+
+void TestLogBook::localeDates_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("weekday");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << QStringLiteral("Freitag, 20. März 2026 ")
+                            << QStringLiteral("15. Mai 2026") << QStringLiteral("Freitag");
+    QTest::newRow("US, 12-hour clock")
+        << QLocale(QLocale::English, QLocale::UnitedStates)
+        << QStringLiteral("Friday, March 20, 2026 ") << QStringLiteral("May 15, 2026")
+        << QStringLiteral("Friday");
+}
+
+void TestLogBook::localeDates() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    QFETCH(QString, weekday);
+    QLocale::setDefault(locale);
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    QCOMPARE(child<QLabel>(log, "l_date")->text(), label);
+
+    // Opened on the twentieth of March; the user types the day, the month
+    // name and the year into their sections.
+    QString typed;
+    QString weekdayShown;
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) {
+        editor->show();
+        auto* date = child<QDateEdit>(editor, "adv_date");
+        weekdayShown = child<QLabel>(editor, "l_weekday")->text();
+        const std::pair<QDateTimeEdit::Section, QString> sections[] = {
+            {QDateTimeEdit::DaySection, QStringLiteral("15")},
+            {QDateTimeEdit::MonthSection, locale.monthName(5)},
+            {QDateTimeEdit::YearSection, QStringLiteral("2026")}};
+        for (const auto& [section, text] : sections) {
+            date->setSelectedSection(section);
+            QTest::keyClicks(date, text);
+        }
+        typed = date->text();
+        QTest::keyClick(date, Qt::Key_Return);
+    }};
+    click(log, "btn_Edit");
+    QCOMPARE(weekdayShown, weekday);
+    QCOMPARE(typed, field);
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT date FROM notes WHERE idnotes=3"),
+             QStringList{"2026-05-15"});
+}
+
+void TestLogBook::unreadableDateIsRefused() {
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    const QStringList before = notes();
+    bool stayedOpen = false;
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) {
+        editor->show();
+        auto* date = child<QDateEdit>(editor, "adv_date");
+        date->setFocus();
+        date->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(date, QStringLiteral("20"));
+        click(editor, "btn_save");
+        QTest::keyClick(date, Qt::Key_Return);
+        stayedOpen = editor->isVisible();
+        click(editor, "btn_cancel");
+    }};
+    click(log, "btn_Edit");
+    QVERIFY(stayedOpen);
+    QCOMPARE(m_app->dialogs->texts("box").size(), 2);
+    QVERIFY(m_app->dialogs->texts("box").first().endsWith(QStringLiteral(" is not a valid date.")));
+    QCOMPARE(notes(), before);
+}
+
+void TestLogBook::windowsAreIndependentAndFreed() {
+    start(ThreeNotes);
+    QPointer<TDayLogForm> first = openLogBook();
+    QPointer<TDayLogForm> second = openLogBook();
+    m_app->dialogs->answers = {1};
+    click(first, "btn_delete");
+    // Each window has its own rows until it is opened again.
+    QCOMPARE(shown(second), QStringLiteral("twentieth"));
+    QCOMPARE(shown(first), QStringLiteral("tenth again"));
+    click(first, "btn_close");
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(!second.isNull());
+    QCOMPARE(openLogBook()->findChild<QLabel*>("l_subject")->text(), QStringLiteral("tenth again"));
+}
+
+void TestLogBook::printCommandsHandOverTheirNotes_data() {
+    QTest::addColumn<QString>("command");
+    // The text that tells each note on the page: second, tenth, tenth again, twentieth.
+    QTest::addColumn<QList<bool>>("printed");
+    QTest::newRow("all") << "PrintAll1" << QList<bool>{true, true, true, true};
+    QTest::newRow("from selected") << "PrintFromSelected1" << QList<bool>{false, true, true, true};
+    QTest::newRow("selected") << "PrintSelected1" << QList<bool>{false, true, false, false};
+}
+
+void TestLogBook::printCommandsHandOverTheirNotes() {
+    QFETCH(QString, command);
+    QFETCH(QList<bool>, printed);
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    click(log, "btn_prev");
+    click(log, "btn_prev");
+    QCOMPARE(shown(log), QStringLiteral("tenth"));
+    QVERIFY(child<QAction>(log, "EnablePreview1")->isChecked());
+    child<QAction>(log, command.toLatin1().constData())->trigger();
+    auto* preview = log->findChild<TPreviewForm*>();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
+    preview->report().writePdf(pdf);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("LOG BOOK")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Page: 1 of 1")));
+    const QStringList marks{"<b>bold</b> & more", "Line one", "later the same day", "twentieth"};
+    for (int i = 0; i < marks.size(); ++i)
+        QVERIFY2(text.contains(marks.at(i)) == printed.at(i), qPrintable(marks.at(i)));
+    if (printed.at(1))
+        QVERIFY(text.simplified().contains(QStringLiteral("Tuesday, 10 March 2026")));
+    // Printing moves nothing.
+    QCOMPARE(shown(log), QStringLiteral("tenth"));
+}
+
+void TestLogBook::printWithoutPreviewAsksForThePrinter() {
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    auto* previewChoice = child<QAction>(log, "EnablePreview1");
+    previewChoice->trigger();
+    QVERIFY(!previewChoice->isChecked());
+    for (const char* command : {"PrintAll1", "PrintFromSelected1", "PrintSelected1"})
+        child<QAction>(log, command)->trigger();
+    QCOMPARE(m_app->dialogs->texts("modal"), (QStringList{"Print", "Print", "Print"}));
+    QVERIFY(!log->findChild<TPreviewForm*>());
+    previewChoice->trigger();
+    QVERIFY(previewChoice->isChecked());
+
+    // The menu in its order, with its two separators.
+    QStringList items;
+    for (QAction* action : child<QPushButton>(log, "btn_print")->menu()->actions())
+        items.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(items, (QStringList{"Print All", "Print From Selected", "Print Selected", "-",
+                                 "Export To PDF", "Export To HTML", "-", "Enable Preview"}));
+}
+
+void TestLogBook::exportsAndPages() {
+    // Enough notes for several pages, with a long one that must grow its band.
+    QString notes = QStringLiteral("INSERT INTO notes (date, subject, note) VALUES ");
+    for (int i = 1; i <= 20; ++i)
+        notes +=
+            QStringLiteral("('2026-04-%1', 'day %1', '%2'),")
+                .arg(i, 2, 10, QChar(u'0'))
+                .arg(i == 5 ? QString(3000, u'w').replace(QRegularExpression("w{10}"), "words ")
+                            : QStringLiteral("short"));
+    notes.chop(1);
+    start(notes + u';');
+    TDayLogForm* log = openLogBook();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
+    const QString html = dir.filePath(QStringLiteral("log.html"));
+    m_app->dialogs->files = {pdf, html};
+    // The exports cover every note, whatever is shown and whether or not previews are on.
+    child<QAction>(log, "EnablePreview1")->trigger();
+    click(log, "btn_prev");
+    child<QAction>(log, "ExportToPDF1")->trigger();
+    child<QAction>(log, "ExportToHTML1")->trigger();
+    QVERIFY(m_app->dialogs->texts("modal").isEmpty());
+    QCOMPARE(m_app->dialogs->texts("proposed").size(), 2);
+    QVERIFY(m_app->dialogs->texts("proposed").first().endsWith(QStringLiteral("Log Book.pdf")));
+
+    const QString text = pdfText(pdf);
+    QCOMPARE(text.count(QStringLiteral("LOG BOOK")), 1);
+    const int pages = text.count(QStringLiteral("Page: "));
+    QVERIFY2(pages >= 2, qPrintable(text));
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY(text.contains(QStringLiteral("Page: %1 of %2").arg(page).arg(pages)));
+    QVERIFY(text.contains(QStringLiteral("day 01")) && text.contains(QStringLiteral("day 20")));
+    QCOMPARE(text.count(QStringLiteral("words")), 300);
+
+    QFile file(html);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    QVERIFY(page.contains(QStringLiteral("day 20")));
+    // The logo travels inside the file.
+    QVERIFY(page.contains(QStringLiteral("data:image/svg+xml;base64,")));
+}
+
+int main(int argc, char** argv) {
+    HoofmarkApplication app(argc, argv);
+    TestLogBook test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_logbook.moc"

@@ -1,0 +1,381 @@
+#include "DModuleWin.h"
+#include "MainWin.h"
+#include "MoneyWin.h"
+#include "RecordSet.h"
+#include "RunningApp.h"
+#include "TestSupport.h"
+#include "WeightChartWin.h"
+
+#include <QAction>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QFile>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+// The money report and the weight chart, opened from the main window's menu
+// on small registers made for each case.
+class TestMoneyWeight : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void categoryRowsOfCurrentHorse_data();
+    void categoryRowsOfCurrentHorse();
+    void noCurrentHorse();
+    void monthListGroupsAllHorses();
+    void monthStatementMatchesYearAndDateGrouping();
+    void brokenFileShowsNoWindow();
+    void eachOpeningIsOwnWindow();
+
+    void chartPointsInDateOrder();
+    void chartWithoutChecks();
+    void manyChecksKeepEveryPoint();
+    void weightReading_data();
+    void weightReading();
+    void chartSavedInNamedFormat_data();
+    void chartSavedInNamedFormat();
+
+private:
+    void start(const QString& sql);
+    // Opens a window from the Reports menu and returns the newest one shown.
+    template <typename Form> Form* openFromMenu(const char* action);
+    static QStringList monthList(const QTreeWidget* list);
+
+    std::unique_ptr<RunningApp> m_app;
+};
+
+namespace {
+
+const char* const Horses = "INSERT INTO horse_info (id_horse, stable_name) VALUES "
+                           "(1, 'Bramble'), (2, 'Duke');";
+
+} // namespace
+
+void TestMoneyWeight::init() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+void TestMoneyWeight::cleanup() {
+    m_app.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestMoneyWeight::start(const QString& sql) {
+    m_app = std::make_unique<RunningApp>(false, sql);
+}
+
+template <typename Form> Form* TestMoneyWeight::openFromMenu(const char* action) {
+    namedChild<QAction>(m_app->form.get(), action)->trigger();
+    QList<Form*> forms = m_app->form->findChildren<Form*>();
+    forms.removeIf([](const Form* form) { return !form->isVisible(); });
+    return forms.isEmpty() ? nullptr : forms.last();
+}
+
+// The list as text: a group as its year, each month under it as
+// "  month=total".
+QStringList TestMoneyWeight::monthList(const QTreeWidget* list) {
+    QStringList lines;
+    for (int g = 0; g < list->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = list->topLevelItem(g);
+        lines.append(group->text(0));
+        for (int m = 0; m < group->childCount(); ++m)
+            lines.append(
+                QStringLiteral("  %1=%2").arg(group->child(m)->text(0), group->child(m)->text(1)));
+    }
+    return lines;
+}
+
+void TestMoneyWeight::categoryRowsOfCurrentHorse_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("farrier");
+    QTest::addColumn<QString>("grandTotal");
+    QTest::addColumn<QString>("may");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "1,500.00"
+                             << "1,850.00"
+                             << "1,580.00";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1.500,00"
+                            << "1.850,00"
+                            << "1.580,00";
+}
+
+void TestMoneyWeight::categoryRowsOfCurrentHorse() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, farrier);
+    QFETCH(QString, grandTotal);
+    QFETCH(QString, may);
+    QLocale::setDefault(locale);
+    start(QString::fromLatin1(Horses) +
+          "INSERT INTO farrier (horse_id, date, total) VALUES "
+          "(1, '2014-05-02 00:00:00', '1500'), (2, '2014-05-09 00:00:00', '80.00');"
+          "INSERT INTO worming (horse_id, date, total) VALUES "
+          "(1, '2014-06-01', NULL), (1, '2014-06-02', NULL);"
+          "INSERT INTO insurance (horse_id, start_date, price, status) VALUES "
+          "(1, '2014-01-01', '120.00', 'Ended');"
+          "INSERT INTO tack (horse_id, date, price) VALUES (1, '2014-05-01', '230.00');");
+    auto* money = openFromMenu<TMoneyForm>("Money1");
+    QVERIFY(money && money->isVisible());
+    QCOMPARE(money->windowTitle(), QStringLiteral("Money"));
+    QCOMPARE(namedChild<QLabel>(money, "l_name")->text(), QStringLiteral("Bramble"));
+
+    // Count and total of every row; the others' records are left out, records
+    // without a cost are counted, tack adds to the total.
+    const QHash<QString, QPair<QString, QString>> expected = {
+        {"f", {"1", farrier}},
+        {"w", {"2", "0"}},
+        {"i", {"1", locale.toString(120.0, 'f', 2)}},
+        {"ta", {"1", locale.toString(230.0, 'f', 2)}}};
+    for (const char* prefix : {"f", "w", "v", "d", "ve", "h", "t", "e", "i", "ta", "fe"}) {
+        const auto figures = expected.value(QLatin1String(prefix), {"0", "0"});
+        QCOMPARE(
+            namedChild<QLabel>(money, qPrintable(QStringLiteral("%1_count").arg(prefix)))->text(),
+            figures.first);
+        QCOMPARE(
+            namedChild<QLabel>(money, qPrintable(QStringLiteral("%1_total").arg(prefix)))->text(),
+            figures.second);
+    }
+    QCOMPARE(namedChild<QLabel>(money, "label_total")->text(), grandTotal);
+    // Both horses' visits in May; tack in no month; the ended policy nowhere.
+    QCOMPARE(monthList(namedChild<QTreeWidget>(money, "ListViewTotal")),
+             QStringList({"2014", "  05=" + may, "  06=" + locale.toString(0.0, 'f', 2)}));
+
+    // The name follows the current horse; the figures stay as they were read.
+    DModule->GotoHorse(2);
+    QCOMPARE(namedChild<QLabel>(money, "l_name")->text(), QStringLiteral("Duke"));
+    QCOMPARE(namedChild<QLabel>(money, "f_total")->text(), farrier);
+}
+
+void TestMoneyWeight::noCurrentHorse() {
+    start("INSERT INTO farrier (horse_id, date, total) VALUES (7, '2015-02-03', '40.00');");
+    QCOMPARE(DModule->GetHorseId(), -1);
+    auto* money = openFromMenu<TMoneyForm>("Money1");
+    QVERIFY(money && money->isVisible());
+    for (const char* name : {"f_count", "f_total", "ta_count", "fe_total"})
+        QCOMPARE(namedChild<QLabel>(money, name)->text(), QStringLiteral("0"));
+    QCOMPARE(namedChild<QLabel>(money, "label_total")->text(), QStringLiteral("0.00"));
+    QCOMPARE(namedChild<QLabel>(money, "l_name")->text(), QString());
+    QCOMPARE(monthList(namedChild<QTreeWidget>(money, "ListViewTotal")),
+             QStringList({"2015", "  02=40.00"}));
+}
+
+void TestMoneyWeight::monthListGroupsAllHorses() {
+    start(QString::fromLatin1(Horses) +
+          // Years are listed as first met, farrier first; months in order.
+          "INSERT INTO farrier (horse_id, date, total) VALUES "
+          "(1, '2014-05-03 00:00:00', '10.00'), (2, '2014-05-20 00:00:00', '15.50'),"
+          "(1, '2014-05-20 00:00:00', '1.25'), (1, '2014-02-01 00:00:00', '7.00'),"
+          "(2, '', '3.00');"
+          "INSERT INTO veterinary (horse_id, date, total) VALUES "
+          "(2, '2012-11-30', '100.00'), (1, NULL, '2.00'), (1, '2014-05-31', 'cash');"
+          // Every active policy is spread over its start year; others are not.
+          "INSERT INTO insurance (horse_id, start_date, price, status) VALUES "
+          "(1, '2015-03-01', '120.00', 'Active'), (2, '2015-07-01', '120.00', 'Active'),"
+          "(1, '2015-01-01', '999.00', 'active'), (2, '2015-01-01', '999.00', 'Ended'),"
+          "(2, '2016-01-01', '60 per year', 'Active'), (1, '2016-06-01', 'unpaid', 'Active');"
+          "INSERT INTO tack (horse_id, date, price) VALUES (1, '2017-01-01', '500.00');"
+          // A feeding plan is dated by its first day.
+          "INSERT INTO feed (horse_id, from_date, to_date, total) VALUES "
+          "(2, '2013-08-15', '2014-05-01', '62.00');");
+    auto* money = openFromMenu<TMoneyForm>("Money1");
+    QVERIFY(money);
+    QStringList expected = {"",           "  =5.00", "2014",        "  02=7.00",
+                            "  05=26.75", "2012",    "  11=100.00", "2015"};
+    for (int month = 1; month <= 12; ++month)
+        expected.append(QStringLiteral("  %1=20.00").arg(month, 2, 10, QChar('0')));
+    expected.append(QStringLiteral("2016"));
+    for (int month = 1; month <= 12; ++month)
+        expected.append(QStringLiteral("  %1=5.00").arg(month, 2, 10, QChar('0')));
+    expected += QStringList({"2013", "  08=62.00"});
+    QCOMPARE(monthList(namedChild<QTreeWidget>(money, "ListViewTotal")), expected);
+    QVERIFY(m_app->dialogs->texts("error").isEmpty());
+}
+
+// The month list groups by the date alone so that an index can serve it; on
+// dates of every shape it must give the rows of grouping by year and date.
+void TestMoneyWeight::monthStatementMatchesYearAndDateGrouping() {
+    start("INSERT INTO farrier (horse_id, date, total) VALUES "
+          "(1, '2014-05-03 00:00:00', '10'), (1, '2014-05-03 00:00:00', '2.5'),"
+          "(1, '2014-05-03 08:30:00', '1'), (1, '2013-12-31 00:00:00', '4'),"
+          "(1, '', '1'), (1, NULL, '2'), (1, 'someday', '3'), (1, '03/05/2014', '5'),"
+          "(1, 2456789.5, '6'), (1, 20140101, '7'), (1, '2014-13-01', '8'),"
+          "(1, '2014-05-03', NULL), (1, '2015-01-01T10:00', '9');");
+    const QString file = m_app->home->dataFile();
+    const QString original =
+        "SELECT strftime('%m', date) AS month,  strftime('%Y', date) AS year, Sum(total) AS "
+        "total FROM farrier GROUP BY year,date ORDER BY year,date";
+    QCOMPARE(selectRows(file, TMoneyForm::monthStatement("farrier", "date")),
+             selectRows(file, original));
+}
+
+void TestMoneyWeight::brokenFileShowsNoWindow() {
+    start(QString::fromLatin1(Horses));
+    execSql(m_app->home->dataFile(), "DROP TABLE feed");
+    QVERIFY(!openFromMenu<TMoneyForm>("Money1"));
+    QCOMPARE(m_app->dialogs->texts("error").size(), 1);
+    QVERIFY(m_app->dialogs->texts("error").constFirst().contains("feed"));
+}
+
+void TestMoneyWeight::eachOpeningIsOwnWindow() {
+    start(QString::fromLatin1(Horses));
+    for (const char* action : {"Money1", "WeightChart1"}) {
+        namedChild<QAction>(m_app->form.get(), action)->trigger();
+        namedChild<QAction>(m_app->form.get(), action)->trigger();
+    }
+    const auto money = m_app->form->findChildren<TMoneyForm*>();
+    const auto charts = m_app->form->findChildren<TWeightChartForm*>();
+    QCOMPARE(money.size(), 2);
+    QCOMPARE(charts.size(), 2);
+    for (QWidget* window :
+         {static_cast<QWidget*>(money.first()), static_cast<QWidget*>(charts.first())}) {
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isModal());
+        QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    }
+    QTest::mouseClick(namedChild<QPushButton>(money.first(), "btn_close"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(charts.first(), "btn_close"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_app->form->findChildren<TMoneyForm*>().size(), 1);
+    QCOMPARE(m_app->form->findChildren<TWeightChartForm*>().size(), 1);
+}
+
+namespace {
+
+QStringList axisLabels(const QChart* chart) {
+    auto* axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    QStringList labels = axis->categoriesLabels();
+    for (QString& label : labels)
+        label.remove(QChar(0x200B));
+    return labels;
+}
+
+QString shortDate(int year, int month, int day) {
+    return QLocale().toString(QDate(year, month, day), QLocale::ShortFormat);
+}
+
+} // namespace
+
+void TestMoneyWeight::chartPointsInDateOrder() {
+    start(QString::fromLatin1(Horses) +
+          "INSERT INTO health (horse_id, date, weight) VALUES "
+          "(1, '2014-03-01', '450'), (1, '2014-05-01', '455'), (1, '2014-04-01', '448'),"
+          "(1, '2014-06-01', '450kg'), (1, '2014-06-10', ''), (2, '2014-04-15', '610'),"
+          "(1, '2014-07-01', '452.5'), (1, '2014-07-01', '451');");
+    auto* chart = openFromMenu<TWeightChartForm>("WeightChart1");
+    QVERIFY(chart && chart->isVisible());
+    QCOMPARE(chart->windowTitle(), QStringLiteral("Weight Chart"));
+    QCOMPARE(namedChild<QLabel>(chart, "l_name")->text(), QStringLiteral("Bramble"));
+
+    const QList<QPointF> points = chart->Series1->points();
+    QCOMPARE(points, QList<QPointF>({{0, 450}, {1, 448}, {2, 455}, {3, 452.5}, {4, 451}}));
+    QCOMPARE(axisLabels(chart->Chart1),
+             QStringList({shortDate(2014, 3, 1), shortDate(2014, 4, 1), shortDate(2014, 5, 1),
+                          shortDate(2014, 7, 1), shortDate(2014, 7, 1)}));
+    const auto* skipped = namedChild<QLabel>(chart, "l_skipped");
+    QVERIFY(skipped->isVisible());
+    QCOMPARE(skipped->text(),
+             QStringLiteral("2 health checks without a readable weight are not shown"));
+    QVERIFY(m_app->dialogs->texts("error").isEmpty());
+}
+
+void TestMoneyWeight::chartWithoutChecks() {
+    start(QString::fromLatin1(Horses) +
+          "INSERT INTO health (horse_id, date, weight) VALUES (2, '2014-04-15', '610');");
+    auto* chart = openFromMenu<TWeightChartForm>("WeightChart1");
+    QVERIFY(chart && chart->isVisible());
+    const auto* chart1 = chart->Chart1;
+    QCOMPARE(chart1->title(), QStringLiteral("Weight Chart"));
+    QCOMPARE(chart1->axes(Qt::Horizontal).constFirst()->titleText(), QStringLiteral("Date"));
+    QVERIFY(!chart1->legend()->isVisible());
+    QVERIFY(chart->Series1->points().isEmpty());
+    QVERIFY(!namedChild<QLabel>(chart, "l_skipped")->isVisible());
+}
+
+// Too many dates to label each: every point keeps its place on the axis, and
+// the labels shown are every second date.
+void TestMoneyWeight::manyChecksKeepEveryPoint() {
+    start(QString::fromLatin1(Horses) +
+          "INSERT INTO health (horse_id, date, weight) "
+          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59) "
+          "SELECT 1, date('2014-01-01', printf('+%d days', i / 2 * 7)), 500 + i FROM n;");
+    auto* chart = openFromMenu<TWeightChartForm>("WeightChart1");
+    QVERIFY(chart);
+    QCOMPARE(chart->Series1->points().size(), 60);
+    const QStringList labels = axisLabels(chart->Chart1);
+    QCOMPARE(labels.size(), 60);
+    QCOMPARE(labels.at(0), shortDate(2014, 1, 1));
+    QCOMPARE(labels.at(1), QString());
+    QCOMPARE(labels.at(2), shortDate(2014, 1, 8));
+}
+
+void TestMoneyWeight::weightReading_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<double>("weight"); // -1: no weight
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("whole") << english << QVariant("450") << 450.0;
+    QTest::newRow("decimal") << english << QVariant(" 450.5 ") << 450.5;
+    QTest::newRow("German decimal comma") << german << QVariant("450,5") << 450.5;
+    QTest::newRow("point in German") << german << QVariant("450.5") << 450.5;
+    QTest::newRow("German thousand") << german << QVariant("1.050") << 1050.0;
+    QTest::newRow("comma in English") << english << QVariant("450,5") << -1.0;
+    QTest::newRow("with unit") << english << QVariant("450kg") << -1.0;
+    QTest::newRow("empty") << english << QVariant("") << -1.0;
+    QTest::newRow("null") << english << QVariant() << -1.0;
+    QTest::newRow("infinite") << english << QVariant("inf") << -1.0;
+}
+
+void TestMoneyWeight::weightReading() {
+    QFETCH(QLocale, locale);
+    QFETCH(QVariant, stored);
+    QFETCH(double, weight);
+    const auto read = TWeightChartForm::readWeight(stored, locale);
+    QCOMPARE(read.value_or(-1.0), weight);
+}
+
+void TestMoneyWeight::chartSavedInNamedFormat_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("bmp") << "chart.bmp" << QByteArray("BM");
+    QTest::newRow("png") << "Chart.PNG" << QByteArray("\x89PNG");
+    QTest::newRow("other extension") << "chart.jpg" << QByteArray("BM");
+    QTest::newRow("no extension") << "chart" << QByteArray("BM");
+}
+
+void TestMoneyWeight::chartSavedInNamedFormat() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, magic);
+    start(QString::fromLatin1(Horses) +
+          "INSERT INTO health (horse_id, date, weight) VALUES (1, '2014-03-01', '450');");
+    auto* chart = openFromMenu<TWeightChartForm>("WeightChart1");
+    QVERIFY(chart);
+    const QString path = m_app->home->dataHome() + u'/' + name;
+    m_app->dialogs->files = {path};
+    QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
+    QCOMPARE(m_app->dialogs->texts("save"), QStringList("Save Chart"));
+    QCOMPARE(m_app->dialogs->texts("proposed"), QStringList("chart.bmp"));
+    const QString filter = m_app->dialogs->saveFilters.constLast();
+    QVERIFY(filter.contains("*.bmp") && filter.contains("*.png"));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.size() > 1000);
+    QCOMPARE(saved.read(magic.size()), magic);
+    QVERIFY(m_app->dialogs->texts("error").isEmpty());
+
+    // Cancelling writes nothing; a folder that cannot be written is reported.
+    QVERIFY(saved.remove());
+    QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
+    QVERIFY(!QFile::exists(path));
+    m_app->dialogs->files = {m_app->home->dataHome() + "/missing/" + name};
+    QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
+    QCOMPARE(m_app->dialogs->texts("error").size(), 1);
+    QVERIFY(chart->isVisible());
+}
+
+QTEST_MAIN(TestMoneyWeight)
+#include "test_money_weight.moc"
