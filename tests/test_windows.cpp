@@ -115,7 +115,8 @@ void TestWindows::mainWindowMenuInOrder() {
     QStringList system;
     for (QAction* item : form.menuBar()->actions().first()->menu()->actions())
         system.append(item->isSeparator() ? QStringLiteral("-") : item->text());
-    QCOMPARE(system, (QStringList{"&Settings", "-", "&Backup", "Recovery", "-", "&Exit"}));
+    QCOMPARE(system, (QStringList{"&Settings", "-", "&Backup", "Recovery", "Export to CSV...", "-",
+                                  "&Exit"}));
     QVERIFY(form.findChild<QAction*>(QStringLiteral("About1"))->isEnabled());
     QVERIFY(form.findChild<QObject*>(QStringLiteral("AdvTabWindow")));
 

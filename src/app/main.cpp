@@ -1,5 +1,6 @@
 #include "AddressBookWin.h"
 #include "DModuleWin.h"
+#include "DueWin.h"
 #include "HoofmarkApplication.h"
 #include "HorseStatusWin.h"
 #include "MainWin.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         auto contactPicker = std::make_unique<TSelectContactFrom>(mainForm.get());
         auto noteEditor = std::make_unique<TNoteEditForm>(mainForm.get());
         mainForm->show();
+        TDueForm::ShowAtStartup(mainForm.get());
         result = app.exec();
         // Windows go in the reverse order of their creation, the data module
         // last: its exit sequence still needs the message window.

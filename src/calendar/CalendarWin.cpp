@@ -5,6 +5,8 @@
 #include "Dialogs.h"
 #include "EditCalendarWin.h"
 #include "Encodings.h"
+#include "ExportFile.h"
+#include "ICalendar.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "RecordSetModel.h"
@@ -148,6 +150,9 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     QPushButton* edit = makeButton(QStringLiteral("Edit"), "btn_edit", this);
     QPushButton* remove = makeButton(QStringLiteral("Delete"), "btn_delete", this);
     QPushButton* print = makeButton(QStringLiteral("Print"), "btn_print", this);
+    QPushButton* exportButton = makeButton(QStringLiteral("Export..."), "btn_export", this);
+    exportButton->setToolTip(QStringLiteral("Writes the listed entries to an iCalendar file"));
+    onClick(exportButton, [this] { btn_exportClick(); });
     QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
     onClick(add, [this] { btn_newClick(); });
     onClick(edit, [this] { btn_editClick(); });
@@ -161,7 +166,7 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(cb_filter, 1);
     side->addLayout(filterRow);
-    for (QPushButton* b : {add, edit, remove, print})
+    for (QPushButton* b : {add, edit, remove, print, exportButton})
         side->addWidget(b);
     side->addStretch();
     side->addWidget(close);
@@ -261,6 +266,23 @@ void TCalendarForm::btn_deleteClick() {
         return;
     m_list->remove();
     cb_filterChange();
+}
+
+void TCalendarForm::btn_exportClick() {
+    QList<int> keys;
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        keys.append(m_list->value(row, QStringLiteral("key")).toInt());
+    if (keys.isEmpty()) {
+        Dialogs::instance().messageBox(QStringLiteral("There are no listed entries to export."));
+        return;
+    }
+    const QString path = ExportFile::choose(
+        QStringLiteral("Export Calendar"), QStringLiteral("iCalendar files (*.ics)"),
+        QStringLiteral("hoofmark-calendar.ics"), QStringLiteral(".ics"));
+    if (path.isEmpty())
+        return;
+    const QList<ICalendar::Entry> entries = ICalendar::readEntries(m_list->connection(), keys);
+    ExportFile::write(path, ICalendar::document(entries, QDateTime::currentDateTimeUtc()));
 }
 
 void TCalendarForm::btn_printClick() {

@@ -52,6 +52,7 @@ private:
     void btn_newClick();
     void btn_editClick();
     void btn_deleteClick();
+    void btn_exportClick();
     // Previews "calendar.fr3" over the listed entries; print from the preview.
     void btn_printClick();
     void btn_closeClick();

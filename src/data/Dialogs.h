@@ -35,7 +35,8 @@ public:
     virtual int runModal(QDialog* dialog) = 0;
     // Asks for a file to open; empty when cancelled.
     virtual QString openFileName(const QString& caption, const QString& filter) = 0;
-    // Asks where to save, proposing a path; empty when cancelled.
+    // Asks where to save, proposing a path; empty when cancelled. The dialog
+    // asks before replacing the file the user names.
     virtual QString saveFileName(const QString& caption, const QString& proposed,
                                  const QString& filter) = 0;
     // Asks for an existing folder; empty when cancelled.

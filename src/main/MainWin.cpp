@@ -5,11 +5,13 @@
 #include "BackupWin.h"
 #include "Bindings.h"
 #include "CalendarWin.h"
+#include "CsvExportWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "DayLogWin.h"
 #include "DeleteWin.h"
 #include "Dialogs.h"
+#include "DueWin.h"
 #include "EditCalendarWin.h"
 #include "EditVaccWin.h"
 #include "EditWormerWin.h"
@@ -104,6 +106,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     connect(DModule, &TDModule::activePageRefreshRequested, this,
             &TMainForm::RefreshActivePageState);
     connect(DModule->ZQueryHorses, &RecordSet::rowsReset, this, &TMainForm::horsesChanged);
+    onSignal(DueEvents::instance(), &DueEvents::listChanged, this, [this] { RefreshDueCount(); });
+    onSignal(DueEvents::instance(), &DueEvents::vaccinationWanted, this,
+             [this](int horseId, int vaccinationId) { showVaccination(horseId, vaccinationId); });
     FormCreate();
 }
 
@@ -119,7 +124,8 @@ QWidget* TMainForm::buildToolbar() {
     } buttons[] = {{"Add Horse", "btn_horse_new", &TMainForm::btn_newClick},
                    {"Address Book", "btn_addressbook", &TMainForm::btn_addressbookClick},
                    {"Log Book", "btn_Day_Log", &TMainForm::btn_Day_LogClick},
-                   {"Calendar", "btn_todo", &TMainForm::btn_todoClick}};
+                   {"Calendar", "btn_todo", &TMainForm::btn_todoClick},
+                   {"Due", "btn_due", &TMainForm::btn_dueClick}};
     for (const auto& b : buttons) {
         QPushButton* button = makeButton(QLatin1String(b.caption), b.name, panel);
         button->setMinimumSize(110, 34);
@@ -128,6 +134,8 @@ QWidget* TMainForm::buildToolbar() {
             onClick(button, [this, h = b.handler] { (this->*h)(); });
         layout->addWidget(button);
     }
+    btn_due = panel->findChild<QPushButton*>(QStringLiteral("btn_due"));
+    btn_due->setToolTip(QStringLiteral("What is due and overdue across all horses"));
     layout->addStretch();
     QPushButton* exit = makeButton(QStringLiteral("Exit"), "btn_exit", panel);
     exit->setMinimumSize(90, 34);
@@ -290,6 +298,14 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
     }
     if (decl.reloadsEventClasses)
         onSignal(built.grid, &QAbstractItemView::clicked, this, [this] { DBAdvEventGridClick(); });
+    auto* exportRows = new QAction(QStringLiteral("Export to CSV..."), built.grid);
+    exportRows->setObjectName(QStringLiteral("ExportRows1"));
+    onTrigger(exportRows, [&decl] {
+        ExportRowsToCsv(DModule->*decl.query,
+                        QString::fromLatin1(decl.table) + u'-' + DModule->GetHorseName());
+    });
+    built.grid->addAction(exportRows);
+    built.grid->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TMainForm::wireSubList(const SubListSpec& decl, QWidget* page) {
@@ -349,6 +365,7 @@ void TMainForm::buildMenu() {
         {"&System", "-", nullptr, nullptr},
         {"&System", "&Backup", "Backup1", &TMainForm::Backup1Click},
         {"&System", "Recovery", "RestoreBackup1", &TMainForm::RestoreBackup1Click},
+        {"&System", "Export to CSV...", "ExportCsv1", &TMainForm::ExportCsv1Click},
         {"&System", "-", nullptr, nullptr},
         {"&System", "&Exit", "Exit1", &TMainForm::btn_exitClick},
         {"&Horses", "&New", "New1", &TMainForm::btn_newClick},
@@ -367,6 +384,7 @@ void TMainForm::buildMenu() {
         {"&Reports", "&Weight Chart", "WeightChart1", &TMainForm::WeightChart1Click},
         {"&Calendar", "&Add", "oDoList1", &TMainForm::oDoList1Click},
         {"&Calendar", "&View Calendar", "ViewCalendar1", &TMainForm::btn_todoClick},
+        {"&Calendar", "Due and Overdue", "DueAndOverdue1", &TMainForm::btn_dueClick},
         {"&Help", "Hoofmark Help", "HoofmarkHelp1", &TMainForm::HoofmarkHelp1Click},
         {"&Help", "&About", "About1", &TMainForm::About1Click},
     };
@@ -396,6 +414,7 @@ void TMainForm::FormCreate() {
     AdvTabWindow->setCurrentIndex(0);
     SetHorsePresent(DModule->GetHorseId() != -1);
     DBHorseImageThumbs->pictureModel()->reload();
+    runReportingErrors([this] { RefreshDueCount(); });
 }
 
 void TMainForm::AdvTabWindowChanging(int pageIndex) {
@@ -503,6 +522,13 @@ void TMainForm::Button1Click() {
     horses->setCurrentRow(selected);
 }
 
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Entries may have been made, changed or done in another window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        runReportingErrors([this] { RefreshDueCount(); });
+}
+
 void TMainForm::btn_exitClick() {
     close();
 }
@@ -596,6 +622,30 @@ void TMainForm::WeightChart1Click() {
 
 void TMainForm::oDoList1Click() {
     (new TEditCalendarForm(this))->OpenEntry(0, true);
+}
+
+void TMainForm::btn_dueClick() {
+    TDueForm::Open(this);
+}
+
+void TMainForm::RefreshDueCount() {
+    const qsizetype count = TDueForm::CurrentItems().size();
+    btn_due->setText(count > 0 ? QStringLiteral("Due (%1)").arg(count) : QStringLiteral("Due"));
+}
+
+void TMainForm::showVaccination(int horseId, int vaccinationId) {
+    DModule->GotoHorse(horseId);
+    if (DModule->GetHorseId() != horseId)
+        return;
+    // Care pages and calendar link types share their numbers.
+    AdvTabWindow->setCurrentIndex(LinkVaccination);
+    DModule->ZQueryVacc->locate(QStringLiteral("id"), vaccinationId);
+    raise();
+    activateWindow();
+}
+
+void TMainForm::ExportCsv1Click() {
+    ExportTablesToCsv(this);
 }
 
 void TMainForm::selectContactClick(const CarePageSpec& decl, const ContactColumns& picks) {

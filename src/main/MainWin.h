@@ -32,8 +32,12 @@ public:
 
     bool NewHorsePending = false;
 
+    // Shows the number of due and overdue items on the toolbar's "Due".
+    void RefreshDueCount();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -73,6 +77,10 @@ private:
     void EditVaccinationType1Click();
     void Delete1Click();
     void Search1Click();
+    void btn_dueClick();
+    void ExportCsv1Click();
+    // A due vaccination, shown on its horse's Vaccinations page.
+    void showVaccination(int horseId, int vaccinationId);
     void Money1Click();
     void WeightChart1Click();
     // "Select.." on a care page: copies the picked contact into the record.
@@ -98,6 +106,7 @@ private:
     QList<QWidget*> m_profileDetails;
     QAction* View1_horse;
     QAction* Print1_horse;
+    QPushButton* btn_due;
     std::vector<BuiltPage> m_carePages;
     // The bytes of the picture file chosen last with Select Photo.
     QByteArray image_horse;

@@ -202,3 +202,18 @@ SELECT id, 8, 1, date('now','localtime', printf('-%d days', 180 + n * 182)),
        date('now','localtime', printf('-%d days', n * 182)), 'Mark Ellis', 'None.',
        'Sharp enamel points.', 'Routine rasp.', 'None.', '60.00'
 FROM horse, visit WHERE 180 + n * 182 <= since;
+
+-- What is due: entries overdue and not done, one done, some next week; an
+-- overdue vaccination, one due within the week, and an influenza booster
+-- superseded by the later one above.
+INSERT INTO calendar (subject, notes, due_date, contact, alarm_active, alarm_1, alarm_2, time, link_id, link_type, complete) VALUES
+  ('Send worm egg count samples', 'Three pots to the lab.', date('now','localtime','-4 days'), 'Jo Barker', 'N', 'No', 'No', '09:00:00', 0, 0, NULL),
+  ('Clip Duke', 'Trace clip before the show season.', date('now','localtime','-2 days'), 'Emily Shaw', 'N', 'No', 'No', '', 0, 0, 'N'),
+  ('Pay livery bill', 'Paid by transfer.', date('now','localtime','-9 days'), 'Meadow View Livery', 'N', 'No', 'No', '', 0, 0, 'Y'),
+  ('Saddle fitter: Bramble', 'Check the GP saddle after her weight gain.', date('now','localtime','+5 days'), 'Jo Barker', 'N', 'No', 'No', '10:30:00', 0, 0, NULL),
+  ('Entries close: County Show', 'Enter Duke for the Ridden Sports Horse.', date('now','localtime','+6 days'), '', 'N', 'No', 'No', '', 0, 0, NULL);
+
+INSERT INTO vaccination (horse_id, user_id, date, type, next_due, vet_id, vet_name, vet_clinic, notes, type_id, total) VALUES
+  (3, 1, date('now','localtime','-742 days'), 'Tetanus', date('now','localtime','-12 days'), 3, 'Dr Anna Kowalski', 'Greenfields Equine Clinic', 'Two-yearly booster.', 2, '20.00'),
+  (1, 1, date('now','localtime','-361 days'), 'Equine herpes virus (EHV-1/4)', date('now','localtime','+4 days'), 3, 'Dr Anna Kowalski', 'Greenfields Equine Clinic', '', 3, '38.00'),
+  (2, 1, date('now','localtime','-565 days'), 'Equine influenza', date('now','localtime','-200 days'), 3, 'Dr Anna Kowalski', 'Greenfields Equine Clinic', 'Superseded by the later booster.', 1, '45.00');

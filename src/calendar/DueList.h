@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+class Connection;
+
+// What needs doing across all horses: calendar entries not marked done up to
+// the end of the period, and each horse's latest vaccination of each type
+// whose next one falls due by then.
+struct DueItem {
+    enum class Group { Overdue, Today, ThisWeek, Coming };
+    enum class Kind { CalendarEntry, Vaccination };
+
+    Group group = Group::Overdue;
+    Kind kind = Kind::CalendarEntry;
+    QDate date;
+    // calendar.time as stored; empty for vaccinations.
+    QString time;
+    // The calendar entry's key or the vaccination's id.
+    int key = 0;
+    // The vaccination's horse; 0 for calendar entries, which belong to none.
+    int horseId = 0;
+    QString horse;
+    QString subject;
+    QString contact;
+};
+
+class DueList {
+public:
+    static constexpr int DefaultDays = 7;
+    static constexpr int MaxDays = 366;
+    // The groups in the order they are shown.
+    static constexpr DueItem::Group Groups[] = {DueItem::Group::Overdue, DueItem::Group::Today,
+                                                DueItem::Group::ThisWeek, DueItem::Group::Coming};
+
+    // Everything due up to today + days (inclusive), in groups, each group by
+    // date and time of day. A value that is no date is left out: it cannot
+    // be placed.
+    static QList<DueItem> load(Connection* connection, const QDate& today, int days);
+
+    // The two statements the list is read with.
+    static QString calendarSql(const QDate& last);
+    static QString vaccinationSql(const QDate& last);
+
+    static QString caption(DueItem::Group group);
+    // Overdue or due today: what makes the list open at start-up.
+    static bool needsAttention(const QList<DueItem>& items);
+
+    // Marks calendar entries done: complete = "Y".
+    static void markDone(Connection* connection, const QList<int>& keys);
+};

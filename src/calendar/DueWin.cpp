@@ -1,0 +1,300 @@
+#include "DueWin.h"
+
+#include "Clock.h"
+#include "DModuleWin.h"
+#include "EditCalendarWin.h"
+#include "NamedButton.h"
+#include "ReportingConnect.h"
+#include "SettingsStore.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <iterator>
+
+namespace {
+
+const char* const Headers[] = {"Date", "Time", "Horse", "Subject", "Contact"};
+constexpr int ColumnWidths[] = {150, 80, 130, 320, 180};
+const QString StartupSetting = QStringLiteral("due_startup");
+
+QPointer<TDueForm>& openForm() {
+    static QPointer<TDueForm> form;
+    return form;
+}
+
+} // namespace
+
+void DueModel::setItems(const QList<DueItem>& items) {
+    beginResetModel();
+    m_sections.clear();
+    for (const DueItem& item : items) {
+        if (m_sections.isEmpty() || m_sections.last().group != item.group)
+            m_sections.append({item.group, {}});
+        m_sections.last().items.append(item);
+    }
+    endResetModel();
+}
+
+const DueItem* DueModel::item(const QModelIndex& index) const {
+    if (!index.isValid() || index.internalId() == 0)
+        return nullptr;
+    return &m_sections.at(int(index.internalId()) - 1).items.at(index.row());
+}
+
+QModelIndex DueModel::index(int row, int column, const QModelIndex& parent) const {
+    if (!hasIndex(row, column, parent))
+        return {};
+    // Group rows carry 0, item rows the number of their group plus one.
+    return createIndex(row, column, parent.isValid() ? quintptr(parent.row() + 1) : 0);
+}
+
+QModelIndex DueModel::parent(const QModelIndex& child) const {
+    if (!child.isValid() || child.internalId() == 0)
+        return {};
+    return createIndex(int(child.internalId()) - 1, 0, quintptr(0));
+}
+
+int DueModel::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid())
+        return m_sections.size();
+    if (parent.internalId() == 0 && parent.column() == 0)
+        return m_sections.at(parent.row()).items.size();
+    return 0;
+}
+
+int DueModel::columnCount(const QModelIndex&) const {
+    return int(std::size(Headers));
+}
+
+QVariant DueModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    if (index.internalId() == 0) {
+        const Section& section = m_sections.at(index.row());
+        if (role == Qt::DisplayRole && index.column() == 0)
+            return QStringLiteral("%1 (%2)")
+                .arg(DueList::caption(section.group))
+                .arg(section.items.size());
+        if (role == Qt::FontRole) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        if (role == Qt::ForegroundRole && section.group == DueItem::Group::Overdue)
+            return QColor(170, 20, 20);
+        return {};
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    const DueItem* due = item(index);
+    switch (index.column()) {
+    case 0:
+        return QLocale().toString(due->date, QLocale::ShortFormat);
+    case 1:
+        return due->time;
+    case 2:
+        return due->horse;
+    case 3:
+        return due->subject;
+    default:
+        return due->contact;
+    }
+}
+
+QVariant DueModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < columnCount())
+        return QLatin1String(Headers[section]);
+    return {};
+}
+
+DueEvents* DueEvents::instance() {
+    static DueEvents events;
+    return &events;
+}
+
+TDueForm::TDueForm(QWidget* parent) : QWidget(parent, Qt::Window), m_model(new DueModel(this)) {
+    setObjectName(QStringLiteral("DueForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Due"));
+
+    se_days = new QSpinBox(this);
+    se_days->setObjectName(QStringLiteral("se_days"));
+    se_days->setRange(1, DueList::MaxDays);
+    se_days->setValue(DueList::DefaultDays);
+    auto* daysLabel = new QLabel(QStringLiteral("&Days ahead:"), this);
+    daysLabel->setBuddy(se_days);
+    onSignal(se_days, &QSpinBox::valueChanged, this, [this] { LoadList(); });
+
+    cb_startup = new QCheckBox(QStringLiteral("Show at start-up"), this);
+    cb_startup->setObjectName(QStringLiteral("cb_startup"));
+    runReportingErrors([this] { cb_startup->setChecked(ShowAtStartupSetting()); });
+    onSignal(cb_startup, &QCheckBox::clicked, this, [this](bool on) { cb_startupClick(on); });
+
+    ViewDue = new QTreeView(this);
+    ViewDue->setObjectName(QStringLiteral("ViewDue"));
+    ViewDue->setAccessibleName(QStringLiteral("Due and overdue"));
+    ViewDue->setModel(m_model);
+    ViewDue->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ViewDue->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ViewDue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ViewDue->setUniformRowHeights(true);
+    ViewDue->setAllColumnsShowFocus(true);
+    for (int i = 0; i < int(std::size(ColumnWidths)); ++i)
+        ViewDue->setColumnWidth(i, ColumnWidths[i]);
+    onSignal(ViewDue, &QTreeView::doubleClicked, this,
+             [this](const QModelIndex& index) { ViewDueDblClick(index); });
+    connect(ViewDue->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TDueForm::updateButtons);
+    auto* listLabel = new QLabel(QStringLiteral("What needs doing:"), this);
+    listLabel->setBuddy(ViewDue);
+
+    lb_nothing = new QLabel(this);
+    lb_nothing->setObjectName(QStringLiteral("lb_nothing"));
+
+    btn_open = makeButton(QStringLiteral("Open"), "btn_open", this);
+    btn_done = makeButton(QStringLiteral("Done"), "btn_done", this);
+    QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
+    btn_done->setToolTip(QStringLiteral("Marks the selected calendar entries done"));
+    onClick(btn_open, [this] { btn_openClick(); });
+    onClick(btn_done, [this] { btn_doneClick(); });
+    onClick(close, [this] { this->close(); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(daysLabel);
+    top->addWidget(se_days);
+    top->addStretch();
+    top->addWidget(cb_startup);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btn_open);
+    buttons->addWidget(btn_done);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(listLabel);
+    layout->addWidget(ViewDue, 1);
+    layout->addWidget(lb_nothing);
+    layout->addLayout(buttons);
+    setTabOrder(se_days, cb_startup);
+    setTabOrder(cb_startup, ViewDue);
+    setTabOrder(ViewDue, btn_open);
+    setTabOrder(btn_open, btn_done);
+    setTabOrder(btn_done, close);
+    resize(900, 520);
+
+    LoadList();
+}
+
+TDueForm* TDueForm::Open(QWidget* parent) {
+    QPointer<TDueForm>& form = openForm();
+    if (!form)
+        form = new TDueForm(parent);
+    else
+        form->LoadList();
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+TDueForm* TDueForm::ShowAtStartup(QWidget* parent) {
+    // A failure here is reported and the program starts all the same.
+    TDueForm* form = nullptr;
+    runReportingErrors([&] {
+        if (DModule && DModule->IsConnected() && ShowAtStartupSetting() &&
+            DueList::needsAttention(CurrentItems()))
+            form = Open(parent);
+    });
+    return form;
+}
+
+bool TDueForm::ShowAtStartupSetting() {
+    SettingsStore store;
+    if (!store.open() || !store.contains(StartupSetting))
+        return true;
+    return store.readBool(StartupSetting);
+}
+
+void TDueForm::SetShowAtStartupSetting(bool on) {
+    SettingsStore store;
+    if (store.open()) {
+        store.writeBool(StartupSetting, on);
+        store.sync();
+    }
+}
+
+QList<DueItem> TDueForm::CurrentItems() {
+    if (!DModule || !DModule->IsConnected())
+        return {};
+    return DueList::load(DModule->ZConnectSqlLite, Clock::today(), DueList::DefaultDays);
+}
+
+void TDueForm::LoadList() {
+    m_items = DModule && DModule->IsConnected()
+                  ? DueList::load(DModule->ZConnectSqlLite, Clock::today(), se_days->value())
+                  : QList<DueItem>();
+    m_model->setItems(m_items);
+    ViewDue->expandAll();
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        ViewDue->setFirstColumnSpanned(row, QModelIndex(), true);
+    lb_nothing->setText(
+        QStringLiteral("Nothing is due or overdue in the next %1 days.").arg(se_days->value()));
+    lb_nothing->setVisible(m_items.isEmpty());
+    updateButtons();
+}
+
+QList<int> TDueForm::selectedEntryKeys() const {
+    QList<int> keys;
+    for (const QModelIndex& index : ViewDue->selectionModel()->selectedRows()) {
+        const DueItem* due = m_model->item(index);
+        if (due && due->kind == DueItem::Kind::CalendarEntry)
+            keys.append(due->key);
+    }
+    return keys;
+}
+
+void TDueForm::updateButtons() {
+    btn_done->setEnabled(!selectedEntryKeys().isEmpty());
+    btn_open->setEnabled(m_model->item(ViewDue->currentIndex()) != nullptr);
+}
+
+void TDueForm::ViewDueDblClick(const QModelIndex& index) {
+    const DueItem* due = m_model->item(index);
+    if (!due)
+        return;
+    if (due->kind == DueItem::Kind::Vaccination) {
+        emit DueEvents::instance()->vaccinationWanted(due->horseId, due->key);
+        return;
+    }
+    if ((new TEditCalendarForm(this))->OpenEntry(due->key, false) == 1) {
+        LoadList();
+        emit DueEvents::instance()->listChanged();
+    }
+}
+
+void TDueForm::btn_openClick() {
+    ViewDueDblClick(ViewDue->currentIndex());
+}
+
+void TDueForm::btn_doneClick() {
+    const QList<int> keys = selectedEntryKeys();
+    if (keys.isEmpty())
+        return;
+    DueList::markDone(DModule->ZConnectSqlLite, keys);
+    LoadList();
+    emit DueEvents::instance()->listChanged();
+}
+
+void TDueForm::cb_startupClick(bool on) {
+    SetShowAtStartupSetting(on);
+}

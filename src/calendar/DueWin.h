@@ -1,0 +1,90 @@
+#pragma once
+
+#include "DueList.h"
+
+#include <QAbstractItemModel>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTreeView;
+
+// The due list as a tree: one row per non-empty group, its items under it.
+class DueModel : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    using QAbstractItemModel::QAbstractItemModel;
+
+    void setItems(const QList<DueItem>& items);
+    // The item of an item row; null for a group row.
+    const DueItem* item(const QModelIndex& index) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    struct Section {
+        DueItem::Group group;
+        QList<DueItem> items;
+    };
+    QList<Section> m_sections;
+};
+
+// Tells the main window what the due windows did.
+class DueEvents : public QObject {
+    Q_OBJECT
+public:
+    static DueEvents* instance();
+
+signals:
+    // Entries were marked done or changed: counts of due items are stale.
+    void listChanged();
+    // The user asked to see a vaccination on its horse's Vaccinations page.
+    void vaccinationWanted(int horseId, int vaccinationId);
+};
+
+// "Due": what needs doing across all horses, in the groups "Overdue",
+// "Today", "This week" and "Coming". One window at a time; it frees itself
+// when closed.
+class TDueForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDueForm(QWidget* parent = nullptr);
+
+    // Shows the one due window, making it when there is none.
+    static TDueForm* Open(QWidget* parent);
+    // At start-up: opens the window when something is overdue or due today
+    // and "Show at start-up" is on. Null when it stays closed.
+    static TDueForm* ShowAtStartup(QWidget* parent);
+    // The "due_startup" setting: on unless switched off.
+    static bool ShowAtStartupSetting();
+    static void SetShowAtStartupSetting(bool on);
+    // The list on today's date, with the default period.
+    static QList<DueItem> CurrentItems();
+
+    void LoadList();
+    const QList<DueItem>& items() const { return m_items; }
+
+private:
+    QList<int> selectedEntryKeys() const;
+    void updateButtons();
+    void ViewDueDblClick(const QModelIndex& index);
+    void btn_openClick();
+    void btn_doneClick();
+    void cb_startupClick(bool on);
+
+    QList<DueItem> m_items;
+    DueModel* m_model;
+    QSpinBox* se_days;
+    QTreeView* ViewDue;
+    QLabel* lb_nothing;
+    QCheckBox* cb_startup;
+    QPushButton* btn_done;
+    QPushButton* btn_open;
+};

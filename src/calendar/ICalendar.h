@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+class Connection;
+
+// Calendar entries as an iCalendar file (RFC 5545) that phone and desktop
+// calendars import: one event per entry, on its day, at its time of day
+// when it has one and for the whole day otherwise.
+namespace ICalendar {
+
+struct Entry {
+    int key = 0;
+    QDate day;
+    // Invalid for an entry without a readable time of day.
+    QTime time;
+    QString subject;
+    QString contact;
+    QString notes;
+};
+
+// The entries with these keys, in the order of the keys; keys of entries
+// that are gone, or whose day is no date, are left out.
+QList<Entry> readEntries(Connection* connection, const QList<int>& keys);
+
+// The whole file; stamp is the moment of the export.
+QByteArray document(const QList<Entry>& entries, const QDateTime& stamp);
+
+// The same entry always gets the same identifier, so a second import
+// updates the events of the first instead of doubling them.
+QString uid(int key);
+// TEXT value escaping: backslash, semicolon, comma and line breaks.
+QString escapeText(const QString& text);
+// One content line, folded after at most 75 octets, never inside a UTF-8
+// character, each piece ended by CR LF.
+QByteArray foldLine(const QString& line);
+
+} // namespace ICalendar

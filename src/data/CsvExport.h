@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class Connection;
+class RecordSet;
+
+// Records as CSV (RFC 4180): UTF-8 with a byte order mark, so spreadsheets
+// read it as UTF-8; a header row; fields quoted when they hold a comma, a
+// quote or a line break; lines ended by CR LF. Values are written as stored:
+// dates as "yyyy-mm-dd", money with a '.' point. Pictures are left out.
+namespace Csv {
+
+QByteArray line(const QStringList& fields);
+QString valueText(const QVariant& value);
+
+// The tables of the data file, by name.
+QStringList tableNames(Connection* connection);
+qint64 rowCount(Connection* connection, const QString& table);
+
+// Writes a whole table, reading it row by row. progress is told the rows
+// written so far every few hundred rows; when it answers false the writing
+// stops and nothing is left at path. False on failure, with the reason in
+// error (empty when stopped).
+bool writeTable(Connection* connection, const QString& table, const QString& path,
+                const std::function<bool(qint64)>& progress, QString* error);
+
+// The rows a record set holds, every column but pictures, lookups included.
+QByteArray recordSet(const RecordSet* records);
+
+} // namespace Csv

@@ -1,0 +1,562 @@
+#include "CalendarWin.h"
+#include "Clock.h"
+#include "DModuleWin.h"
+#include "DueList.h"
+#include "DueWin.h"
+#include "EditCalendarWin.h"
+#include "HoofmarkApplication.h"
+#include "ICalendar.h"
+#include "MainWin.h"
+#include "RecordSet.h"
+#include "RunningApp.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+// Tuesday 10 March 2026: what is due and what is overdue is told from it.
+const QDate Today(2026, 3, 10);
+
+// Two horses and one deleted one; calendar entries around the day, some done,
+// one with a day that is no date; vaccinations of which one is superseded.
+const char* const Register = R"(
+INSERT INTO horse_info (id_horse, stable_name, user_id) VALUES (1, 'Star', 1), (2, 'Moss', 1);
+INSERT INTO vaccination_type (id, name) VALUES (1, 'Influenza'), (2, 'Tetanus');
+INSERT INTO calendar (key, subject, due_date, time, contact, complete) VALUES
+  (1, 'Worm count', '2026-03-01', '09:00:00', 'Jo', NULL),
+  (2, 'Done visit', '2026-03-02', '09:00:00', '', 'Y'),
+  (3, 'Done long ago', '2026-03-03', '', '', '1'),
+  (4, 'Clip Moss', '2026-03-04', '', '', 'N'),
+  (5, 'Lesson', '2026-03-10', '16:00:00', 'Claire', NULL),
+  (6, 'Hay', '2026-03-10', '08:30:00', 'Yard', NULL),
+  (7, 'Farrier', '2026-03-16', '10:00:00', 'Tom', NULL),
+  (8, 'Show entries close', '2026-03-17', '', '', NULL),
+  (9, 'Dentist', '2026-03-18', '11:00:00', 'Mark', NULL),
+  (10, 'Someday', 'soon', '', '', NULL);
+INSERT INTO vaccination (id, horse_id, user_id, date, next_due, vet_name, type_id) VALUES
+  (1, 1, 1, '2025-03-01', '2026-03-01', 'Dr Kay', 1),
+  (2, 1, 1, '2026-03-05', '2027-03-05', 'Dr Kay', 1),
+  (3, 1, 1, '2024-03-01', '2026-03-08', 'Dr Kay', 2),
+  (4, 2, 1, '2025-09-12', '2026-03-12', 'Dr Lee', 1),
+  (5, 3, 1, '2025-03-01', '2026-03-01', 'Dr Lee', 1);
+)";
+
+// A CSV reader written from RFC 4180, apart from the writer under test.
+QList<QStringList> parseCsv(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            record.append(field);
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            record.append(field);
+            records.append(record);
+            record.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !record.isEmpty())
+        records.append(record << field);
+    return records;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString unescapeIcs(const QString& value) {
+    QString text;
+    for (int i = 0; i < value.size(); ++i) {
+        if (value.at(i) == u'\\' && i + 1 < value.size()) {
+            const QChar next = value.at(++i);
+            text += (next == u'n' || next == u'N') ? QChar(u'\n') : next;
+        } else {
+            text += value.at(i);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+// The due list, its window, the start-up rule, and the CSV and iCalendar
+// exports, on a small register and a fixed day.
+class TestDueExport : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void dueListGroupsOnFixedDay_data();
+    void dueListGroupsOnFixedDay();
+    void dueWindowShowsGroups();
+    void doneWritesCompleteAndLeavesOverdue();
+    void doubleClickOpensEntryOrVaccination();
+    void startupRule_data();
+    void startupRule();
+    void startupCheckBoxWritesSetting();
+    void toolbarCountsDueItemsAndMenuOpensOneWindow();
+    void csvExportOfAllTablesReadsBack();
+    void csvExportAsksBeforeReplacing();
+    void gridExportWritesShownRows();
+    void icsExportFoldsAndEscapes();
+    void icsTimesUnderLocales_data();
+    void icsTimesUnderLocales();
+
+private:
+    template <typename T = QWidget> static T* child(QObject* parent, const char* name) {
+        T* found = parent->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    static QStringList describe(const QList<DueItem>& items);
+    // The index of the due window's row whose subject is given.
+    static QModelIndex rowOf(TDueForm* form, const QString& subject);
+    QString settingsFile() const {
+        return m_app->home->configHome() + QStringLiteral("/Hoofmark/Hoofmark.ini");
+    }
+
+    std::unique_ptr<RunningApp> m_app;
+};
+
+void TestDueExport::init() {
+    Clock::setToday(Today);
+    m_app = std::make_unique<RunningApp>(false, QLatin1String(Register));
+}
+
+void TestDueExport::cleanup() {
+    for (TDueForm* form : m_app->form->findChildren<TDueForm*>())
+        delete form;
+    m_app.reset();
+    Clock::setToday(QDate());
+    QLocale::setDefault(QLocale::c());
+}
+
+QStringList TestDueExport::describe(const QList<DueItem>& items) {
+    QStringList described;
+    for (const DueItem& item : items)
+        described.append(DueList::caption(item.group) + u'|' + item.subject + u'|' + item.horse);
+    return described;
+}
+
+QModelIndex TestDueExport::rowOf(TDueForm* form, const QString& subject) {
+    auto* view = child<QTreeView>(form, "ViewDue");
+    QAbstractItemModel* model = view->model();
+    for (int g = 0; g < model->rowCount(); ++g) {
+        const QModelIndex group = model->index(g, 0);
+        for (int r = 0; r < model->rowCount(group); ++r) {
+            if (model->index(r, 3, group).data().toString() == subject)
+                return model->index(r, 0, group);
+        }
+    }
+    qFatal("no due row %s", qPrintable(subject));
+}
+
+void TestDueExport::dueListGroupsOnFixedDay_data() {
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList week = {"Overdue|Worm count|",
+                              "Overdue|Clip Moss|",
+                              "Overdue|Vaccination: Tetanus|Star",
+                              "Today|Hay|",
+                              "Today|Lesson|",
+                              "This week|Vaccination: Influenza|Moss",
+                              "This week|Farrier|",
+                              "This week|Show entries close|"};
+    QTest::newRow("a week") << 7 << week;
+    QTest::newRow("two weeks") << 14 << (QStringList(week) << "Coming|Dentist|");
+    QTest::newRow("today only") << 0 << week.mid(0, 5);
+}
+
+void TestDueExport::dueListGroupsOnFixedDay() {
+    QFETCH(int, days);
+    QFETCH(QStringList, expected);
+    const QList<DueItem> items = DueList::load(DModule->ZConnectSqlLite, Today, days);
+    QCOMPARE(describe(items), expected);
+    QCOMPARE(items.first().contact, QStringLiteral("Jo"));
+    QCOMPARE(items.at(2).contact, QStringLiteral("Dr Kay"));
+    QCOMPARE(items.at(2).date, QDate(2026, 3, 8));
+}
+
+void TestDueExport::dueWindowShowsGroups() {
+    TDueForm* form = TDueForm::Open(m_app->form.get());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Due"));
+    QAbstractItemModel* model = child<QTreeView>(form, "ViewDue")->model();
+    QStringList groups;
+    for (int g = 0; g < model->rowCount(); ++g)
+        groups.append(model->index(g, 0).data().toString());
+    QCOMPARE(groups, (QStringList{"Overdue (3)", "Today (2)", "This week (3)"}));
+    const QModelIndex vaccination = rowOf(form, QStringLiteral("Vaccination: Tetanus"));
+    QCOMPARE(vaccination.siblingAtColumn(2).data().toString(), QStringLiteral("Star"));
+    QCOMPARE(vaccination.siblingAtColumn(4).data().toString(), QStringLiteral("Dr Kay"));
+
+    child<QSpinBox>(form, "se_days")->setValue(14);
+    QCOMPARE(model->index(model->rowCount() - 1, 0).data().toString(),
+             QStringLiteral("Coming (1)"));
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("DELETE FROM calendar; DELETE FROM vaccination"));
+    form->LoadList();
+    QCOMPARE(model->rowCount(), 0);
+    QVERIFY(child<QLabel>(form, "lb_nothing")->isVisibleTo(form));
+}
+
+void TestDueExport::doneWritesCompleteAndLeavesOverdue() {
+    TDueForm* form = TDueForm::Open(m_app->form.get());
+    auto* view = child<QTreeView>(form, "ViewDue");
+    auto* done = child<QPushButton>(form, "btn_done");
+    // A vaccination is done by recording the next one, not here.
+    view->setCurrentIndex(rowOf(form, QStringLiteral("Vaccination: Tetanus")));
+    QVERIFY(!done->isEnabled());
+
+    view->selectionModel()->select(rowOf(form, QStringLiteral("Worm count")),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->selectionModel()->select(rowOf(form, QStringLiteral("Hay")),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(done->isEnabled());
+    QTest::mouseClick(done, Qt::LeftButton);
+
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        "SELECT key, complete FROM calendar WHERE key IN (1, 3, 4, 5, 6) "
+                        "ORDER BY key"),
+             (QStringList{"1|Y", "3|1", "4|N", "5|NULL", "6|Y"}));
+    QStringList subjects;
+    for (const DueItem& item : form->items())
+        subjects.append(item.subject);
+    QVERIFY(!subjects.contains("Worm count") && !subjects.contains("Hay"));
+    QVERIFY(subjects.contains("Clip Moss") && subjects.contains("Lesson"));
+    QCOMPARE(describe(form->items()).first(), QStringLiteral("Overdue|Clip Moss|"));
+}
+
+void TestDueExport::doubleClickOpensEntryOrVaccination() {
+    TDueForm* form = TDueForm::Open(m_app->form.get());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* view = child<QTreeView>(form, "ViewDue");
+    m_app->dialogs->modalScripts = {[](QDialog* dialog) {
+        child<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("Lesson moved"));
+        QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+    }};
+    const QPoint lesson = view->visualRect(rowOf(form, QStringLiteral("Lesson"))).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, lesson);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, lesson);
+    QCOMPARE(m_app->dialogs->texts("modal"), QStringList{"Calendar"});
+    QVERIFY(rowOf(form, QStringLiteral("Lesson moved")).isValid());
+
+    QCOMPARE(DModule->GetHorseId(), 1);
+    const QPoint moss =
+        view->visualRect(rowOf(form, QStringLiteral("Vaccination: Influenza"))).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, moss);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, moss);
+    QCOMPARE(DModule->GetHorseId(), 2);
+    QCOMPARE(child<QTabWidget>(m_app->form.get(), "AdvTabWindow")->currentIndex(), 3);
+    QCOMPARE(DModule->ZQueryVacc->intValue(QStringLiteral("id")), 4);
+}
+
+void TestDueExport::startupRule_data() {
+    QTest::addColumn<QString>("keep");
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<bool>("opens");
+    // keep: the calendar entries left; vaccinations are removed but for one case.
+    const struct {
+        const char* name;
+        const char* keep;
+        bool attention;
+    } cases[] = {{"overdue", "4", true},
+                 {"today", "5", true},
+                 {"only later", "7,9", false},
+                 {"done and undated", "2,3,10", false},
+                 {"overdue vaccination", "vaccination", true}};
+    for (const auto& c : cases) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, setting absent").arg(c.name)))
+            << c.keep << QVariant() << c.attention;
+        QTest::newRow(qPrintable(QStringLiteral("%1, on").arg(c.name)))
+            << c.keep << QVariant(1) << c.attention;
+        QTest::newRow(qPrintable(QStringLiteral("%1, off").arg(c.name)))
+            << c.keep << QVariant(0) << false;
+    }
+}
+
+void TestDueExport::startupRule() {
+    QFETCH(QString, keep);
+    QFETCH(QVariant, setting);
+    QFETCH(bool, opens);
+    const QString file = m_app->home->dataFile();
+    if (keep == QLatin1String("vaccination"))
+        execSql(file, QStringLiteral("DELETE FROM calendar"));
+    else
+        execSql(file, QStringLiteral("DELETE FROM vaccination; DELETE FROM calendar WHERE key "
+                                     "NOT IN (%1)")
+                          .arg(keep));
+    if (setting.isValid())
+        m_app->home->writeSetting(QStringLiteral("due_startup"), setting);
+    TDueForm* form = TDueForm::ShowAtStartup(m_app->form.get());
+    QCOMPARE(form != nullptr, opens);
+    if (form) {
+        QVERIFY(form->isVisible());
+        QVERIFY(child<QCheckBox>(form, "cb_startup")->isChecked());
+    }
+}
+
+void TestDueExport::startupCheckBoxWritesSetting() {
+    TDueForm* form = TDueForm::ShowAtStartup(m_app->form.get());
+    QVERIFY(form);
+    auto* check = child<QCheckBox>(form, "cb_startup");
+    QVERIFY(check->isChecked());
+    QTest::mouseClick(check, Qt::LeftButton);
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value("Software/HoofmarkPro/due_startup").toInt(), 0);
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!TDueForm::ShowAtStartup(m_app->form.get()));
+
+    m_app->home->writeSetting(QStringLiteral("due_startup"), 1);
+    form = TDueForm::ShowAtStartup(m_app->form.get());
+    QVERIFY(form && child<QCheckBox>(form, "cb_startup")->isChecked());
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A value that is no boolean is reported, and start-up goes on without the window.
+    m_app->home->writeSetting(QStringLiteral("due_startup"), QStringLiteral("often"));
+    QVERIFY(!TDueForm::ShowAtStartup(m_app->form.get()));
+    QCOMPARE(m_app->dialogs->texts("error").size(), 1);
+}
+
+void TestDueExport::toolbarCountsDueItemsAndMenuOpensOneWindow() {
+    auto* due = child<QPushButton>(m_app->form.get(), "btn_due");
+    QCOMPARE(due->text(), QStringLiteral("Due (8)"));
+    QTest::mouseClick(due, Qt::LeftButton);
+    child<QAction>(m_app->form.get(), "DueAndOverdue1")->trigger();
+    const QList<TDueForm*> forms = m_app->form->findChildren<TDueForm*>();
+    QCOMPARE(forms.size(), 1);
+
+    auto* view = child<QTreeView>(forms.first(), "ViewDue");
+    view->setCurrentIndex(rowOf(forms.first(), QStringLiteral("Worm count")));
+    QTest::mouseClick(child<QPushButton>(forms.first(), "btn_done"), Qt::LeftButton);
+    QCOMPARE(due->text(), QStringLiteral("Due (7)"));
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("DELETE FROM calendar; DELETE FROM vaccination"));
+    m_app->form->RefreshDueCount();
+    QCOMPARE(due->text(), QStringLiteral("Due"));
+}
+
+void TestDueExport::csvExportOfAllTablesReadsBack() {
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("UPDATE calendar SET notes='Bring: hay, \"good\" oats\r\nand water' "
+                           "WHERE key=1;"
+                           "INSERT INTO farrier (horse_id, farrier_name, date, total) VALUES "
+                           "(1, 'Tom, \"the\" farrier', '2026-03-01 00:00:00', '95.50')"));
+    QTemporaryDir folder;
+    m_app->dialogs->folders = {folder.path()};
+    child<QAction>(m_app->form.get(), "ExportCsv1")->trigger();
+
+    const QStringList tables = selectRows(
+        m_app->home->dataFile(),
+        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'");
+    QCOMPARE(tables.size(), 20);
+    for (const QString& table : tables)
+        QVERIFY2(QFile::exists(folder.filePath(table + ".csv")), qPrintable(table));
+    QCOMPARE(m_app->dialogs->texts("box"),
+             QStringList{QStringLiteral("20 tables were written to %1.")
+                             .arg(QDir::toNativeSeparators(folder.path()))});
+
+    const QList<QStringList> calendar = parseCsv(readFile(folder.filePath("calendar.csv")));
+    QCOMPARE(calendar.first().mid(0, 5),
+             (QStringList{"key", "subject", "notes", "create_date", "due_date"}));
+    QCOMPARE(calendar.size(), 11);
+    QCOMPARE(calendar.at(1).at(2), QStringLiteral("Bring: hay, \"good\" oats\r\nand water"));
+    QCOMPARE(calendar.at(1).at(4), QStringLiteral("2026-03-01"));
+
+    const QList<QStringList> farrier = parseCsv(readFile(folder.filePath("farrier.csv")));
+    QCOMPARE(farrier.size(), 2);
+    const QStringList header = farrier.first();
+    QCOMPARE(farrier.at(1).at(header.indexOf("farrier_name")),
+             QStringLiteral("Tom, \"the\" farrier"));
+    QCOMPARE(farrier.at(1).at(header.indexOf("total")), QStringLiteral("95.50"));
+    QCOMPARE(farrier.at(1).at(header.indexOf("date")), QStringLiteral("2026-03-01 00:00:00"));
+    QCOMPARE(farrier.at(1).at(header.indexOf("lost_shoe")), QString());
+    // The picture stays out of the spreadsheet.
+    const QStringList horses = parseCsv(readFile(folder.filePath("horse_info.csv"))).first();
+    QVERIFY(horses.contains("stable_name") && !horses.contains("image"));
+}
+
+void TestDueExport::csvExportAsksBeforeReplacing() {
+    QTemporaryDir folder;
+    QFile mine(folder.filePath("notes.csv"));
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("my own notes");
+    mine.close();
+
+    m_app->dialogs->folders = {folder.path(), folder.path()};
+    m_app->dialogs->answers = {2, 1};
+    QAction* exportAll = child<QAction>(m_app->form.get(), "ExportCsv1");
+    exportAll->trigger();
+    QCOMPARE(m_app->dialogs->texts("message").size(), 1);
+    QVERIFY(m_app->dialogs->texts("message").first().contains("notes.csv"));
+    QCOMPARE(readFile(folder.filePath("notes.csv")), QByteArray("my own notes"));
+    QVERIFY(!QFile::exists(folder.filePath("calendar.csv")));
+
+    exportAll->trigger();
+    QCOMPARE(parseCsv(readFile(folder.filePath("notes.csv"))).first().first(),
+             QStringLiteral("idnotes"));
+}
+
+void TestDueExport::gridExportWritesShownRows() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("star-vaccinations");
+    m_app->dialogs->files = {path};
+    // Typing not yet saved is part of what is exported.
+    DModule->ZQueryVacc->setValue(QStringLiteral("vet_name"), QStringLiteral("Dr New, MRCVS"));
+    QWidget* page = child(m_app->form.get(), "AdvTabVaccinations");
+    child<QAction>(page, "ExportRows1")->trigger();
+
+    const QList<QStringList> rows = parseCsv(readFile(path + ".csv"));
+    QCOMPARE(rows.size(), 4);
+    const QStringList header = rows.first();
+    QStringList ids;
+    QStringList names;
+    for (const QStringList& row : rows.mid(1)) {
+        ids.append(row.at(header.indexOf("id")));
+        names.append(row.at(header.indexOf("vcc_name")));
+    }
+    QCOMPARE(ids, (QStringList{"3", "1", "2"}));
+    QCOMPARE(names, (QStringList{"Tetanus", "Influenza", "Influenza"}));
+    QCOMPARE(rows.at(1).at(header.indexOf("vet_name")), QStringLiteral("Dr New, MRCVS"));
+    QCOMPARE(m_app->dialogs->texts("message"), QStringList());
+
+    // The same name again: the existing file is replaced only when agreed.
+    m_app->dialogs->files = {path};
+    m_app->dialogs->answers = {2};
+    child<QAction>(page, "ExportRows1")->trigger();
+    QCOMPARE(m_app->dialogs->texts("message").size(), 1);
+}
+
+void TestDueExport::icsExportFoldsAndEscapes() {
+    const QString longSubject =
+        QStringLiteral("Vaccinations: Brämble, Dükes; Pëpper \\ and a long tail of text "
+                       "that surely runs past seventy-five octets");
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("DELETE FROM calendar;"
+                           "INSERT INTO calendar (key, subject, due_date, time, contact, notes) "
+                           "VALUES (21, '%1', '2026-03-10', '08:30:00', 'Dr Kay, MRCVS', "
+                           "'Line one; two\r\nLine three'),"
+                           "(22, 'Hay, straw', '2026-03-11', '', '', ''),"
+                           "(23, 'Broken', 'no date', '', '', '')")
+                .arg(longSubject));
+    TCalendarForm calendar;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("yard");
+    m_app->dialogs->files = {path, path};
+    QTest::mouseClick(child<QPushButton>(&calendar, "btn_export"), Qt::LeftButton);
+    const QByteArray bytes = readFile(path + ".ics");
+    QVERIFY(!bytes.isEmpty());
+
+    // Physical lines: CR LF ended, at most 75 octets, continuation lines start with a blank.
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QList<QByteArray> physical = bytes.chopped(2).split('\n');
+    bool folded = false;
+    for (const QByteArray& line : physical) {
+        QVERIFY2(line.endsWith('\r') || &line == &physical.last(), line.constData());
+        QVERIFY2(line.chopped(line.endsWith('\r') ? 1 : 0).size() <= 75, line.constData());
+        folded = folded || line.startsWith(' ');
+    }
+    QVERIFY(folded);
+    QByteArray unfolded = bytes;
+    unfolded.replace("\r\n ", "");
+    // Folding never cuts a character in two.
+    QCOMPARE(QString::fromUtf8(unfolded).toUtf8(), unfolded);
+
+    QList<QMap<QString, QString>> events;
+    for (const QString& line : QString::fromUtf8(unfolded).split(QStringLiteral("\r\n"))) {
+        if (line == QLatin1String("BEGIN:VEVENT"))
+            events.append(QMap<QString, QString>());
+        else if (!events.isEmpty() && !line.startsWith(QLatin1String("END:")))
+            events.last().insert(line.section(u':', 0, 0), line.section(u':', 1));
+    }
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(events.at(0).value("UID"), QStringLiteral("calendar-21@hoofmark"));
+    QCOMPARE(events.at(0).value("DTSTART"), QStringLiteral("20260310T083000"));
+    QCOMPARE(unescapeIcs(events.at(0).value("SUMMARY")), longSubject);
+    QVERIFY(
+        events.at(0).value("SUMMARY").contains(QStringLiteral("Brämble\\, Dükes\\; Pëpper \\\\")));
+    QCOMPARE(unescapeIcs(events.at(0).value("DESCRIPTION")),
+             QStringLiteral("Contact: Dr Kay, MRCVS\nLine one; two\nLine three"));
+    QCOMPARE(events.at(1).value("DTSTART;VALUE=DATE"), QStringLiteral("20260311"));
+    QCOMPARE(events.at(1).value("DTEND;VALUE=DATE"), QStringLiteral("20260312"));
+    QCOMPARE(unescapeIcs(events.at(1).value("SUMMARY")), QStringLiteral("Hay, straw"));
+    QVERIFY(!events.at(1).contains("DESCRIPTION"));
+
+    // A second export of the same entries keeps their identifiers, after asking to replace.
+    QTest::mouseClick(child<QPushButton>(&calendar, "btn_export"), Qt::LeftButton);
+    QCOMPARE(m_app->dialogs->texts("message").size(), 1);
+    QByteArray again = readFile(path + ".ics");
+    auto withoutStamps = [](QByteArray b) {
+        static const QRegularExpression stamp(QStringLiteral("DTSTAMP:[0-9TZ]+"));
+        return QString::fromUtf8(b).remove(stamp);
+    };
+    QCOMPARE(withoutStamps(again), withoutStamps(bytes));
+}
+
+void TestDueExport::icsTimesUnderLocales_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German") << QStringLiteral("de_DE");
+    QTest::newRow("12-hour clock") << QStringLiteral("en_US");
+}
+
+void TestDueExport::icsTimesUnderLocales() {
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    // The time of day as the entry editor writes it under this locale.
+    const QString stored = TEditCalendarForm::timeText(QTime(16, 5, 0));
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("UPDATE calendar SET time='%1' WHERE key=5").arg(stored));
+    const QList<ICalendar::Entry> entries = ICalendar::readEntries(DModule->ZConnectSqlLite, {5});
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().time, QTime(16, 5, 0));
+    QVERIFY(ICalendar::document(entries, QDateTime::currentDateTimeUtc())
+                .contains("\r\nDTSTART:20260310T160500\r\n"));
+}
+
+int main(int argc, char** argv) {
+    HoofmarkApplication app(argc, argv);
+    TestDueExport test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_due_export.moc"
