@@ -6,6 +6,7 @@
 #include "Encodings.h"
 #include "Installer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -162,3 +163,11 @@ void BM_DueList_RawSqlite(benchmark::State& state) {
 
 BENCHMARK(BM_DueList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DueList_RawSqlite)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

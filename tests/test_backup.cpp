@@ -571,6 +571,8 @@ void TestBackup::recoveryOntoMachineWithoutDataFolder() {
     createDatabase(chosen,
                    QStringLiteral("CREATE TABLE horse_info (id_horse INTEGER PRIMARY KEY, "
                                   "stable_name TEXT); INSERT INTO horse_info VALUES (1, 'Lone')"));
+    // The user declines the new, empty register offered at the first start.
+    dialogs->answers = {2};
     TDModule module;
     QVERIFY(!module.SystemOk);
     dialogs->shown.clear();

@@ -524,6 +524,11 @@ void TestListsSearch::viewMakesHorseCurrent() {
 
 void TestListsSearch::deleteFromSearch() {
     start(true);
+    const QString careOfDuke = QStringLiteral(
+        "SELECT (SELECT count(*) FROM farrier WHERE horse_id=2) || ' ' || "
+        "(SELECT count(*) FROM vaccination WHERE horse_id=2)");
+    const QStringList careBefore = rows(careOfDuke);
+    QVERIFY(careBefore != QStringList{"0 0"});
     auto* horses = find<DBPictureList>("DBHorseImageThumbs");
     // Typing in the main window is not lost by the refresh of its list.
     QTest::keyClick(find<QLineEdit>("DBEdit2"), Qt::Key_End);
@@ -553,8 +558,7 @@ void TestListsSearch::deleteFromSearch() {
     QCOMPARE(m_app->module->GetHorseName(), QStringLiteral("Bramble"));
     QCOMPARE(rows("SELECT breed FROM horse_info WHERE id_horse=1"),
              QStringList{"Irish Draught cross"});
-    QCOMPARE(rows("SELECT count(*) FROM farrier WHERE horse_id=2"), QStringList{"2"});
-    QCOMPARE(rows("SELECT count(*) FROM vaccination WHERE horse_id=2"), QStringList{"2"});
+    QCOMPARE(rows(careOfDuke), careBefore);
     QCOMPARE(m_app->dialogs->texts("error"), QStringList());
 }
 

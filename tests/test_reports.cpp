@@ -148,7 +148,8 @@ void TestReports::shippedTemplatesPrintTheDemoRegister_data() {
                                             "42.50"};
     QTest::newRow("vaccinations") << 3 << "btn_vacc_preview"
                                   << QStringList{"Vaccination record", day(-330),
-                                                 "Equine influenza", day(35), "65.00"};
+                                                 "Equine influenza", day(35), "45.00",
+                                                 "Total (3 vaccinations)", "103.00"};
     QTest::newRow("dentistry") << 4 << "btn_dentist_preview"
                                << QStringList{"Dentistry record", day(-180), "Mark Ellis", "60.00",
                                               "Soft feed for two days."};

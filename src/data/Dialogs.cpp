@@ -26,7 +26,6 @@ public:
     QString saveFileName(const QString&, const QString&, const QString&) override {
         return QString();
     }
-    QString folderName(const QString&) override { return QString(); }
     void openUrl(const QUrl&) override {}
 };
 
