@@ -6,6 +6,7 @@
 #include "PictureBinding.h"
 #include "PictureList.h"
 #include "RecordSet.h"
+#include "Report.h"
 #include "RunningApp.h"
 #include "TestSupport.h"
 
@@ -172,6 +173,16 @@ void TestPictures::largeColumnsReadByIdentity() {
         QCOMPARE(rows, expected);
     }
     QVERIFY(horses.value(0, QStringLiteral("image")).isNull());
+
+    // A report is offered the current horse's picture only, with every other column.
+    horses.setCurrentRow(1);
+    const ReportRows report = ReportRows::fromRecordSet(horses);
+    const int image = horses.columnIndex(QStringLiteral("image"));
+    const int passport = horses.columnIndex(QStringLiteral("passport_number"));
+    QCOMPARE(report.current, 1);
+    QCOMPARE(hex(report.values.at(1).at(image).toByteArray()), QStringLiteral("0102"));
+    QVERIFY(report.values.at(2).at(image).isNull());
+    QCOMPARE(report.values.at(0).at(passport).toString(), QStringLiteral("P-2"));
 }
 
 void TestPictures::postWritesPictureOnlyWhenChanged() {

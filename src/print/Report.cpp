@@ -87,8 +87,14 @@ ReportRows ReportRows::fromRecordSet(const RecordSet& records, int first, int la
     for (int r = first; r <= last; ++r) {
         QVariantList values;
         values.reserve(rows.columns.size());
-        for (int c = 0; c < records.columnCount(); ++c)
-            values.append(records.value(r, c));
+        for (int c = 0; c < records.columnCount(); ++c) {
+            // A picture read on demand is offered with the current row only: every
+            // report offers all horses, and reading 200 phone photos for a page
+            // that prints one would hold hundreds of megabytes.
+            const bool skipped = r != records.currentRow() && records.isDeferred(c) &&
+                                 records.column(c).type == ColumnType::Blob;
+            values.append(skipped ? QVariant() : records.value(r, c));
+        }
         rows.values.append(std::move(values));
     }
     const int current = records.currentRow() - first;
