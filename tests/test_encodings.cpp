@@ -66,6 +66,10 @@ void TestEncodings::dates_data() {
     QTest::newRow("local form") << "01/05/2014" << QDate();
     QTest::newRow("trailing text") << "2014-05-01x" << QDate();
     QTest::newRow("empty") << "" << QDate();
+    QTest::newRow("no such day") << "2026-02-30" << QDate();
+    QTest::newRow("month zero") << "2026-00-10" << QDate();
+    QTest::newRow("signed digits") << "2026-+1-10" << QDate();
+    QTest::newRow("leap day") << "2024-02-29" << QDate(2024, 2, 29);
 }
 
 void TestEncodings::dates() {

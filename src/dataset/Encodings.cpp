@@ -33,6 +33,23 @@ QDate readDate(const QVariant& stored) {
         return {};
     if (text.size() > 10 && text.at(10) != u' ' && text.at(10) != u'T')
         return {};
+    // Lists read thousands of stored days at a time: the canonical form is
+    // read digit by digit, anything else as the format says.
+    const auto digits = [&text](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const int year = digits(0, 4);
+    const int month = digits(5, 2);
+    const int day = digits(8, 2);
+    if (year >= 0 && month >= 0 && day >= 0 && text.at(4) == u'-' && text.at(7) == u'-')
+        return QDate(year, month, day);
     return QDate::fromString(text.left(10), DateFormat);
 }
 
