@@ -4,7 +4,7 @@
 
 namespace {
 
-const ListEditorSpec VaccinationTypeList = {
+const ListEditorShape VaccinationTypeList = {
     .objectName = "EditVaccForm",
     .caption = "Edit Vaccinations",
     .list = &TDModule::ZQVccType,

@@ -4,7 +4,7 @@
 
 namespace {
 
-const ListEditorSpec WormerList = {
+const ListEditorShape WormerList = {
     .objectName = "EditWormerForm",
     .caption = "Wormer",
     .list = &TDModule::ZQWormers,

@@ -6,7 +6,7 @@ THorseStatusForm* HorseStatusForm = nullptr;
 
 namespace {
 
-const ListEditorSpec StatusList = {
+const ListEditorShape StatusList = {
     .objectName = "HorseStatusForm",
     .caption = "Horse Status Edit",
     .list = &TDModule::ZQueryHorseStatus,

@@ -16,35 +16,35 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TListEditForm::TListEditForm(const ListEditorSpec& spec, QWidget* parent, Handler newHandler)
-    : QDialog(parent), m_spec(spec) {
-    setObjectName(QLatin1String(spec.objectName));
-    setWindowTitle(QLatin1String(spec.caption));
-    resize(spec.width, spec.height);
+TListEditForm::TListEditForm(const ListEditorShape& shape, QWidget* parent, Handler newHandler)
+    : QDialog(parent), m_shape(shape) {
+    setObjectName(QLatin1String(shape.objectName));
+    setWindowTitle(QLatin1String(shape.caption));
+    resize(shape.width, shape.height);
 
     DBGrid1 =
-        new DBGrid(list(), {{QLatin1String(spec.gridTitle), QLatin1String(spec.column)}}, this);
+        new DBGrid(list(), {{QLatin1String(shape.gridTitle), QLatin1String(shape.column)}}, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setAccessibleName(QLatin1String(spec.gridTitle));
+    DBGrid1->setAccessibleName(QLatin1String(shape.gridTitle));
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    DBGrid1->setCellEditing(spec.nameLabel == nullptr);
+    DBGrid1->setCellEditing(shape.nameLabel == nullptr);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(DBGrid1, 1);
     QWidget* lastInput = DBGrid1;
-    if (spec.nameLabel) {
+    if (shape.nameLabel) {
         auto* name = new QLineEdit(this);
         m_nameEdit = name;
         name->setObjectName(QStringLiteral("e_name"));
-        new LineEditBinding(name, list(), QLatin1String(spec.column));
+        new LineEditBinding(name, list(), QLatin1String(shape.column));
         auto* description = new QPlainTextEdit(this);
         description->setObjectName(QStringLiteral("mem_description"));
         description->setTabChangesFocus(true);
         description->setFixedHeight(90);
         new MemoBinding(description, list(), QStringLiteral("description"));
         auto* form = new QFormLayout;
-        for (auto [text, input] : {std::pair<const char*, QWidget*>{spec.nameLabel, name},
-                                   {spec.descriptionLabel, description}}) {
+        for (auto [text, input] : {std::pair<const char*, QWidget*>{shape.nameLabel, name},
+                                   {shape.descriptionLabel, description}}) {
             auto* label = new QLabel(QLatin1String(text), this);
             label->setBuddy(input);
             input->setAccessibleName(QString::fromLatin1(text).remove(u':'));
@@ -59,7 +59,7 @@ TListEditForm::TListEditForm(const ListEditorSpec& spec, QWidget* parent, Handle
         const char* caption;
         const char* name;
         Handler handler;
-    } buttons[] = {{spec.newCaption, spec.newName, newHandler},
+    } buttons[] = {{shape.newCaption, shape.newName, newHandler},
                    {"Save", "btn_save", &TListEditForm::btn_saveClick},
                    {"Delete", "btn_delete", &TListEditForm::btn_deleteClick},
                    {"Close", "btn_close", &TListEditForm::btn_closeClick}};
@@ -77,7 +77,7 @@ TListEditForm::TListEditForm(const ListEditorSpec& spec, QWidget* parent, Handle
 }
 
 RecordSet* TListEditForm::list() const {
-    return DModule->*m_spec.list;
+    return DModule->*m_shape.list;
 }
 
 int TListEditForm::showEditor() {
@@ -105,9 +105,9 @@ void TListEditForm::btn_deleteClick() {
     if (!items->isOpen() || items->isEmpty())
         return;
     // A row not yet posted has no id that records could use: it is dropped.
-    if (items->state() != RecordSet::State::Insert && m_spec.inUseSql &&
+    if (items->state() != RecordSet::State::Insert && m_shape.inUseSql &&
         inUse(items->intValue(QStringLiteral("id")))) {
-        DModule->ShowMessageForm(QLatin1String(m_spec.inUseMessage), 1);
+        DModule->ShowMessageForm(QLatin1String(m_shape.inUseMessage), 1);
         return;
     }
     items->remove();
@@ -120,7 +120,7 @@ void TListEditForm::btn_closeClick() {
 bool TListEditForm::inUse(int id) const {
     RecordSet* work = DModule->ZWorkQuery;
     work->close();
-    work->setSql(QString::fromLatin1(m_spec.inUseSql).arg(id));
+    work->setSql(QString::fromLatin1(m_shape.inUseSql).arg(id));
     work->open();
     const bool used = work->rowCount() > 0;
     work->close();

@@ -7,7 +7,7 @@ class RecordSet;
 class TDModule;
 
 // What sets one lookup list editor apart from the others.
-struct ListEditorSpec {
+struct ListEditorShape {
     const char* objectName;
     const char* caption;
     // The shared query of the list, so every drop-down sees a change at once.
@@ -36,7 +36,7 @@ class TListEditForm : public QDialog {
 public:
     using Handler = void (TListEditForm::*)();
     // newHandler: the handler of the "New" or "Add" button.
-    TListEditForm(const ListEditorSpec& spec, QWidget* parent,
+    TListEditForm(const ListEditorShape& shape, QWidget* parent,
                   Handler newHandler = &TListEditForm::btn_newClick);
 
     // Every way out keeps what was typed: a pending row is posted (a new row
@@ -58,7 +58,7 @@ private:
     bool inUse(int id) const;
     void finishPending();
 
-    const ListEditorSpec& m_spec;
+    const ListEditorShape& m_shape;
     DBGrid* DBGrid1;
     QWidget* m_nameEdit = nullptr;
 };
