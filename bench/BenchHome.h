@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Installer.h"
+#include "RegisterFill.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +13,7 @@ struct BenchHome {
     QTemporaryDir home;
     QString dataFile;
 
-    BenchHome() {
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-        QDir().mkpath(home.path() + "/data");
-        const auto result = Installer::install(home.path() + "/data/Hoofmark", false);
-        if (!result.ok)
-            qFatal("%s", qPrintable(result.error));
-        dataFile = result.dataFile;
-    }
+    BenchHome() { dataFile = installRegister(home.path(), false); }
 
     // Runs fill on the data file in one transaction.
     template <typename Fill> void fill(Fill fill) const {

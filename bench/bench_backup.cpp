@@ -1,7 +1,7 @@
 // A backup through the data module, which copies the data file with SQLite's
 // online backup API in steps, against a plain copy of the same file.
 #include "DModuleWin.h"
-#include "Installer.h"
+#include "RegisterFill.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,15 +25,9 @@ struct LargeRegister {
     QString backupFolder;
 
     LargeRegister() {
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-        QDir().mkpath(home.path() + "/data");
         backupFolder = home.path() + "/backups";
         QDir().mkpath(backupFolder);
-        const auto result = Installer::install(home.path() + "/data/Hoofmark", false);
-        if (!result.ok)
-            qFatal("%s", qPrintable(result.error));
-        dataFile = result.dataFile;
+        dataFile = installRegister(home.path(), false);
 
         sqlite3* db = nullptr;
         sqlite3_open(QFile::encodeName(dataFile).constData(), &db);

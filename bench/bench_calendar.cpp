@@ -2,7 +2,7 @@
 // with the same statement stepped through SQLite's own API.
 #include "CalendarWin.h"
 #include "DModuleWin.h"
-#include "Installer.h"
+#include "RegisterFill.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,13 +22,7 @@ struct Calendar {
     QString dataFile;
 
     Calendar() {
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-        QDir().mkpath(home.path() + "/data");
-        const auto result = Installer::install(home.path() + "/data/Hoofmark", false);
-        if (!result.ok)
-            qFatal("%s", qPrintable(result.error));
-        dataFile = result.dataFile;
+        dataFile = installRegister(home.path(), false);
         sqlite3* db = nullptr;
         sqlite3_open(QFile::encodeName(dataFile).constData(), &db);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

@@ -2,7 +2,7 @@
 // has notes: one query per cell on a large log.
 #include "DModuleWin.h"
 #include "DayLogWin.h"
-#include "Installer.h"
+#include "RegisterFill.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,14 +21,9 @@ struct LogRegister {
     QTemporaryDir home;
 
     LogRegister() {
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-        QDir().mkpath(home.path() + "/data");
-        const auto result = Installer::install(home.path() + "/data/Hoofmark", false);
-        if (!result.ok)
-            qFatal("%s", qPrintable(result.error));
+        const QString dataFile = installRegister(home.path(), false);
         sqlite3* db = nullptr;
-        sqlite3_open(QFile::encodeName(result.dataFile).constData(), &db);
+        sqlite3_open(QFile::encodeName(dataFile).constData(), &db);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(db,
@@ -38,8 +33,9 @@ struct LogRegister {
         for (int n = 0; n < Notes; ++n) {
             const QByteArray day = first.addDays(n / 4).toString("yyyy-MM-dd").toUtf8();
             const QByteArray subject = "Note " + QByteArray::number(n);
-            const QByteArray note = "What happened on the yard today, at some length: " +
-                                    QByteArray::number(n) + ", rides, weather and visitors.";
+            const QByteArray note =
+                "What happened on the yard today, at some length: " + QByteArray::number(n) +
+                ", rides, weather and visitors.";
             sqlite3_bind_text(insert, 1, day.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 2, subject.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 3, note.constData(), -1, SQLITE_TRANSIENT);

@@ -1,8 +1,8 @@
 // The horse search over a large register: the window's own query, as the
 // "Search" button runs it, against the same statement through SQLite's API.
 #include "DModuleWin.h"
-#include "Installer.h"
 #include "RecordSet.h"
+#include "RegisterFill.h"
 #include "SearchWin.h"
 
 #include <QApplication>
@@ -26,20 +26,14 @@ struct Register {
     QString dataFile;
 
     Register() {
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-        QDir().mkpath(home.path() + "/data");
-        const auto result = Installer::install(home.path() + "/data/Hoofmark", false);
-        if (!result.ok)
-            qFatal("%s", qPrintable(result.error));
-        dataFile = result.dataFile;
+        dataFile = installRegister(home.path(), false);
 
         static const char* const First[] = {"Lone",   "Silver", "Dark",  "Misty", "Little",
                                             "Golden", "Red",    "Lucky", "Wild",  "Bright"};
-        static const char* const Second[] = {"Star",  "Moon",   "River",  "Storm",  "Dancer",
-                                             "Shadow", "Spirit", "Breeze", "Rose",   "Jack",
-                                             "Oak",   "Fern",   "Willow", "Thistle", "Heather",
-                                             "Ember", "Flint",  "Comet",  "Maple",  "STARLIGHT"};
+        static const char* const Second[] = {"Star",   "Moon",   "River",  "Storm",   "Dancer",
+                                             "Shadow", "Spirit", "Breeze", "Rose",    "Jack",
+                                             "Oak",    "Fern",   "Willow", "Thistle", "Heather",
+                                             "Ember",  "Flint",  "Comet",  "Maple",   "STARLIGHT"};
         sqlite3* db = nullptr;
         sqlite3_open(QFile::encodeName(dataFile).constData(), &db);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
