@@ -54,12 +54,6 @@ private slots:
     void menuAndToolbarOpenCalendar();
 
 private:
-    template <typename T = QWidget> static T* child(QObject* parent, const char* name) {
-        T* found = parent->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     // A script for the picker: the contact to choose, and the button.
     static std::function<void(QDialog*)> pick(const QString& name,
                                               const char* button = "btn_select");
@@ -86,7 +80,7 @@ std::function<void(QDialog*)> TestContactsCalendar::pick(const QString& name, co
     return [name, button](QDialog* dialog) {
         if (!name.isEmpty())
             QVERIFY(DModule->ZQueryContacts->locate(QStringLiteral("name"), name));
-        QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, button), Qt::LeftButton);
     };
 }
 
@@ -97,21 +91,21 @@ void TestContactsCalendar::addressBookNewSaveDelete() {
     QCOMPARE(contacts->value(0, QStringLiteral("name")).toString(), QStringLiteral("Tom Harding"));
     QCOMPARE(contacts->value(contacts->rowCount() - 1, QStringLiteral("name")).toString(),
              QStringLiteral("Claire Donovan"));
-    QCOMPARE(child<QLineEdit>(m_app->addressBook.get(), "e_name")->maxLength(), 45);
-    QCOMPARE(child<QLineEdit>(m_app->addressBook.get(), "e_email")->maxLength(), 65);
+    QCOMPARE(namedChild<QLineEdit>(m_app->addressBook.get(), "e_name")->maxLength(), 45);
+    QCOMPARE(namedChild<QLineEdit>(m_app->addressBook.get(), "e_email")->maxLength(), 65);
 
-    QTest::mouseClick(child<QPushButton>(m_app->addressBook.get(), "btn_new"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(m_app->addressBook.get(), "btn_new"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(m_app->addressBook.get(), "btn_new"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(m_app->addressBook.get(), "btn_new"), Qt::LeftButton);
     QCOMPARE(
         selectRows(m_app->home->dataFile(),
                    "SELECT type, status, create_date, name IS NULL FROM contacts WHERE id > 8"),
         (QStringList(2,
                      QStringLiteral("0|1|%1|1").arg(QDate::currentDate().toString("yyyy-MM-dd")))));
-    QCOMPARE(child<QComboBox>(m_app->addressBook.get(), "cb_type")->currentText(),
+    QCOMPARE(namedChild<QComboBox>(m_app->addressBook.get(), "cb_type")->currentText(),
              QStringLiteral("Contact"));
 
     // A type chosen, then another contact selected: the type is saved.
-    auto* type = child<QComboBox>(m_app->addressBook.get(), "cb_type");
+    auto* type = namedChild<QComboBox>(m_app->addressBook.get(), "cb_type");
     type->setCurrentIndex(5);
     emit type->activated(5);
     contacts->first();
@@ -120,17 +114,18 @@ void TestContactsCalendar::addressBookNewSaveDelete() {
 
     m_app->dialogs->answers = {2};
     contacts->last();
-    QTest::mouseClick(child<QPushButton>(m_app->addressBook.get(), "btn_del"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(m_app->addressBook.get(), "btn_del"), Qt::LeftButton);
     QCOMPARE(m_app->dialogs->texts("message"), QStringList{"Delete Contact:  ?"});
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT count(*) FROM contacts"),
              QStringList{"10"});
-    QTest::mouseClick(child<QPushButton>(m_app->addressBook.get(), "btn_del"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(m_app->addressBook.get(), "btn_del"), Qt::LeftButton);
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT count(*) FROM contacts"),
              QStringList{"9"});
 
     // Close only hides; the same contact is current when shown again.
     contacts->setCurrentRow(3);
-    QTest::mouseClick(child<QPushButton>(m_app->addressBook.get(), "btn_close"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(m_app->addressBook.get(), "btn_close"),
+                      Qt::LeftButton);
     QVERIFY(!m_app->addressBook->isVisible());
     m_app->addressBook->ShowAddressBook();
     QCOMPARE(contacts->currentRow(), 3);
@@ -138,7 +133,7 @@ void TestContactsCalendar::addressBookNewSaveDelete() {
 
 void TestContactsCalendar::pickerFilterRules() {
     RecordSet* contacts = m_app->module->ZQueryContacts;
-    auto* filter = child<QComboBox>(m_app->picker.get(), "cb_filter");
+    auto* filter = namedChild<QComboBox>(m_app->picker.get(), "cb_filter");
     QCOMPARE(filter->count(), 7);
     QCOMPARE(filter->itemText(1), QStringLiteral("Ferrier"));
     QCOMPARE(filter->currentText(), QStringLiteral("Contacts"));
@@ -151,10 +146,10 @@ void TestContactsCalendar::pickerFilterRules() {
         contacts->locate(QStringLiteral("name"), QStringLiteral("Jo Barker"));
         filter->setCurrentIndex(2);
         emit filter->activated(2);
-        shownVets = child<DBGrid>(dialog, "DBGrid1")->model()->rowCount();
+        shownVets = namedChild<DBGrid>(dialog, "DBGrid1")->model()->rowCount();
         firstVet = contacts->text(QStringLiteral("name"));
         contacts->last();
-        QTest::mouseClick(child<QPushButton>(dialog, "btn_select"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_select"), Qt::LeftButton);
     }};
     QCOMPARE(m_app->picker->SelectContact(), 1);
     QCOMPARE(shownVets, 2);
@@ -169,11 +164,11 @@ void TestContactsCalendar::pickerFilterRules() {
     int shownAtStart = 0;
     int shownRiders = -1;
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
-        shownAtStart = child<DBGrid>(dialog, "DBGrid1")->model()->rowCount();
+        shownAtStart = namedChild<DBGrid>(dialog, "DBGrid1")->model()->rowCount();
         filter->setCurrentIndex(6);
         emit filter->activated(6);
-        shownRiders = child<DBGrid>(dialog, "DBGrid1")->model()->rowCount();
-        QTest::mouseClick(child<QPushButton>(dialog, "btn_select"), Qt::LeftButton);
+        shownRiders = namedChild<DBGrid>(dialog, "DBGrid1")->model()->rowCount();
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_select"), Qt::LeftButton);
     }};
     QCOMPARE(filter->currentText(), QStringLiteral("Vet"));
     QCOMPARE(m_app->picker->SelectContact(), 1);
@@ -196,15 +191,15 @@ void TestContactsCalendar::pickerWaysOut_data() {
 void TestContactsCalendar::pickerWaysOut() {
     QFETCH(QString, way);
     QFETCH(int, result);
-    auto* filter = child<QComboBox>(m_app->picker.get(), "cb_filter");
+    auto* filter = namedChild<QComboBox>(m_app->picker.get(), "cb_filter");
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
         filter->setCurrentIndex(1);
         emit filter->activated(1);
-        auto* grid = child<DBGrid>(dialog, "DBGrid1");
+        auto* grid = namedChild<DBGrid>(dialog, "DBGrid1");
         if (way == QLatin1String("select"))
-            QTest::mouseClick(child<QPushButton>(dialog, "btn_select"), Qt::LeftButton);
+            QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_select"), Qt::LeftButton);
         else if (way == QLatin1String("cancel"))
-            QTest::mouseClick(child<QPushButton>(dialog, "AdvGlowButton1"), Qt::LeftButton);
+            QTest::mouseClick(namedChild<QPushButton>(dialog, "AdvGlowButton1"), Qt::LeftButton);
         else if (way == QLatin1String("close"))
             dialog->close();
         else if (way == QLatin1String("row"))
@@ -256,15 +251,15 @@ void TestContactsCalendar::contactPickedIntoRecords() {
                 "UPDATE worming SET company='x', contact_id=0;"
                 "UPDATE training SET rider='x', rider_id=0;"));
     m_app->module->ZQueryHorses->open();
-    child<QTabWidget>(m_app->form.get(), "AdvTabWindow")->setCurrentIndex(page);
-    auto* label = child<QWidget>(m_app->form.get(), link.toLatin1().constData());
+    namedChild<QTabWidget>(m_app->form.get(), "AdvTabWindow")->setCurrentIndex(page);
+    auto* label = namedChild<QWidget>(m_app->form.get(), link.toLatin1().constData());
     const QString before = selectRows(m_app->home->dataFile(), sql).value(0);
 
     m_app->dialogs->modalScripts = {pick(contact, "AdvGlowButton1")};
     QTest::mouseClick(label, Qt::LeftButton);
     QCOMPARE(selectRows(m_app->home->dataFile(), sql).value(0), before);
 
-    auto* vetSave = child<QPushButton>(m_app->form.get(), "btn_vet_save");
+    auto* vetSave = namedChild<QPushButton>(m_app->form.get(), "btn_vet_save");
     vetSave->setEnabled(false);
     m_app->dialogs->modalScripts = {pick(contact)};
     QTest::mouseClick(label, Qt::LeftButton);
@@ -275,13 +270,13 @@ void TestContactsCalendar::contactPickedIntoRecords() {
 }
 
 void TestContactsCalendar::addCalendarMakesOneEntryPerRecord() {
-    child<QTabWidget>(m_app->form.get(), "AdvTabWindow")->setCurrentIndex(1);
-    auto* add = child<QPushButton>(m_app->form.get(), "btn_farrier_cadd");
+    namedChild<QTabWidget>(m_app->form.get(), "AdvTabWindow")->setCurrentIndex(1);
+    auto* add = namedChild<QPushButton>(m_app->form.get(), "btn_farrier_cadd");
     const QString recordDate =
         selectRows(m_app->home->dataFile(), "SELECT substr(date, 1, 10) FROM farrier WHERE id=1")
             .first();
     // Typing not yet saved is what the entry takes.
-    auto* name = child<QLineEdit>(m_app->form.get(), "DBEdit28");
+    auto* name = namedChild<QLineEdit>(m_app->form.get(), "DBEdit28");
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Tom H."));
@@ -289,9 +284,9 @@ void TestContactsCalendar::addCalendarMakesOneEntryPerRecord() {
     QString subject, contact;
     QDate day;
     auto look = [&](QDialog* dialog) {
-        subject = child<QLineEdit>(dialog, "e_subject")->text();
-        contact = child<QLineEdit>(dialog, "e_contact")->text();
-        day = child<QDateTimeEdit>(dialog, "adv_date")->date();
+        subject = namedChild<QLineEdit>(dialog, "e_subject")->text();
+        contact = namedChild<QLineEdit>(dialog, "e_contact")->text();
+        day = namedChild<QDateTimeEdit>(dialog, "adv_date")->date();
     };
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) { look(dialog); }};
     QTest::mouseClick(add, Qt::LeftButton);
@@ -303,7 +298,7 @@ void TestContactsCalendar::addCalendarMakesOneEntryPerRecord() {
              QStringList{"0"});
 
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
-        QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QTest::mouseClick(add, Qt::LeftButton);
     QCOMPARE(selectRows(
@@ -329,7 +324,7 @@ void TestContactsCalendar::addCalendarMakesOneEntryPerRecord() {
 
 void TestContactsCalendar::editorNewEntryDefaultsAndCutTexts() {
     m_app->dialogs->modalScripts = {[](QDialog* dialog) {
-        QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 1);
     const QStringList row =
@@ -343,11 +338,11 @@ void TestContactsCalendar::editorNewEntryDefaultsAndCutTexts() {
     QVERIFY(TEditCalendarForm::parseTime(row.at(9)).isValid());
 
     m_app->dialogs->modalScripts = {[](QDialog* dialog) {
-        child<QLineEdit>(dialog, "e_subject")->setText(QString(100, u's'));
-        child<QPlainTextEdit>(dialog, "mem_description")
+        namedChild<QLineEdit>(dialog, "e_subject")->setText(QString(100, u's'));
+        namedChild<QPlainTextEdit>(dialog, "mem_description")
             ->setPlainText(QStringLiteral("line one\nline two") + QString(300, u'n'));
-        child<QLineEdit>(dialog, "e_contact")->setText(QString(50, u'c'));
-        QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+        namedChild<QLineEdit>(dialog, "e_contact")->setText(QString(50, u'c'));
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 1);
     QCOMPARE(selectRows(m_app->home->dataFile(),
@@ -358,7 +353,7 @@ void TestContactsCalendar::editorNewEntryDefaultsAndCutTexts() {
     // Cancel writes nothing.
     const QStringList before = selectRows(m_app->home->dataFile(), "SELECT count(*) FROM calendar");
     m_app->dialogs->modalScripts = {[](QDialog* dialog) {
-        QTest::mouseClick(child<QPushButton>(dialog, "btn_cancel"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_cancel"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 2);
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT count(*) FROM calendar"), before);
@@ -369,8 +364,8 @@ void TestContactsCalendar::editorKeepsLinkAndReminders() {
     // entry 1 is linked to a farrier visit with reminders off.
     auto editSubject = [](const QString& subject) {
         return [subject](QDialog* dialog) {
-            child<QLineEdit>(dialog, "e_subject")->setText(subject);
-            QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+            namedChild<QLineEdit>(dialog, "e_subject")->setText(subject);
+            QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
         };
     };
     m_app->dialogs->modalScripts = {editSubject("Booster"), editSubject("Shoes")};
@@ -388,8 +383,8 @@ void TestContactsCalendar::editorUnreadableTimeAndMissingKey() {
                 "UPDATE calendar SET time='quarter past ten', due_date='2026-03-10' WHERE key=5"));
     QDate shownDay;
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
-        shownDay = child<QDateTimeEdit>(dialog, "adv_date")->date();
-        QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+        shownDay = namedChild<QDateTimeEdit>(dialog, "adv_date")->date();
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(5, false), 1);
     QCOMPARE(shownDay, QDate(2026, 3, 10));
@@ -410,12 +405,12 @@ void TestContactsCalendar::editorSelectContactReplacesTyped() {
     QString afterCancel;
     m_app->dialogs->modalScripts = {
         [&](QDialog* dialog) {
-            auto* contact = child<QLineEdit>(dialog, "e_contact");
+            auto* contact = namedChild<QLineEdit>(dialog, "e_contact");
             contact->setText(QStringLiteral("typed"));
-            QTest::mouseClick(child<QPushButton>(dialog, "btn_contact"), Qt::LeftButton);
+            QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_contact"), Qt::LeftButton);
             afterCancel = contact->text();
-            QTest::mouseClick(child<QPushButton>(dialog, "btn_contact"), Qt::LeftButton);
-            QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+            QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_contact"), Qt::LeftButton);
+            QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
         },
         pick("Mark Ellis", "AdvGlowButton1"), pick("Mark Ellis")};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 1);
@@ -433,10 +428,10 @@ void TestContactsCalendar::editorRetriesRefusedInsert() {
                 "WHEN coalesce(NEW.subject, '') = '' BEGIN SELECT RAISE(ABORT, 'subject?'); END"));
     bool openAfterRefusal = false;
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
-        auto* ok = child<QPushButton>(dialog, "btn_save");
+        auto* ok = namedChild<QPushButton>(dialog, "btn_save");
         QTest::mouseClick(ok, Qt::LeftButton);
         openAfterRefusal = dialog->result() != 1;
-        child<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("Farrier"));
+        namedChild<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("Farrier"));
         QTest::mouseClick(ok, Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(0, true), 1);
@@ -478,7 +473,7 @@ void TestContactsCalendar::editorKeepsWallClockTimeOnSkippedHour() {
         m_app->home->dataFile(),
         QStringLiteral("UPDATE calendar SET due_date='2026-03-29', time='01:30:00' WHERE key=5"));
     m_app->dialogs->modalScripts = {[](QDialog* dialog) {
-        QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(5, false), 1);
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT due_date, time FROM calendar WHERE key=5"),
@@ -503,9 +498,9 @@ void TestContactsCalendar::editorKeepsUnreadableDay() {
             QStringLiteral("UPDATE calendar SET due_date=%1 WHERE key=5").arg(stored));
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
         if (dayPicked)
-            child<QDateTimeEdit>(dialog, "adv_date")->setDate(QDate(2026, 5, 4));
-        child<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("Worm count"));
-        QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+            namedChild<QDateTimeEdit>(dialog, "adv_date")->setDate(QDate(2026, 5, 4));
+        namedChild<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("Worm count"));
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(5, false), 1);
     QCOMPARE(
@@ -533,8 +528,8 @@ QStringList TestContactsCalendar::listed(QTreeView* list, int column) {
 void TestContactsCalendar::calendarFiltersOnPickedDayBoundaries() {
     calendarFixture();
     TCalendarForm calendar;
-    auto* list = child<QTreeView>(&calendar, "ViewCalendar");
-    auto* filter = child<QComboBox>(&calendar, "cb_filter");
+    auto* list = namedChild<QTreeView>(&calendar, "ViewCalendar");
+    auto* filter = namedChild<QComboBox>(&calendar, "cb_filter");
     auto choose = [&](int item) {
         filter->setCurrentIndex(item);
         emit filter->activated(item);
@@ -549,14 +544,14 @@ void TestContactsCalendar::calendarFiltersOnPickedDayBoundaries() {
     choose(2);
     QCOMPARE(subjects(), QStringList());
 
-    emit child<QCalendarWidget>(&calendar, "AdvSmoothCalendar1")->clicked(QDate(2026, 3, 10));
+    emit namedChild<QCalendarWidget>(&calendar, "AdvSmoothCalendar1")->clicked(QDate(2026, 3, 10));
     QCOMPARE(subjects(), QStringList{"tenth"});
     QCOMPARE(filter->currentText(), QStringLiteral("Before Date"));
     choose(1);
     QCOMPARE(subjects(), (QStringList{"eleventh", "someday"}));
     choose(2);
     QCOMPARE(subjects(), QStringList{"ninth"});
-    emit child<QCalendarWidget>(&calendar, "AdvSmoothCalendar1")->clicked(QDate(2026, 3, 12));
+    emit namedChild<QCalendarWidget>(&calendar, "AdvSmoothCalendar1")->clicked(QDate(2026, 3, 12));
     QCOMPARE(subjects(), QStringList());
 }
 
@@ -565,17 +560,17 @@ void TestContactsCalendar::calendarEditAndDelete() {
     TCalendarForm calendar;
     calendar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calendar));
-    auto* list = child<QTreeView>(&calendar, "ViewCalendar");
+    auto* list = namedChild<QTreeView>(&calendar, "ViewCalendar");
     // Without a selected row, Edit and Delete do nothing.
-    QTest::mouseClick(child<QPushButton>(&calendar, "btn_edit"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(&calendar, "btn_delete"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&calendar, "btn_edit"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&calendar, "btn_delete"), Qt::LeftButton);
     QVERIFY(m_app->dialogs->shown.isEmpty());
 
     // The malformed entry opens and saves without harm.
     selectRow(list, 3);
     m_app->dialogs->modalScripts = {[](QDialog* dialog) {
-        child<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("some day soon"));
-        QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+        namedChild<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("some day soon"));
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     const QPoint row = list->visualRect(list->model()->index(3, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
@@ -584,10 +579,10 @@ void TestContactsCalendar::calendarEditAndDelete() {
 
     selectRow(list, 1);
     m_app->dialogs->answers = {2, 1};
-    QTest::mouseClick(child<QPushButton>(&calendar, "btn_delete"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&calendar, "btn_delete"), Qt::LeftButton);
     QCOMPARE(list->model()->rowCount(), 4);
     selectRow(list, 1);
-    child<QAction>(&calendar, "Delete1")->trigger();
+    namedChild<QAction>(&calendar, "Delete1")->trigger();
     QCOMPARE(m_app->dialogs->texts("message"),
              (QStringList{"Delete Calendar Item: tenth ?", "Delete Calendar Item: tenth ?"}));
     QCOMPARE(list->model()->rowCount(), 3);
@@ -601,7 +596,7 @@ void TestContactsCalendar::calendarPaintsDaysWithEntries() {
     QVERIFY(calendar.DayHasEntries(QDate(2026, 3, 10)));
     QVERIFY(!calendar.DayHasEntries(QDate(2026, 3, 12)));
 
-    auto* month = child<QCalendarWidget>(&calendar, "AdvSmoothCalendar1");
+    auto* month = namedChild<QCalendarWidget>(&calendar, "AdvSmoothCalendar1");
     month->setCurrentPage(2026, 3);
     auto greenPixels = [&] {
         const QImage image = month->grab().toImage();
@@ -624,7 +619,7 @@ void TestContactsCalendar::calendarPaintsDaysWithEntries() {
 void TestContactsCalendar::calendarFramesToday() {
     execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM calendar"));
     TCalendarForm calendar;
-    auto* month = child<QCalendarWidget>(&calendar, "AdvSmoothCalendar1");
+    auto* month = namedChild<QCalendarWidget>(&calendar, "AdvSmoothCalendar1");
     auto framePixels = [&] {
         const QImage image = month->grab().toImage();
         int count = 0;
@@ -650,7 +645,7 @@ void TestContactsCalendar::calendarKeyboardMovePicksDay() {
     TCalendarForm calendar;
     calendar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calendar));
-    auto* month = child<QCalendarWidget>(&calendar, "AdvSmoothCalendar1");
+    auto* month = namedChild<QCalendarWidget>(&calendar, "AdvSmoothCalendar1");
     month->setSelectedDate(QDate(2026, 3, 9));
     QCOMPARE(calendar.SelectedDay, QDate(2026, 3, 9));
     QTest::keyClick(
@@ -658,22 +653,23 @@ void TestContactsCalendar::calendarKeyboardMovePicksDay() {
         Qt::Key_Right);
     QCOMPARE(month->selectedDate(), QDate(2026, 3, 10));
     QCOMPARE(calendar.SelectedDay, QDate(2026, 3, 10));
-    auto* list = child<QTreeView>(&calendar, "ViewCalendar");
+    auto* list = namedChild<QTreeView>(&calendar, "ViewCalendar");
     QCOMPARE(listed(list), QStringList{"tenth"});
     // "Before Date" then uses the highlighted day.
-    auto* filter = child<QComboBox>(&calendar, "cb_filter");
+    auto* filter = namedChild<QComboBox>(&calendar, "cb_filter");
     filter->setCurrentIndex(2);
     emit filter->activated(2);
     QCOMPARE(listed(list), QStringList{"ninth"});
 }
 
 void TestContactsCalendar::menuAndToolbarOpenCalendar() {
-    QTest::mouseClick(child<QPushButton>(m_app->form.get(), "btn_todo"), Qt::LeftButton);
-    child<QAction>(m_app->form.get(), "ViewCalendar1")->trigger();
+    QTest::mouseClick(namedChild<QPushButton>(m_app->form.get(), "btn_todo"), Qt::LeftButton);
+    namedChild<QAction>(m_app->form.get(), "ViewCalendar1")->trigger();
     QCOMPARE(m_app->form->findChildren<TCalendarForm*>().size(), 2);
-    child<QAction>(m_app->form.get(), "oDoList1")->trigger();
+    namedChild<QAction>(m_app->form.get(), "oDoList1")->trigger();
     QCOMPARE(m_app->dialogs->texts("modal"), QStringList{"Calendar"});
-    QTest::mouseClick(child<QPushButton>(m_app->form.get(), "btn_addressbook"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(m_app->form.get(), "btn_addressbook"),
+                      Qt::LeftButton);
     QVERIFY(m_app->addressBook->isVisible());
 }
 

@@ -140,12 +140,6 @@ private slots:
     void icsTimesUnderLocales();
 
 private:
-    template <typename T = QWidget> static T* child(QObject* parent, const char* name) {
-        T* found = parent->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     static QStringList describe(const QList<DueItem>& items);
     // The index of the due window's row whose subject is given.
     static QModelIndex rowOf(TDueForm* form, const QString& subject);
@@ -177,7 +171,7 @@ QStringList TestDueExport::describe(const QList<DueItem>& items) {
 }
 
 QModelIndex TestDueExport::rowOf(TDueForm* form, const QString& subject) {
-    auto* view = child<QTreeView>(form, "ViewDue");
+    auto* view = namedChild<QTreeView>(form, "ViewDue");
     QAbstractItemModel* model = view->model();
     for (int g = 0; g < model->rowCount(); ++g) {
         const QModelIndex group = model->index(g, 0);
@@ -218,7 +212,7 @@ void TestDueExport::dueListGroupsOnFixedDay() {
 void TestDueExport::dueWindowShowsGroups() {
     TDueForm* form = TDueForm::Open(m_app->form.get());
     QCOMPARE(form->windowTitle(), QStringLiteral("Due"));
-    QAbstractItemModel* model = child<QTreeView>(form, "ViewDue")->model();
+    QAbstractItemModel* model = namedChild<QTreeView>(form, "ViewDue")->model();
     QStringList groups;
     for (int g = 0; g < model->rowCount(); ++g)
         groups.append(model->index(g, 0).data().toString());
@@ -227,20 +221,20 @@ void TestDueExport::dueWindowShowsGroups() {
     QCOMPARE(vaccination.siblingAtColumn(2).data().toString(), QStringLiteral("Star"));
     QCOMPARE(vaccination.siblingAtColumn(4).data().toString(), QStringLiteral("Dr Kay"));
 
-    child<QSpinBox>(form, "se_days")->setValue(14);
+    namedChild<QSpinBox>(form, "se_days")->setValue(14);
     QCOMPARE(model->index(model->rowCount() - 1, 0).data().toString(),
              QStringLiteral("Coming (1)"));
     execSql(m_app->home->dataFile(),
             QStringLiteral("DELETE FROM calendar; DELETE FROM vaccination"));
     form->LoadList();
     QCOMPARE(model->rowCount(), 0);
-    QVERIFY(child<QLabel>(form, "lb_nothing")->isVisibleTo(form));
+    QVERIFY(namedChild<QLabel>(form, "lb_nothing")->isVisibleTo(form));
 }
 
 void TestDueExport::doneWritesCompleteAndLeavesOverdue() {
     TDueForm* form = TDueForm::Open(m_app->form.get());
-    auto* view = child<QTreeView>(form, "ViewDue");
-    auto* done = child<QPushButton>(form, "btn_done");
+    auto* view = namedChild<QTreeView>(form, "ViewDue");
+    auto* done = namedChild<QPushButton>(form, "btn_done");
     // A vaccination is done by recording the next one, not here.
     view->setCurrentIndex(rowOf(form, QStringLiteral("Vaccination: Tetanus")));
     QVERIFY(!done->isEnabled());
@@ -268,10 +262,10 @@ void TestDueExport::doubleClickOpensEntryOrVaccination() {
     TDueForm* form = TDueForm::Open(m_app->form.get());
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    auto* view = child<QTreeView>(form, "ViewDue");
+    auto* view = namedChild<QTreeView>(form, "ViewDue");
     m_app->dialogs->modalScripts = {[](QDialog* dialog) {
-        child<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("Lesson moved"));
-        QTest::mouseClick(child<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+        namedChild<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("Lesson moved"));
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     const QPoint lesson = view->visualRect(rowOf(form, QStringLiteral("Lesson"))).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, lesson);
@@ -285,7 +279,7 @@ void TestDueExport::doubleClickOpensEntryOrVaccination() {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, moss);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, moss);
     QCOMPARE(DModule->GetHorseId(), 2);
-    QCOMPARE(child<QTabWidget>(m_app->form.get(), "AdvTabWindow")->currentIndex(), 3);
+    QCOMPARE(namedChild<QTabWidget>(m_app->form.get(), "AdvTabWindow")->currentIndex(), 3);
     QCOMPARE(DModule->ZQueryVacc->intValue(QStringLiteral("id")), 4);
 }
 
@@ -330,14 +324,14 @@ void TestDueExport::startupRule() {
     QCOMPARE(form != nullptr, opens);
     if (form) {
         QVERIFY(form->isVisible());
-        QVERIFY(child<QCheckBox>(form, "cb_startup")->isChecked());
+        QVERIFY(namedChild<QCheckBox>(form, "cb_startup")->isChecked());
     }
 }
 
 void TestDueExport::startupCheckBoxWritesSetting() {
     TDueForm* form = TDueForm::ShowAtStartup(m_app->form.get());
     QVERIFY(form);
-    auto* check = child<QCheckBox>(form, "cb_startup");
+    auto* check = namedChild<QCheckBox>(form, "cb_startup");
     QVERIFY(check->isChecked());
     QTest::mouseClick(check, Qt::LeftButton);
     QSettings settings(settingsFile(), QSettings::IniFormat);
@@ -348,7 +342,7 @@ void TestDueExport::startupCheckBoxWritesSetting() {
 
     m_app->home->writeSetting(QStringLiteral("due_startup"), 1);
     form = TDueForm::ShowAtStartup(m_app->form.get());
-    QVERIFY(form && child<QCheckBox>(form, "cb_startup")->isChecked());
+    QVERIFY(form && namedChild<QCheckBox>(form, "cb_startup")->isChecked());
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -359,16 +353,16 @@ void TestDueExport::startupCheckBoxWritesSetting() {
 }
 
 void TestDueExport::toolbarCountsDueItemsAndMenuOpensOneWindow() {
-    auto* due = child<QPushButton>(m_app->form.get(), "btn_due");
+    auto* due = namedChild<QPushButton>(m_app->form.get(), "btn_due");
     QCOMPARE(due->text(), QStringLiteral("Due (8)"));
     QTest::mouseClick(due, Qt::LeftButton);
-    child<QAction>(m_app->form.get(), "DueAndOverdue1")->trigger();
+    namedChild<QAction>(m_app->form.get(), "DueAndOverdue1")->trigger();
     const QList<TDueForm*> forms = m_app->form->findChildren<TDueForm*>();
     QCOMPARE(forms.size(), 1);
 
-    auto* view = child<QTreeView>(forms.first(), "ViewDue");
+    auto* view = namedChild<QTreeView>(forms.first(), "ViewDue");
     view->setCurrentIndex(rowOf(forms.first(), QStringLiteral("Worm count")));
-    QTest::mouseClick(child<QPushButton>(forms.first(), "btn_done"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(forms.first(), "btn_done"), Qt::LeftButton);
     QCOMPARE(due->text(), QStringLiteral("Due (7)"));
     execSql(m_app->home->dataFile(),
             QStringLiteral("DELETE FROM calendar; DELETE FROM vaccination"));
@@ -384,7 +378,7 @@ void TestDueExport::csvExportOfAllTablesReadsBack() {
                            "(1, 'Tom, \"the\" farrier', '2026-03-01 00:00:00', '95.50')"));
     QTemporaryDir folder;
     m_app->dialogs->folders = {folder.path()};
-    child<QAction>(m_app->form.get(), "ExportCsv1")->trigger();
+    namedChild<QAction>(m_app->form.get(), "ExportCsv1")->trigger();
 
     const QStringList tables = selectRows(
         m_app->home->dataFile(),
@@ -425,7 +419,7 @@ void TestDueExport::csvExportAsksBeforeReplacing() {
 
     m_app->dialogs->folders = {folder.path(), folder.path()};
     m_app->dialogs->answers = {2, 1};
-    QAction* exportAll = child<QAction>(m_app->form.get(), "ExportCsv1");
+    QAction* exportAll = namedChild<QAction>(m_app->form.get(), "ExportCsv1");
     exportAll->trigger();
     QCOMPARE(m_app->dialogs->texts("message").size(), 1);
     QVERIFY(m_app->dialogs->texts("message").first().contains("notes.csv"));
@@ -443,8 +437,8 @@ void TestDueExport::gridExportWritesShownRows() {
     m_app->dialogs->files = {path};
     // Typing not yet saved is part of what is exported.
     DModule->ZQueryVacc->setValue(QStringLiteral("vet_name"), QStringLiteral("Dr New, MRCVS"));
-    QWidget* page = child(m_app->form.get(), "AdvTabVaccinations");
-    child<QAction>(page, "ExportRows1")->trigger();
+    QWidget* page = namedChild(m_app->form.get(), "AdvTabVaccinations");
+    namedChild<QAction>(page, "ExportRows1")->trigger();
 
     const QList<QStringList> rows = parseCsv(readFile(path + ".csv"));
     QCOMPARE(rows.size(), 4);
@@ -463,7 +457,7 @@ void TestDueExport::gridExportWritesShownRows() {
     // The same name again: the existing file is replaced only when agreed.
     m_app->dialogs->files = {path};
     m_app->dialogs->answers = {2};
-    child<QAction>(page, "ExportRows1")->trigger();
+    namedChild<QAction>(page, "ExportRows1")->trigger();
     QCOMPARE(m_app->dialogs->texts("message").size(), 1);
 }
 
@@ -483,7 +477,7 @@ void TestDueExport::icsExportFoldsAndEscapes() {
     QTemporaryDir folder;
     const QString path = folder.filePath("yard");
     m_app->dialogs->files = {path, path};
-    QTest::mouseClick(child<QPushButton>(&calendar, "btn_export"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&calendar, "btn_export"), Qt::LeftButton);
     const QByteArray bytes = readFile(path + ".ics");
     QVERIFY(!bytes.isEmpty());
 
@@ -523,7 +517,7 @@ void TestDueExport::icsExportFoldsAndEscapes() {
     QVERIFY(!events.at(1).contains("DESCRIPTION"));
 
     // A second export of the same entries keeps their identifiers, after asking to replace.
-    QTest::mouseClick(child<QPushButton>(&calendar, "btn_export"), Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(&calendar, "btn_export"), Qt::LeftButton);
     QCOMPARE(m_app->dialogs->texts("message").size(), 1);
     QByteArray again = readFile(path + ".ics");
     auto withoutStamps = [](QByteArray b) {

@@ -44,24 +44,20 @@ private slots:
     void exportsAndPages();
 
 private:
-    template <typename T = QWidget> static T* child(QObject* parent, const char* name) {
-        T* found = parent->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
     // Starts the program on the demo register with these notes instead of its own.
     void start(const QString& notes);
     // Opens a log book with the toolbar button.
     TDayLogForm* openLogBook();
     void click(QWidget* window, const char* button) {
-        QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(window, button), Qt::LeftButton);
     }
-    static QString shown(QWidget* window) { return child<QLabel>(window, "l_subject")->text(); }
+    static QString shown(QWidget* window) {
+        return namedChild<QLabel>(window, "l_subject")->text();
+    }
     static QString steps(QWidget* window) {
         return QStringLiteral("%1%2").arg(
-            child<QPushButton>(window, "btn_prev")->isEnabled() ? "P" : "-",
-            child<QPushButton>(window, "btn_next")->isEnabled() ? "N" : "-");
+            namedChild<QPushButton>(window, "btn_prev")->isEnabled() ? "P" : "-",
+            namedChild<QPushButton>(window, "btn_next")->isEnabled() ? "N" : "-");
     }
     QStringList notes() const {
         return selectRows(m_app->home->dataFile(),
@@ -124,7 +120,7 @@ void TestLogBook::emptyLogBook() {
     TDayLogForm* log = openLogBook();
     QCOMPARE(log->windowTitle(), QStringLiteral("Log Book"));
     for (const char* label : {"l_date", "l_subject", "log_text"})
-        QCOMPARE(child<QLabel>(log, label)->text(), QStringLiteral("Empty"));
+        QCOMPARE(namedChild<QLabel>(log, label)->text(), QStringLiteral("Empty"));
     QCOMPARE(steps(log), QStringLiteral("--"));
     click(log, "btn_Edit");
     click(log, "btn_delete");
@@ -171,12 +167,14 @@ void TestLogBook::newStoresTheEditorsDate() {
     QDate offered;
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Log"));
-        offered = child<QDateEdit>(editor, "adv_date")->date();
-        child<QDateEdit>(editor, "adv_date")->setDate(QDate(2026, 3, 5));
-        QTest::keyClicks(child<QLineEdit>(editor, "e_subject"), QStringLiteral("Lunge"));
-        QTest::keyClicks(child<QPlainTextEdit>(editor, "memo_message"), QStringLiteral("walk"));
-        QTest::keyClick(child<QPlainTextEdit>(editor, "memo_message"), Qt::Key_Return);
-        QTest::keyClicks(child<QPlainTextEdit>(editor, "memo_message"), QStringLiteral("trot"));
+        offered = namedChild<QDateEdit>(editor, "adv_date")->date();
+        namedChild<QDateEdit>(editor, "adv_date")->setDate(QDate(2026, 3, 5));
+        QTest::keyClicks(namedChild<QLineEdit>(editor, "e_subject"), QStringLiteral("Lunge"));
+        QTest::keyClicks(namedChild<QPlainTextEdit>(editor, "memo_message"),
+                         QStringLiteral("walk"));
+        QTest::keyClick(namedChild<QPlainTextEdit>(editor, "memo_message"), Qt::Key_Return);
+        QTest::keyClicks(namedChild<QPlainTextEdit>(editor, "memo_message"),
+                         QStringLiteral("trot"));
         click(editor, "btn_save");
     }};
     click(log, "btn_new");
@@ -184,7 +182,7 @@ void TestLogBook::newStoresTheEditorsDate() {
     QCOMPARE(notes().last(), QStringLiteral("2026-03-05|Lunge|walk\r\ntrot|1"));
     // The new note is shown in its place between the second and the tenth.
     QCOMPARE(shown(log), QStringLiteral("Lunge"));
-    QCOMPARE(child<QLabel>(log, "log_text")->text(), QStringLiteral("walk\ntrot"));
+    QCOMPARE(namedChild<QLabel>(log, "log_text")->text(), QStringLiteral("walk\ntrot"));
     click(log, "btn_prev");
     QCOMPARE(shown(log), QStringLiteral("second"));
 
@@ -192,9 +190,9 @@ void TestLogBook::newStoresTheEditorsDate() {
     m_app->dialogs->modalScripts = {
         [&](QDialog* editor) {
             // A new note starts with empty fields, whatever was typed before.
-            QCOMPARE(child<QLineEdit>(editor, "e_subject")->text(), QString());
-            QCOMPARE(child<QPlainTextEdit>(editor, "memo_message")->toPlainText(), QString());
-            QTest::keyClicks(child<QLineEdit>(editor, "e_subject"), QStringLiteral("dropped"));
+            QCOMPARE(namedChild<QLineEdit>(editor, "e_subject")->text(), QString());
+            QCOMPARE(namedChild<QPlainTextEdit>(editor, "memo_message")->toPlainText(), QString());
+            QTest::keyClicks(namedChild<QLineEdit>(editor, "e_subject"), QStringLiteral("dropped"));
             click(editor, "btn_cancel");
         },
         [&](QDialog* editor) { click(editor, "btn_save"); }};
@@ -214,9 +212,9 @@ void TestLogBook::editorFieldsAndCancel() {
     const QStringList before = notes();
     QStringList fields;
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
-        auto* date = child<QDateEdit>(editor, "adv_date");
-        auto* subject = child<QLineEdit>(editor, "e_subject");
-        auto* message = child<QPlainTextEdit>(editor, "memo_message");
+        auto* date = namedChild<QDateEdit>(editor, "adv_date");
+        auto* subject = namedChild<QLineEdit>(editor, "e_subject");
+        auto* message = namedChild<QPlainTextEdit>(editor, "memo_message");
         fields = QStringList{date->date().toString(Qt::ISODate), subject->text(),
                              message->toPlainText()};
         date->setDate(QDate(2027, 1, 1));
@@ -228,11 +226,11 @@ void TestLogBook::editorFieldsAndCancel() {
     QCOMPARE(notes(), before);
     QCOMPARE(shown(log), QStringLiteral("second"));
     // Markup in a note is shown as typed.
-    QCOMPARE(child<QLabel>(log, "log_text")->textFormat(), Qt::PlainText);
+    QCOMPARE(namedChild<QLabel>(log, "log_text")->textFormat(), Qt::PlainText);
 
     // Save returns what the fields hold: a typed subject keeps 84 characters.
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
-        auto* subject = child<QLineEdit>(editor, "e_subject");
+        auto* subject = namedChild<QLineEdit>(editor, "e_subject");
         subject->clear();
         QTest::keyClicks(subject, QString(90, u'x'));
         click(editor, "btn_save");
@@ -262,7 +260,7 @@ void TestLogBook::editMovesNoteIntoDateOrder() {
     TDayLogForm* log = openLogBook();
     // Move the newest note to the first of February: it becomes the oldest.
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
-        child<QDateEdit>(editor, "adv_date")->setDate(QDate(2026, 2, 1));
+        namedChild<QDateEdit>(editor, "adv_date")->setDate(QDate(2026, 2, 1));
         click(editor, "btn_save");
     }};
     click(log, "btn_Edit");
@@ -295,7 +293,7 @@ void TestLogBook::deleteAsksAndEmpties() {
     QVERIFY(notes().isEmpty());
     QCOMPARE(steps(log), QStringLiteral("--"));
     for (const char* label : {"l_date", "l_subject", "log_text"})
-        QCOMPARE(child<QLabel>(log, label)->text(), QString());
+        QCOMPARE(namedChild<QLabel>(log, label)->text(), QString());
     click(log, "btn_delete");
     click(log, "btn_Edit");
     QCOMPARE(m_app->dialogs->shown.size(), 4);
@@ -307,7 +305,7 @@ void TestLogBook::dayMarksAndPicking() {
     QVERIFY(log->DayHasNotes(QDate(2026, 3, 10)));
     QVERIFY(!log->DayHasNotes(QDate(2026, 3, 11)));
 
-    auto* month = child<QCalendarWidget>(log, "AdvSmoothCalendar1");
+    auto* month = namedChild<QCalendarWidget>(log, "AdvSmoothCalendar1");
     QCOMPARE(month->firstDayOfWeek(), Qt::Monday);
     month->setCurrentPage(2026, 3);
     // Pixels of the gradient's dark green end, which no unmarked cell has.
@@ -342,7 +340,7 @@ void TestLogBook::dayMarksAndPicking() {
     QCOMPARE(steps(log), QStringLiteral("-N"));
     emit month->clicked(QDate(2026, 3, 10));
     QCOMPARE(shown(log), QStringLiteral("tenth"));
-    QCOMPARE(child<QLabel>(log, "log_text")->text(), QStringLiteral("Line one\nline two"));
+    QCOMPARE(namedChild<QLabel>(log, "log_text")->text(), QStringLiteral("Line one\nline two"));
     QCOMPARE(steps(log), QStringLiteral("PN"));
     click(log, "btn_next");
     QCOMPARE(shown(log), QStringLiteral("tenth again"));
@@ -370,7 +368,7 @@ void TestLogBook::localeDates() {
     QLocale::setDefault(locale);
     start(ThreeNotes);
     TDayLogForm* log = openLogBook();
-    QCOMPARE(child<QLabel>(log, "l_date")->text(), label);
+    QCOMPARE(namedChild<QLabel>(log, "l_date")->text(), label);
 
     // Opened on the twentieth of March; the user types the day, the month
     // name and the year into their sections.
@@ -378,8 +376,8 @@ void TestLogBook::localeDates() {
     QString weekdayShown;
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
         editor->show();
-        auto* date = child<QDateEdit>(editor, "adv_date");
-        weekdayShown = child<QLabel>(editor, "l_weekday")->text();
+        auto* date = namedChild<QDateEdit>(editor, "adv_date");
+        weekdayShown = namedChild<QLabel>(editor, "l_weekday")->text();
         const std::pair<QDateTimeEdit::Section, QString> sections[] = {
             {QDateTimeEdit::DaySection, QStringLiteral("15")},
             {QDateTimeEdit::MonthSection, locale.monthName(5)},
@@ -405,7 +403,7 @@ void TestLogBook::unreadableDateIsRefused() {
     bool stayedOpen = false;
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
         editor->show();
-        auto* date = child<QDateEdit>(editor, "adv_date");
+        auto* date = namedChild<QDateEdit>(editor, "adv_date");
         date->setFocus();
         date->setSelectedSection(QDateTimeEdit::YearSection);
         QTest::keyClicks(date, QStringLiteral("20"));
@@ -453,8 +451,8 @@ void TestLogBook::printCommandsHandOverTheirNotes() {
     click(log, "btn_prev");
     click(log, "btn_prev");
     QCOMPARE(shown(log), QStringLiteral("tenth"));
-    QVERIFY(child<QAction>(log, "EnablePreview1")->isChecked());
-    child<QAction>(log, command.toLatin1().constData())->trigger();
+    QVERIFY(namedChild<QAction>(log, "EnablePreview1")->isChecked());
+    namedChild<QAction>(log, command.toLatin1().constData())->trigger();
     auto* preview = log->findChild<TPreviewForm*>();
     QVERIFY(preview);
     QVERIFY(preview->isVisible());
@@ -476,11 +474,11 @@ void TestLogBook::printCommandsHandOverTheirNotes() {
 void TestLogBook::printWithoutPreviewAsksForThePrinter() {
     start(ThreeNotes);
     TDayLogForm* log = openLogBook();
-    auto* previewChoice = child<QAction>(log, "EnablePreview1");
+    auto* previewChoice = namedChild<QAction>(log, "EnablePreview1");
     previewChoice->trigger();
     QVERIFY(!previewChoice->isChecked());
     for (const char* command : {"PrintAll1", "PrintFromSelected1", "PrintSelected1"})
-        child<QAction>(log, command)->trigger();
+        namedChild<QAction>(log, command)->trigger();
     QCOMPARE(m_app->dialogs->texts("modal"), (QStringList{"Print", "Print", "Print"}));
     QVERIFY(!log->findChild<TPreviewForm*>());
     previewChoice->trigger();
@@ -488,7 +486,7 @@ void TestLogBook::printWithoutPreviewAsksForThePrinter() {
 
     // The menu in its order, with its two separators.
     QStringList items;
-    for (QAction* action : child<QPushButton>(log, "btn_print")->menu()->actions())
+    for (QAction* action : namedChild<QPushButton>(log, "btn_print")->menu()->actions())
         items.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(items, (QStringList{"Print All", "Print From Selected", "Print Selected", "-",
                                  "Export To PDF", "Export To HTML", "-", "Enable Preview"}));
@@ -511,10 +509,10 @@ void TestLogBook::exportsAndPages() {
     const QString html = dir.filePath(QStringLiteral("log.html"));
     m_app->dialogs->files = {pdf, html};
     // The exports cover every note, whatever is shown and whether or not previews are on.
-    child<QAction>(log, "EnablePreview1")->trigger();
+    namedChild<QAction>(log, "EnablePreview1")->trigger();
     click(log, "btn_prev");
-    child<QAction>(log, "ExportToPDF1")->trigger();
-    child<QAction>(log, "ExportToHTML1")->trigger();
+    namedChild<QAction>(log, "ExportToPDF1")->trigger();
+    namedChild<QAction>(log, "ExportToHTML1")->trigger();
     QVERIFY(m_app->dialogs->texts("modal").isEmpty());
     QCOMPARE(m_app->dialogs->texts("proposed").size(), 2);
     QVERIFY(m_app->dialogs->texts("proposed").first().endsWith(QStringLiteral("Log Book.pdf")));
