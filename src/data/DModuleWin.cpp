@@ -353,8 +353,10 @@ void TDModule::RecoverDataFile(const QString& source) {
     if (!makeFolder(DataDir, &error))
         ShowMessageForm(QStringLiteral("Error Creating new Hoofmark Data Folder: ") + error, 1);
 
-    // What was typed into the shared queries is written into the file being
-    // replaced, which is kept; no query may write old rows into the new one.
+    // What was typed into the shared queries and the open windows is written
+    // into the file being replaced, which is kept; no query may write old rows
+    // into the new one.
+    emit dataFileClosing();
     for (RecordSet* query : findChildren<RecordSet*>(Qt::FindDirectChildrenOnly))
         query->post();
     closeDataFile();
@@ -363,7 +365,10 @@ void TDModule::RecoverDataFile(const QString& source) {
     // Without the folders of a complete installation the program has run
     // without data; it picks the recovered file up at its next start.
     if (SystemOk)
-        runReportingErrors([this] { openDataFile(); });
+        runReportingErrors([this] {
+            openDataFile();
+            emit dataFileReopened();
+        });
     if (!replaced || !QFileInfo::exists(DataDir + DataFileName))
         return;
     QString text = QStringLiteral("Recovery Success!");

@@ -125,6 +125,13 @@ signals:
     // The current horse changed and its records are loaded: the main window
     // refreshes the page it shows.
     void activePageRefreshRequested();
+    // The data file is about to be replaced (recovery): every open window that
+    // holds records posts its pending edit now, or lets the refusal's DataError
+    // escape, which stops the replacement before anything is touched.
+    void dataFileClosing();
+    // The data file in place was opened again: windows that hold records read
+    // them anew from it (or close), so no row of the old file is written back.
+    void dataFileReopened();
 
 private:
     RecordSet* makeQuery(const QString& name, bool reportsErrors);
