@@ -356,7 +356,7 @@ void TDModule::RecoverDataFile(const QString& source) {
     // What was typed into the shared queries and the open windows is written
     // into the file being replaced, which is kept; no query may write old rows
     // into the new one.
-    emit dataFileClosing();
+    PostPendingEdits();
     for (RecordSet* query : findChildren<RecordSet*>(Qt::FindDirectChildrenOnly))
         query->post();
     closeDataFile();
@@ -495,6 +495,7 @@ void TDModule::PostPendingEdits() {
         ZQueryHorses->post();
     for (RecordSet* query : horseRecordQueries())
         query->post();
+    emit pendingEditsRequested();
 }
 
 void TDModule::OpenEventRecords() {

@@ -49,8 +49,8 @@ public:
     void OpenEventRecords();
     void GotoHorse(int horseId);
     // Posts every pending edit: the horse, the care records, the event
-    // classes and the feed items. Throws on the first the database refuses,
-    // leaving it and the rest unposted.
+    // classes and the feed items, then those of the open windows. Throws on
+    // the first the database refuses, leaving it and the rest unposted.
     void PostPendingEdits();
     bool FindCalendarLink(int linkType, int linkId);
 
@@ -125,12 +125,13 @@ signals:
     // The current horse changed and its records are loaded: the main window
     // refreshes the page it shows.
     void activePageRefreshRequested();
-    // The data file is about to be replaced (recovery): every open window that
-    // holds records posts its pending edit now, or lets the refusal's DataError
-    // escape, which stops the replacement before anything is touched.
-    void dataFileClosing();
-    // The data file in place was opened again: windows that hold records read
-    // them anew from it (or close), so no row of the old file is written back.
+    // Every pending edit is to be written now (exit, backup, recovery): each
+    // open window that holds records posts its own, or lets the refusal's
+    // DataError escape, which stops whatever asked.
+    void pendingEditsRequested();
+    // The data file in place was opened again after a recovery: windows that
+    // hold records read them anew from it (or close), so no row of the old
+    // file is written back.
     void dataFileReopened();
 
 private:
