@@ -24,6 +24,7 @@ private slots:
 
     void messageWindowModesAndResults_data();
     void messageWindowModesAndResults();
+    void questionComesUpOverTheAskingWindow();
     void aboutBoxShowsVersionFolderAndOpensLink();
     void mainWindowMenuInOrder();
     void helpMenuOpensTheShippedGuide();
@@ -82,6 +83,31 @@ void TestWindows::messageWindowModesAndResults() {
     QCOMPARE(form.Execute(QStringLiteral("Delete this record?"), mode), result);
     QCOMPARE(sawCancel, cancelShown);
     QCOMPARE(shownText, QStringLiteral("Delete this record?"));
+}
+
+void TestWindows::questionComesUpOverTheAskingWindow() {
+    QWidget owner;
+    owner.setGeometry(20, 20, 300, 200);
+    TMessageForm form(&owner);
+    QWidget asker;
+    asker.setGeometry(380, 300, 400, 280);
+    asker.show();
+    asker.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&asker));
+
+    QWidget* shownOver = nullptr;
+    QPoint centre;
+    QTimer::singleShot(0, &form, [&] {
+        shownOver = form.parentWidget();
+        centre = form.geometry().center();
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btn_ok")), Qt::LeftButton);
+    });
+    QCOMPARE(form.Execute(QStringLiteral("Delete this log?"), 0), 1);
+    QCOMPARE(shownOver, &asker);
+    QVERIFY2(asker.geometry().contains(centre),
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    // Afterwards it belongs to its owner again.
+    QCOMPARE(form.parentWidget(), &owner);
 }
 
 void TestWindows::aboutBoxShowsVersionFolderAndOpensLink() {

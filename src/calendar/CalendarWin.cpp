@@ -12,6 +12,7 @@
 #include "RecordSetModel.h"
 #include "Report.h"
 #include "ReportingConnect.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -174,6 +175,7 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     layout->addLayout(side);
     layout->addWidget(ViewCalendar, 1);
     setFixedSize(1200, 540);
+    centreOnOwner(this);
 
     FormCreate();
 }

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "NamedButton.h"
+#include "WindowPlacement.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -129,6 +130,7 @@ QString TNoteEditForm::GetNoteMessage() const {
 
 int TNoteEditForm::showModal() {
     adv_date->setFocus();
+    const OverAskingWindow over(this);
     return Dialogs::instance().runModal(this) == 1 ? 1 : 2;
 }
 

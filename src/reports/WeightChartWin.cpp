@@ -6,6 +6,7 @@
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
+#include "WindowPlacement.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -18,7 +19,6 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QSaveFile>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
@@ -121,8 +121,7 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
     layout->addWidget(m_chartView, 1);
     layout->addWidget(l_skipped);
     setFixedSize(1007, 474);
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    centreOnOwner(this);
 }
 
 std::optional<double> TWeightChartForm::readWeight(const QVariant& stored, const QLocale& locale) {

@@ -1,5 +1,7 @@
 #include "MessageWin.h"
 
+#include "WindowPlacement.h"
+
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -58,6 +60,7 @@ int TMessageForm::Execute(const QString& text, int mode) {
     messageLabel->setText(text);
     btn_cancel->setVisible(mode != 1);
     btn_ok->setFocus();
+    const OverAskingWindow over(this);
     return exec();
 }
 
