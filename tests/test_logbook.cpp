@@ -1,5 +1,7 @@
+#include "CalendarWin.h"
 #include "DModuleWin.h"
 #include "DayLogWin.h"
+#include "DueWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "NoteEditWin.h"
@@ -17,6 +19,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 // The log book and the note editor, opened from the toolbar as a user does.
@@ -37,7 +40,13 @@ private slots:
     void localeDates_data();
     void localeDates();
     void unreadableDateIsRefused();
-    void windowsAreIndependentAndFreed();
+    void toolbarBringsTheOpenLogBookToFront();
+    void refusedWriteLeavesNoUnsavedNote();
+    void unreadableDateStaysUnlessChanged_data();
+    void unreadableDateStaysUnlessChanged();
+    void editorComesUpOverTheLogBook();
+    void windowsOpenCentredOnTheMainWindow_data();
+    void windowsOpenCentredOnTheMainWindow();
     void printCommandsHandOverTheirNotes_data();
     void printCommandsHandOverTheirNotes();
     void printWithoutPreviewAsksForThePrinter();
@@ -419,19 +428,149 @@ void TestLogBook::unreadableDateIsRefused() {
     QCOMPARE(notes(), before);
 }
 
-void TestLogBook::windowsAreIndependentAndFreed() {
+void TestLogBook::toolbarBringsTheOpenLogBookToFront() {
     start(ThreeNotes);
     QPointer<TDayLogForm> first = openLogBook();
-    QPointer<TDayLogForm> second = openLogBook();
+    click(first, "btn_prev");
+    // A second press shows the same window as it was, not a second one.
+    click(m_app->form.get(), "btn_Day_Log");
+    QCOMPARE(m_app->form->findChildren<TDayLogForm*>().size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QCOMPARE(shown(first), QStringLiteral("tenth again"));
+
+    // Closed, it is freed; the next press opens a fresh one on the newest note.
     m_app->dialogs->answers = {1};
     click(first, "btn_delete");
-    // Each window has its own rows until it is opened again.
-    QCOMPARE(shown(second), QStringLiteral("twentieth"));
-    QCOMPARE(shown(first), QStringLiteral("tenth again"));
     click(first, "btn_close");
     QTRY_VERIFY(first.isNull());
-    QVERIFY(!second.isNull());
-    QCOMPARE(openLogBook()->findChild<QLabel*>("l_subject")->text(), QStringLiteral("tenth again"));
+    QCOMPARE(shown(openLogBook()), QStringLiteral("twentieth"));
+}
+
+void TestLogBook::refusedWriteLeavesNoUnsavedNote() {
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    click(log, "btn_prev");
+    const QStringList before = notes();
+    execSql(m_app->home->dataFile(), "CREATE TRIGGER refuse_new BEFORE INSERT ON notes "
+                                     "BEGIN SELECT RAISE(ABORT, 'no new notes'); END;"
+                                     "CREATE TRIGGER refuse_change BEFORE UPDATE ON notes "
+                                     "BEGIN SELECT RAISE(ABORT, 'no changes'); END;");
+    auto save = [&](const QString& subject) {
+        return [this, subject](QDialog* editor) {
+            auto* field = namedChild<QLineEdit>(editor, "e_subject");
+            field->clear();
+            QTest::keyClicks(field, subject);
+            click(editor, "btn_save");
+        };
+    };
+    m_app->dialogs->modalScripts = {save("refused"), save("changed")};
+    click(log, "btn_new");
+    click(log, "btn_Edit");
+    QCOMPARE(m_app->dialogs->texts("error").size(), 2);
+    QVERIFY(m_app->dialogs->texts("error").first().contains(QStringLiteral("no new notes")));
+    QVERIFY(m_app->dialogs->texts("error").last().contains(QStringLiteral("no changes")));
+    QCOMPARE(shown(log) + steps(log), QStringLiteral("tenth againPN"));
+
+    // The window goes on with the stored notes only: stepping raises no
+    // error, and what Edit and Delete act on is a stored note.
+    execSql(m_app->home->dataFile(), "DROP TRIGGER refuse_new; DROP TRIGGER refuse_change;");
+    click(log, "btn_next");
+    click(log, "btn_prev");
+    click(log, "btn_prev");
+    QCOMPARE(shown(log), QStringLiteral("tenth"));
+    QString offered;
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) {
+        offered = namedChild<QLineEdit>(editor, "e_subject")->text();
+        click(editor, "btn_cancel");
+    }};
+    click(log, "btn_Edit");
+    QCOMPARE(offered, QStringLiteral("tenth"));
+    QCOMPARE(m_app->dialogs->texts("error").size(), 2);
+    QCOMPARE(notes(), before);
+}
+
+void TestLogBook::unreadableDateStaysUnlessChanged_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("no such day") << QStringLiteral("'2026-02-30'");
+    QTest::newRow("empty") << QStringLiteral("''");
+    QTest::newRow("words") << QStringLiteral("'garbage'");
+    QTest::newRow("NULL") << QStringLiteral("NULL");
+}
+
+void TestLogBook::unreadableDateStaysUnlessChanged() {
+    QFETCH(QString, stored);
+    start(QStringLiteral("INSERT INTO notes (idnotes, date, subject, note, note_type) "
+                         "VALUES (1, %1, 'odd day', 'text', 1);")
+              .arg(stored));
+    const QString storedText =
+        selectRows(m_app->home->dataFile(), "SELECT quote(date) FROM notes").value(0);
+    // The shared editor last held another day.
+    m_app->dialogs->modalScripts = {[](QDialog* editor) { editor->reject(); }};
+    NoteEditForm->EditNote(QString(), QString(), QDate(2020, 1, 1));
+
+    TDayLogForm* log = openLogBook();
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) {
+        QTest::keyClicks(namedChild<QLineEdit>(editor, "e_subject"), QStringLiteral(" kept"));
+        click(editor, "btn_save");
+    }};
+    click(log, "btn_Edit");
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT quote(date), subject FROM notes"),
+             QStringList{storedText + "|odd day kept"});
+    QCOMPARE(shown(log), QStringLiteral("odd day kept"));
+}
+
+void TestLogBook::editorComesUpOverTheLogBook() {
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    log->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), log);
+    QList<QWidget*> over;
+    const auto cancel = [&](QDialog* editor) {
+        over.append(editor->parentWidget());
+        click(editor, "btn_cancel");
+    };
+    m_app->dialogs->modalScripts = {cancel, cancel};
+    click(log, "btn_new");
+    click(log, "btn_Edit");
+    QCOMPARE(over, (QList<QWidget*>{log, log}));
+    // Between uses the editor belongs to the main window, and outlives the log book.
+    QCOMPARE(NoteEditForm->parentWidget(), m_app->form.get());
+    QPointer<TNoteEditForm> editor = NoteEditForm;
+    log->close();
+    QTRY_VERIFY(m_app->form->findChildren<TDayLogForm*>().isEmpty());
+    QVERIFY(!editor.isNull());
+}
+
+void TestLogBook::windowsOpenCentredOnTheMainWindow_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("log book") << QStringLiteral("btn_Day_Log");
+    QTest::newRow("calendar") << QStringLiteral("btn_todo");
+    QTest::newRow("due") << QStringLiteral("btn_due");
+}
+
+void TestLogBook::windowsOpenCentredOnTheMainWindow() {
+    QFETCH(QString, button);
+    start(ThreeNotes);
+    TMainForm* main = m_app->form.get();
+    main->showNormal();
+    const QRect area = main->screen()->availableGeometry();
+    main->setGeometry(area.center().x(), area.center().y(), area.width() / 3, area.height() / 3);
+    const QList<QWidget*> before = main->findChildren<QWidget*>();
+    click(main, qPrintable(button));
+    QWidget* opened = nullptr;
+    for (QWidget* child : main->findChildren<QWidget*>())
+        if (child->isWindow() && child->isVisible() && !before.contains(child))
+            opened = child;
+    QVERIFY(opened);
+    // As near the main window's centre as the screen allows.
+    // Placed before it is shown, while its frame is not known yet.
+    QRect expected(QPoint(), opened->size());
+    expected.moveCenter(main->frameGeometry().center());
+    expected.moveRight(qMin(expected.right(), area.right()));
+    expected.moveBottom(qMin(expected.bottom(), area.bottom()));
+    expected.moveLeft(qMax(expected.left(), area.left()));
+    expected.moveTop(qMax(expected.top(), area.top()));
+    QCOMPARE(opened->frameGeometry().topLeft(), expected.topLeft());
 }
 
 void TestLogBook::printCommandsHandOverTheirNotes_data() {

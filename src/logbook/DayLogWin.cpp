@@ -9,6 +9,7 @@
 #include "RecordSet.h"
 #include "Report.h"
 #include "ReportingConnect.h"
+#include "WindowPlacement.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -196,8 +198,21 @@ TDayLogForm::TDayLogForm(QWidget* parent)
     setTabOrder(btn_print, AdvSmoothCalendar1);
     setTabOrder(AdvSmoothCalendar1, btn_close);
     setFixedSize(980, 560);
+    centreOnOwner(this);
 
     FormCreate();
+}
+
+TDayLogForm* TDayLogForm::Open(QWidget* owner) {
+    static QPointer<TDayLogForm> open;
+    // A closed one is only waiting to be freed.
+    if (open && open->isVisible()) {
+        bringToFront(open);
+        return open;
+    }
+    open = new TDayLogForm(owner);
+    open->ShowLogBook();
+    return open;
 }
 
 void TDayLogForm::FormCreate() {
@@ -275,6 +290,17 @@ void TDayLogForm::reloadAt(const QVariant& key) {
     enableStepsByFlags();
 }
 
+void TDayLogForm::postOrDrop(int shownRow) {
+    try {
+        ZQueryNotes->post();
+    } catch (...) {
+        ZQueryNotes->cancel();
+        if (shownRow >= 0 && shownRow < ZQueryNotes->rowCount())
+            ZQueryNotes->setCurrentRow(shownRow);
+        throw;
+    }
+}
+
 void TDayLogForm::btn_nextClick() {
     moveNext();
     btn_prev->setEnabled(true);
@@ -294,12 +320,13 @@ void TDayLogForm::btn_prevClick() {
 void TDayLogForm::btn_newClick() {
     if (NoteEditForm->NewNote() != 1)
         return;
+    const int shownRow = ZQueryNotes->currentRow();
     ZQueryNotes->append();
     ZQueryNotes->setValue(QStringLiteral("note_type"), 1);
     ZQueryNotes->setValue(QStringLiteral("date"), Encoding::dateText(NoteEditForm->GetNoteDate()));
     ZQueryNotes->setValue(QStringLiteral("subject"), NoteEditForm->GetNoteSubject());
     ZQueryNotes->setValue(QStringLiteral("note"), NoteEditForm->GetNoteMessage());
-    ZQueryNotes->post();
+    postOrDrop(shownRow);
     // The new note takes its place in date order.
     reloadAt(ZQueryNotes->value(QStringLiteral("idnotes")));
     ShowCurrentNote();
@@ -309,19 +336,23 @@ void TDayLogForm::btn_newClick() {
 void TDayLogForm::btn_EditClick() {
     if (ZQueryNotes->isEmpty())
         return;
-    const QVariant storedDate = ZQueryNotes->value(QStringLiteral("date"));
+    const QDate storedDay = Encoding::readDate(ZQueryNotes->value(QStringLiteral("date")));
+    // A stored day that cannot be read is offered as today and stays as
+    // stored unless the user picks another day.
+    const QDate offeredDay = storedDay.isValid() ? storedDay : QDate::currentDate();
     if (NoteEditForm->EditNote(ZQueryNotes->text(QStringLiteral("subject")),
-                               ZQueryNotes->text(QStringLiteral("note")),
-                               Encoding::readDate(storedDate)) != 1)
+                               ZQueryNotes->text(QStringLiteral("note")), offeredDay) != 1)
         return;
-    const QString date = Encoding::dateText(NoteEditForm->GetNoteDate());
+    const QDate day = NoteEditForm->GetNoteDate();
+    const bool moved = day != offeredDay;
     ZQueryNotes->edit();
-    ZQueryNotes->setValue(QStringLiteral("date"), date);
+    if (moved)
+        ZQueryNotes->setValue(QStringLiteral("date"), Encoding::dateText(day));
     ZQueryNotes->setValue(QStringLiteral("subject"), NoteEditForm->GetNoteSubject());
     ZQueryNotes->setValue(QStringLiteral("note"), NoteEditForm->GetNoteMessage());
-    ZQueryNotes->post();
+    postOrDrop(ZQueryNotes->currentRow());
     // A note moved to another day takes its place in date order.
-    if (date != storedDate.toString())
+    if (moved)
         reloadAt(ZQueryNotes->value(QStringLiteral("idnotes")));
     ShowCurrentNote();
     AdvSmoothCalendar1->update();

@@ -18,6 +18,10 @@ class TDayLogForm : public QWidget {
 public:
     explicit TDayLogForm(QWidget* parent = nullptr);
 
+    // The toolbar's log book: the open one brought to the front, or a new one
+    // shown with ShowLogBook. One at a time, so that no window edits a note
+    // another has already changed or deleted.
+    static TDayLogForm* Open(QWidget* owner);
     // Opens on the newest note and shows the window.
     void ShowLogBook();
     // Whether any note falls on the day; asked afresh every time a day is drawn.
@@ -54,6 +58,10 @@ private:
     void enableStepsByFlags();
     // Reads the notes again, in date order, and makes the note with the key current.
     void reloadAt(const QVariant& key);
+    // Posts the pending change of a note. When the data file refuses it the
+    // change is dropped and the note shown before (at shownRow) is current
+    // again, so no unsaved note stays behind; the failure is passed on.
+    void postOrDrop(int shownRow);
 
     RecordSet* ZQueryNotes;
     RecordSet* ZQueryDay;

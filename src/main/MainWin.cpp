@@ -609,7 +609,7 @@ void TMainForm::btn_todoClick() {
 }
 
 void TMainForm::btn_Day_LogClick() {
-    (new TDayLogForm(this))->ShowLogBook();
+    TDayLogForm::Open(this);
 }
 
 void TMainForm::Money1Click() {
