@@ -127,6 +127,7 @@ private slots:
     void dueListGroupsOnFixedDay();
     void dueWindowShowsGroups();
     void doneWritesCompleteAndLeavesOverdue();
+    void presetNextDateIsNoNextDate();
     void doubleClickOpensEntryOrVaccination();
     void startupRule_data();
     void startupRule();
@@ -232,16 +233,18 @@ void TestDueExport::dueWindowShowsGroups() {
 }
 
 void TestDueExport::doneWritesCompleteAndLeavesOverdue() {
+    const QStringList vaccinationsBefore =
+        selectRows(m_app->home->dataFile(), "SELECT * FROM vaccination ORDER BY id");
     TDueForm* form = TDueForm::Open(m_app->form.get());
     auto* view = namedChild<QTreeView>(form, "ViewDue");
     auto* done = namedChild<QPushButton>(form, "btn_done");
-    // A vaccination is done by recording the next one, not here.
-    view->setCurrentIndex(rowOf(form, QStringLiteral("Vaccination: Tetanus")));
     QVERIFY(!done->isEnabled());
 
     view->selectionModel()->select(rowOf(form, QStringLiteral("Worm count")),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     view->selectionModel()->select(rowOf(form, QStringLiteral("Hay")),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->selectionModel()->select(rowOf(form, QStringLiteral("Vaccination: Tetanus")),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QVERIFY(done->isEnabled());
     QTest::mouseClick(done, Qt::LeftButton);
@@ -250,12 +253,45 @@ void TestDueExport::doneWritesCompleteAndLeavesOverdue() {
                         "SELECT key, complete FROM calendar WHERE key IN (1, 3, 4, 5, 6) "
                         "ORDER BY key"),
              (QStringList{"1|Y", "3|1", "4|N", "5|NULL", "6|Y"}));
+    // The vaccination keeps its columns; its next date is marked done apart.
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT * FROM vaccination ORDER BY id"),
+             vaccinationsBefore);
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT * FROM vaccination_done"),
+             QStringList{"3|2026-03-08"});
     QStringList subjects;
     for (const DueItem& item : form->items())
         subjects.append(item.subject);
     QVERIFY(!subjects.contains("Worm count") && !subjects.contains("Hay"));
+    QVERIFY(!subjects.contains("Vaccination: Tetanus"));
     QVERIFY(subjects.contains("Clip Moss") && subjects.contains("Lesson"));
     QCOMPARE(describe(form->items()).first(), QStringLiteral("Overdue|Clip Moss|"));
+
+    // It stays done on later days; a new next date is due again.
+    const auto tetanus = [this](const QDate& day) {
+        return describe(DueList::load(DModule->ZConnectSqlLite, day, 7))
+            .filter(QStringLiteral("Tetanus"));
+    };
+    QVERIFY(tetanus(Today.addDays(30)).isEmpty());
+    execSql(m_app->home->dataFile(), "UPDATE vaccination SET next_due='2026-03-09' WHERE id=3");
+    QCOMPARE(tetanus(Today), QStringList{"Overdue|Vaccination: Tetanus|Star"});
+}
+
+void TestDueExport::presetNextDateIsNoNextDate() {
+    // "Next:" left at its preset, the vaccination's own day, and a next date
+    // before the day: neither is a next date, on the day or any day after.
+    execSql(m_app->home->dataFile(),
+            "INSERT INTO vaccination_type (id, name) VALUES (3, 'Herpes');"
+            "INSERT INTO vaccination (id, horse_id, user_id, date, next_due, type_id) VALUES "
+            "(6, 2, 1, '2026-03-10', '2026-03-10', 3), (7, 1, 1, '2026-03-09', '2026-03-01', 3);");
+    for (const QDate& day : {Today, Today.addDays(1), Today.addDays(400)}) {
+        const QStringList herpes =
+            describe(DueList::load(DModule->ZConnectSqlLite, day, 7)).filter("Herpes");
+        QVERIFY2(herpes.isEmpty(), qPrintable(herpes.join(u',')));
+    }
+    // A vaccination with no readable day of its own keeps its next date.
+    execSql(m_app->home->dataFile(), "UPDATE vaccination SET date='' WHERE id=6");
+    QCOMPARE(describe(DueList::load(DModule->ZConnectSqlLite, Today, 7)).filter("Herpes"),
+             QStringList{"Today|Vaccination: Herpes|Moss"});
 }
 
 void TestDueExport::doubleClickOpensEntryOrVaccination() {

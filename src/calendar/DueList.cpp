@@ -5,6 +5,7 @@
 #include "Encodings.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -22,7 +23,29 @@ DueItem::Group groupOf(const QDate& date, const QDate& today) {
                                                        : DueItem::Group::Coming;
 }
 
+// A vaccination's next date marked done: its id and the day as "yyyy-mm-dd".
+using DoneMark = QPair<int, QString>;
+
+QSet<DoneMark> doneVaccinations(Connection* connection) {
+    QSet<DoneMark> done;
+    // Until something is marked done the table does not exist: the list is
+    // read without writing to the file.
+    if (connection
+            ->select(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"),
+                     {DueList::DoneVaccinationsTable})
+            .values.isEmpty())
+        return done;
+    const Connection::Rows rows =
+        connection->select(QStringLiteral("SELECT vaccination_id,next_due FROM %1")
+                               .arg(DueList::DoneVaccinationsTable));
+    for (const QVariantList& row : rows.values)
+        done.insert({row.at(0).toInt(), row.at(1).toString()});
+    return done;
+}
+
 } // namespace
+
+const QString DueList::DoneVaccinationsTable = QStringLiteral("vaccination_done");
 
 QString DueList::calendarSql(const QDate& last) {
     // Entries plainly marked done are left out here, so that years of done
@@ -39,8 +62,8 @@ QString DueList::vaccinationSql(const QDate& last) {
     // Horses that were deleted are shown nowhere, so neither are their
     // vaccinations.
     return QStringLiteral(
-               "SELECT v.id,v.horse_id,h.stable_name,t.name,v.next_due,v.vet_name "
-               "FROM (SELECT id,horse_id,type_id,next_due,vet_name,row_number() OVER "
+               "SELECT v.id,v.horse_id,h.stable_name,t.name,v.next_due,v.vet_name,v.date "
+               "FROM (SELECT id,horse_id,type_id,date,next_due,vet_name,row_number() OVER "
                "(PARTITION BY horse_id,type_id ORDER BY date DESC,id DESC) AS newest "
                "FROM vaccination) v "
                "JOIN horse_info h ON h.id_horse=v.horse_id "
@@ -86,9 +109,15 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
     }
 
     const Connection::Rows vaccinations = connection->select(vaccinationSql(last));
+    const QSet<DoneMark> done = doneVaccinations(connection);
     for (const QVariantList& row : vaccinations.values) {
         const QDate date = Encoding::readDate(row.at(4));
         if (!date.isValid())
+            continue;
+        const QDate given = Encoding::readDate(row.at(6));
+        if (given.isValid() && date <= given)
+            continue;
+        if (done.contains({row.at(0).toInt(), Encoding::dateText(date)}))
             continue;
         DueItem item;
         item.kind = DueItem::Kind::Vaccination;
@@ -136,8 +165,25 @@ bool DueList::needsAttention(const QList<DueItem>& items) {
     });
 }
 
-void DueList::markDone(Connection* connection, const QList<int>& keys) {
-    for (int key : keys)
-        connection->exec(QStringLiteral("UPDATE calendar SET complete=? WHERE key=?"),
-                         {Encoding::boolText(true), key});
+void DueList::markDone(Connection* connection, const QList<DueItem>& items) {
+    bool tableReady = false;
+    for (const DueItem& item : items) {
+        if (item.kind == DueItem::Kind::CalendarEntry) {
+            connection->exec(QStringLiteral("UPDATE calendar SET complete=? WHERE key=?"),
+                             {Encoding::boolText(true), item.key});
+            continue;
+        }
+        if (!tableReady) {
+            connection->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 ("
+                                            "vaccination_id INTEGER NOT NULL, "
+                                            "next_due DATE NOT NULL, "
+                                            "PRIMARY KEY (vaccination_id, next_due))")
+                                 .arg(DoneVaccinationsTable));
+            tableReady = true;
+        }
+        connection->exec(
+            QStringLiteral("INSERT OR IGNORE INTO %1 (vaccination_id,next_due) VALUES (?,?)")
+                .arg(DoneVaccinationsTable),
+            {item.key, Encoding::dateText(item.date)});
+    }
 }

@@ -9,7 +9,9 @@ class Connection;
 
 // What needs doing across all horses: calendar entries not marked done up to
 // the end of the period, and each horse's latest vaccination of each type
-// whose next one falls due by then.
+// whose next one falls due by then and has not been marked done. A next date
+// that is not after the vaccination's own day is no next date: it is what a
+// "Next:" left at its preset holds.
 struct DueItem {
     enum class Group { Overdue, Today, ThisWeek, Coming };
     enum class Kind { CalendarEntry, Vaccination };
@@ -49,6 +51,10 @@ public:
     // Overdue or due today: what makes the list open at start-up.
     static bool needsAttention(const QList<DueItem>& items);
 
-    // Marks calendar entries done: complete = "Y".
-    static void markDone(Connection* connection, const QList<int>& keys);
+    // Marks items done: a calendar entry with complete = "Y"; a vaccination's
+    // next date in a table of the program's own, created when missing, so
+    // that the care record's columns stay as the user entered them.
+    static void markDone(Connection* connection, const QList<DueItem>& items);
+    // The table that holds the vaccinations' next dates marked done.
+    static const QString DoneVaccinationsTable;
 };

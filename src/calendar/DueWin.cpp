@@ -6,6 +6,7 @@
 #include "NamedButton.h"
 #include "ReportingConnect.h"
 #include "SettingsStore.h"
+#include "WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -164,7 +165,7 @@ TDueForm::TDueForm(QWidget* parent) : QWidget(parent, Qt::Window), m_model(new D
     btn_open = makeButton(QStringLiteral("Open"), "btn_open", this);
     btn_done = makeButton(QStringLiteral("Done"), "btn_done", this);
     QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
-    btn_done->setToolTip(QStringLiteral("Marks the selected calendar entries done"));
+    btn_done->setToolTip(QStringLiteral("Marks the selected rows done"));
     onClick(btn_open, [this] { btn_openClick(); });
     onClick(btn_done, [this] { btn_doneClick(); });
     onClick(close, [this] { this->close(); });
@@ -191,6 +192,7 @@ TDueForm::TDueForm(QWidget* parent) : QWidget(parent, Qt::Window), m_model(new D
     setTabOrder(btn_open, btn_done);
     setTabOrder(btn_done, close);
     resize(900, 520);
+    centreOnOwner(this);
 
     LoadList();
 }
@@ -201,9 +203,7 @@ TDueForm* TDueForm::Open(QWidget* parent) {
         form = new TDueForm(parent);
     else
         form->LoadList();
-    form->show();
-    form->raise();
-    form->activateWindow();
+    bringToFront(form);
     return form;
 }
 
@@ -253,18 +253,17 @@ void TDueForm::LoadList() {
     updateButtons();
 }
 
-QList<int> TDueForm::selectedEntryKeys() const {
-    QList<int> keys;
+QList<DueItem> TDueForm::selectedItems() const {
+    QList<DueItem> items;
     for (const QModelIndex& index : ViewDue->selectionModel()->selectedRows()) {
-        const DueItem* due = m_model->item(index);
-        if (due && due->kind == DueItem::Kind::CalendarEntry)
-            keys.append(due->key);
+        if (const DueItem* due = m_model->item(index))
+            items.append(*due);
     }
-    return keys;
+    return items;
 }
 
 void TDueForm::updateButtons() {
-    btn_done->setEnabled(!selectedEntryKeys().isEmpty());
+    btn_done->setEnabled(!selectedItems().isEmpty());
     btn_open->setEnabled(m_model->item(ViewDue->currentIndex()) != nullptr);
 }
 
@@ -287,10 +286,10 @@ void TDueForm::btn_openClick() {
 }
 
 void TDueForm::btn_doneClick() {
-    const QList<int> keys = selectedEntryKeys();
-    if (keys.isEmpty())
+    const QList<DueItem> items = selectedItems();
+    if (items.isEmpty())
         return;
-    DueList::markDone(DModule->ZConnectSqlLite, keys);
+    DueList::markDone(DModule->ZConnectSqlLite, items);
     LoadList();
     emit DueEvents::instance()->listChanged();
 }

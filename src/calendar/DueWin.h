@@ -72,7 +72,7 @@ public:
     const QList<DueItem>& items() const { return m_items; }
 
 private:
-    QList<int> selectedEntryKeys() const;
+    QList<DueItem> selectedItems() const;
     void updateButtons();
     void ViewDueDblClick(const QModelIndex& index);
     void btn_openClick();
