@@ -88,6 +88,8 @@ private slots:
     void shippedTemplatesPrintTheDemoRegister();
     void printGoesThroughThePrinterDialog();
     void horseReportMovesCareQueriesToLatestRows();
+    void implantPrintedOnlyWithMicrochip_data();
+    void implantPrintedOnlyWithMicrochip();
     void brokenTemplateShowsErrorAndChangesNothing();
     void calendarPrintsTheListedEntries();
     void previewWindowNavigatesZoomsAndExports();
@@ -237,6 +239,35 @@ void TestReports::horseReportMovesCareQueriesToLatestRows() {
         QVERIFY2(query->isOpen(), qPrintable(query->objectName()));
     // Feed is not moved.
     QCOMPARE(module.ZQueryFeed->currentRow(), 0);
+}
+
+void TestReports::implantPrintedOnlyWithMicrochip_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("no number") << "NULL" << false;
+    QTest::newRow("empty number") << "''" << false;
+    QTest::newRow("number") << "'826098100999999'" << true;
+}
+
+void TestReports::implantPrintedOnlyWithMicrochip() {
+    QFETCH(QString, number);
+    QFETCH(bool, printed);
+    // The profile presets the implant day for every horse, chipped or not;
+    // not today's, which the page's footer prints.
+    const QDate preset(2019, 4, 23);
+    m_app.reset();
+    m_app = std::make_unique<RunningApp>(
+        true, QStringLiteral("UPDATE horse_info SET mc_number=%1, mc_date='%2', "
+                             "mc_vet_name='Dr Implanter'")
+                  .arg(number, preset.toString(Qt::ISODate)));
+    TPreviewForm* form = preview(0, "btn_horse_preview");
+    QVERIFY(form);
+    const QString pdf = m_out.filePath(QStringLiteral("implant.pdf"));
+    form->report().writePdf(pdf);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(QStringLiteral("Implanted")), qPrintable(text));
+    QCOMPARE(text.contains(QLocale().toString(preset, QLocale::ShortFormat)), printed);
+    QCOMPARE(text.contains(QStringLiteral("Dr Implanter")), printed);
 }
 
 void TestReports::brokenTemplateShowsErrorAndChangesNothing() {
