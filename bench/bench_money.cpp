@@ -129,8 +129,8 @@ void BM_MoneyReport_RawSqlite(benchmark::State& state) {
     const QByteArray horse = QByteArray::number(ShownHorse);
     for (auto _ : state) {
         for (const CareTable& table : CareTables)
-            stepAll(db, QByteArray("SELECT COUNT(*) As lines, SUM(") + table.costColumn +
-                            ") As money_total FROM " + table.name + " WHERE horse_id=" + horse);
+            stepAll(db,
+                    TMoneyForm::categoryStatement(table.name, table.costColumn).toUtf8() + horse);
         for (const CareTable& table : CareTables) {
             if (qstrcmp(table.name, "insurance") == 0)
                 stepAll(db, "SELECT start_date, price, strftime('%Y', start_date) AS year "

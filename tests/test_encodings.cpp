@@ -1,3 +1,4 @@
+#include "DataError.h"
 #include "Encodings.h"
 #include "Money.h"
 #include "SqlTrace.h"
@@ -7,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 
 class TestEncodings : public QObject {
     Q_OBJECT
@@ -20,6 +22,9 @@ private slots:
     void moneyStorageRounding_data();
     void moneyStorageRounding();
     void moneyReadsStoredTextLikeSqlSum();
+    void moneyOutOfRangeIsUnreadable_data();
+    void moneyOutOfRangeIsUnreadable();
+    void moneySumsAreChecked();
     void moneyLocaleDisplayAndInput();
     void moneyTypedInput_data();
     void moneyTypedInput();
@@ -141,6 +146,47 @@ void TestEncodings::moneyReadsStoredTextLikeSqlSum() {
     QCOMPARE(total.storageText(), sqlSum);
     QVERIFY(!Money::parse(QStringLiteral("abc")).has_value());
     QVERIFY(!Money::parse(QString()).has_value());
+}
+
+void TestEncodings::moneyOutOfRangeIsUnreadable_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<qint64>("units");
+    QTest::newRow("cost") << "12.50" << qint64(125000);
+    QTest::newRow("exponent in range") << "1e2" << qint64(1000000);
+    QTest::newRow("largest read") << "99999999999.99" << qint64(999999999999900);
+    QTest::newRow("negative in range") << "-3.5" << qint64(-35000);
+    QTest::newRow("exponent beyond any double") << "9e99" << qint64(0);
+    QTest::newRow("exponent in 64 bits") << "9e14" << qint64(0);
+    QTest::newRow("negative exponent") << "-9e14" << qint64(0);
+    QTest::newRow("written out") << "900000000000000" << qint64(0);
+    QTest::newRow("limit") << "100000000000" << qint64(0);
+    QTest::newRow("infinite") << "1e999" << qint64(0);
+    QTest::newRow("words") << "abc" << qint64(0);
+}
+
+void TestEncodings::moneyOutOfRangeIsUnreadable() {
+    QFETCH(QString, stored);
+    QFETCH(qint64, units);
+    QCOMPARE(Money::fromStored(stored).units(), units);
+    QCOMPARE(Money::fromStored(stored.toDouble()).units(), units);
+    // The sums of the money report read the column as the program does.
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/units.db3");
+    QString error;
+    QVERIFY2(Installer::createDataFile(file, false, &error), qPrintable(error));
+    execSql(file,
+            QStringLiteral("INSERT INTO events (horse_id, total) VALUES (1, '%1');").arg(stored));
+    QCOMPARE(selectRows(file, "SELECT " + Money::sqlUnits("total") + " FROM events"),
+             QStringList{QString::number(units)});
+}
+
+void TestEncodings::moneySumsAreChecked() {
+    const Money most = Money::fromUnits(std::numeric_limits<qint64>::max() - 1);
+    QCOMPARE((most + Money::fromUnits(1)).units(), std::numeric_limits<qint64>::max());
+    QVERIFY_THROWS_EXCEPTION(DataError, most + Money::fromUnits(2));
+    Money total = Money::fromUnits(std::numeric_limits<qint64>::min());
+    QVERIFY_THROWS_EXCEPTION(DataError, total += Money::fromUnits(-1));
+    QCOMPARE(total.units(), std::numeric_limits<qint64>::min());
 }
 
 void TestEncodings::moneyLocaleDisplayAndInput() {

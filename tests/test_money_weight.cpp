@@ -30,6 +30,7 @@ private slots:
     void noCurrentHorse();
     void monthListGroupsAllHorses();
     void monthStatementMatchesYearAndDateGrouping();
+    void outOfRangeCostsAreUnreadable();
     void brokenFileShowsNoWindow();
     void eachOpeningIsOwnWindow();
 
@@ -206,10 +207,31 @@ void TestMoneyWeight::monthStatementMatchesYearAndDateGrouping() {
           "(1, '2014-05-03', NULL), (1, '2015-01-01T10:00', '9');");
     const QString file = m_app->home->dataFile();
     const QString original =
-        "SELECT strftime('%m', date) AS month,  strftime('%Y', date) AS year, Sum(total) AS "
-        "total FROM farrier GROUP BY year,date ORDER BY year,date";
+        "SELECT strftime('%m', date) AS month,  strftime('%Y', date) AS year, Sum(" +
+        Money::sqlUnits("total") + ") AS total FROM farrier GROUP BY year,date ORDER BY year,date";
     QCOMPARE(selectRows(file, TMoneyForm::monthStatement("farrier", "date")),
              selectRows(file, original));
+}
+
+void TestMoneyWeight::outOfRangeCostsAreUnreadable() {
+    // Each of these alone fits in a 64-bit amount; two of them do not.
+    start(QString::fromLatin1(Horses) +
+          "INSERT INTO farrier (horse_id, date, total) VALUES "
+          "(1, '2014-05-02 00:00:00', '9e14'), (1, '2014-05-09 00:00:00', '100.00'),"
+          "(1, '2014-05-09 00:00:00', '9e99');"
+          "INSERT INTO worming (horse_id, date, total) VALUES (1, '2014-05-03', '9e14');"
+          "INSERT INTO tack (horse_id, date, price) VALUES (1, '2014-05-01', '0.10'),"
+          "(1, '2014-05-01', '0.20');");
+    auto* money = openFromMenu<TMoneyForm>("Money1");
+    QVERIFY(money);
+    QVERIFY(m_app->dialogs->texts("error").isEmpty());
+    const std::pair<const char*, const char*> figures[] = {
+        {"f_count", "3"},    {"f_total", "100.00"}, {"w_count", "1"},
+        {"w_total", "0.00"}, {"ta_total", "0.30"},  {"label_total", "100.30"}};
+    for (const auto& [label, text] : figures)
+        QCOMPARE(namedChild<QLabel>(money, label)->text(), QLatin1String(text));
+    QCOMPARE(monthList(namedChild<QTreeWidget>(money, "ListViewTotal")),
+             QStringList({"2014", "  05=100.00"}));
 }
 
 void TestMoneyWeight::brokenFileShowsNoWindow() {

@@ -1,6 +1,9 @@
 #include "Money.h"
 
+#include "DataError.h"
+
 #include <QRegularExpression>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -133,20 +136,52 @@ Money Money::largestFitting(int width) {
     return fromCents(width >= 4 ? cents : 0);
 }
 
+namespace {
+
+std::optional<qint64> unitsOfDouble(double amount) {
+    // Also false for NaN and the infinities.
+    if (!(std::abs(amount) < Money::StoredLimit))
+        return std::nullopt;
+    return qRound64(amount * Money::Scale);
+}
+
+} // namespace
+
 Money Money::fromStored(const QVariant& stored) {
     if (stored.isNull())
         return Money();
-    if (stored.typeId() == QMetaType::Double)
-        return Money(qRound64(stored.toDouble() * Scale));
-    // SQLite reads the longest leading number, exponent included.
-    static const QRegularExpression leadingNumber(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    const auto match = leadingNumber.match(stored.toString());
-    if (!match.hasMatch())
+    std::optional<qint64> units;
+    if (stored.typeId() == QMetaType::Double) {
+        units = unitsOfDouble(stored.toDouble());
+    } else {
+        // SQLite reads the longest leading number, exponent included.
+        static const QRegularExpression leadingNumber(
+            QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+        const auto match = leadingNumber.match(stored.toString());
+        if (!match.hasMatch())
+            return Money();
+        units = match.captured(2).isEmpty() ? parseUnits(match.captured(0), true)
+                                            : unitsOfDouble(match.captured(0).trimmed().toDouble());
+    }
+    if (!units || std::abs(double(*units)) >= StoredLimit * Scale)
         return Money();
-    if (!match.captured(2).isEmpty())
-        return Money(qRound64(match.captured(0).trimmed().toDouble() * Scale));
-    return Money(parseUnits(match.captured(0), true).value_or(0));
+    return Money(*units);
+}
+
+QString Money::sqlUnits(const QString& column) {
+    // Arithmetic reads text as SUM() does; NULL stays NULL, so a sum over no
+    // cost is still NULL.
+    return QStringLiteral("CAST(round(%2 * CASE WHEN abs(%1) >= %3 THEN 0 ELSE %1 END) AS INTEGER)")
+        .arg(column)
+        .arg(Scale)
+        .arg(QString::number(StoredLimit, 'e', 0));
+}
+
+Money Money::operator+(Money other) const {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(m_units, other.m_units, &sum))
+        throw DataError(QStringLiteral("The total is too large to be shown."));
+    return Money(sum);
 }
 
 qint64 Money::cents() const {

@@ -30,8 +30,17 @@ public:
     // The largest amount whose stored text has at most width characters.
     static Money largestFitting(int width);
     // Reads a stored value the way SQLite's SUM() does: the leading number of the
-    // text, and 0 when there is none.
+    // text, and 0 when there is none. A value out of the range a cost can have
+    // ("9e99") is read as 0 too, as unreadable text is.
     static Money fromStored(const QVariant& stored);
+    // An SQL expression that reads a stored cost column as fromStored does, in
+    // ten-thousandths: SUM() over it adds whole numbers, exactly, and fails
+    // rather than overflow.
+    static QString sqlUnits(const QString& column);
+    static Money fromUnits(qint64 units) { return Money(units); }
+    // Costs read have a magnitude below this: far beyond any real cost, and
+    // small enough that each is exact as a double and in ten-thousandths.
+    static constexpr double StoredLimit = 1e11;
 
     qint64 units() const { return m_units; }
     // Two decimals, halves rounded away from zero.
@@ -48,11 +57,10 @@ public:
     // "1265.00" with the locale's decimal point: the form a money edit shows.
     QString plainText(const QLocale& locale = QLocale()) const;
 
-    Money operator+(Money other) const { return Money(m_units + other.m_units); }
-    Money& operator+=(Money other) {
-        m_units += other.m_units;
-        return *this;
-    }
+    // Sums are checked: one too large to hold throws a DataError rather than
+    // wrap around to a wrong figure.
+    Money operator+(Money other) const;
+    Money& operator+=(Money other) { return *this = *this + other; }
     friend bool operator==(Money a, Money b) { return a.m_units == b.m_units; }
     friend auto operator<=>(Money a, Money b) { return a.m_units <=> b.m_units; }
 

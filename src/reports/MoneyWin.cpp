@@ -5,6 +5,7 @@
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
+#include "WindowPlacement.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -152,8 +152,7 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
     setFixedSize(840, 533);
-    if (const QScreen* shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
+    centreOnOwner(this);
 
     FormCreate();
 }
@@ -180,19 +179,23 @@ void TMoneyForm::ShowMoneyReport(int horseId) {
 
 Money TMoneyForm::ShowCategory(int index, int horseId) {
     const MoneyCategory& category = Categories[index];
-    openMoney(
-        QStringLiteral("SELECT COUNT(*) As lines, SUM(%1) As money_total FROM %2 WHERE horse_id=")
-            .arg(QLatin1String(category.costColumn), QLatin1String(category.table)) +
-        QString::number(horseId));
+    openMoney(categoryStatement(QLatin1String(category.table), QLatin1String(category.costColumn)) +
+              QString::number(horseId));
     const auto [count, total] = m_categoryLabels.at(index);
     count->setText(QString::number(ZQMoney->value(QStringLiteral("lines")).toLongLong()));
     // No records, or none with a cost: the total keeps its "0".
     const QVariant sum = ZQMoney->value(QStringLiteral("money_total"));
     if (sum.isNull())
         return Money();
-    const Money amount = Money::fromStored(sum).roundedToCents();
+    const Money amount = Money::fromUnits(sum.toLongLong()).roundedToCents();
     total->setText(amount.display());
     return amount;
+}
+
+QString TMoneyForm::categoryStatement(const QString& table, const QString& costColumn) {
+    return QStringLiteral(
+               "SELECT COUNT(*) As lines, SUM(%1) As money_total FROM %2 WHERE horse_id=")
+        .arg(Money::sqlUnits(costColumn), table);
 }
 
 QString TMoneyForm::monthStatement(const QString& table, const QString& dateColumn) {
@@ -200,8 +203,8 @@ QString TMoneyForm::monthStatement(const QString& table, const QString& dateColu
     // rows grouping by year and date would, and lets SQLite read them from an
     // index on (date, cost) instead of sorting the whole table.
     return QStringLiteral("SELECT strftime('%m', %1) AS month, strftime('%Y', %1) AS year, "
-                          "SUM(total) AS total FROM %2 GROUP BY %1 ORDER BY year, %1")
-        .arg(dateColumn, table);
+                          "SUM(%3) AS total FROM %2 GROUP BY %1 ORDER BY year, %1")
+        .arg(dateColumn, table, Money::sqlUnits(QStringLiteral("total")));
 }
 
 void TMoneyForm::FillMonthList() {
@@ -231,7 +234,7 @@ void TMoneyForm::AddTableMonths(const QString& table) {
     const int total = ZQMoney->columnIndex(QStringLiteral("total"));
     for (int row = 0; row < ZQMoney->rowCount(); ++row)
         AddToMonth(ZQMoney->value(row, year).toString(), ZQMoney->value(row, month).toString(),
-                   Money::fromStored(ZQMoney->value(row, total)));
+                   Money::fromUnits(ZQMoney->value(row, total).toLongLong()));
 }
 
 void TMoneyForm::OpenMonthQuery(const QString& table) {

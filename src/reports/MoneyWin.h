@@ -35,8 +35,11 @@ public:
     // The row of a month in a group, created when missing.
     int FindMonthItem(const QString& month, int groupId);
 
-    // The statement of a table's month list: one row per date, in the order of
-    // year and date.
+    // The statements of the figures. Costs are summed in ten-thousandths
+    // (Money::sqlUnits), so that every sum is exact.
+    // One category's count and cost total; the horse's id follows.
+    static QString categoryStatement(const QString& table, const QString& costColumn);
+    // A table's month list: one row per date, in the order of year and date.
     static QString monthStatement(const QString& table, const QString& dateColumn);
 
 private:
