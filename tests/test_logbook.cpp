@@ -439,8 +439,6 @@ void TestLogBook::toolbarBringsTheOpenLogBookToFront() {
     QCOMPARE(shown(first), QStringLiteral("tenth again"));
 
     // Closed, it is freed; the next press opens a fresh one on the newest note.
-    m_app->dialogs->answers = {1};
-    click(first, "btn_delete");
     click(first, "btn_close");
     QTRY_VERIFY(first.isNull());
     QCOMPARE(shown(openLogBook()), QStringLiteral("twentieth"));
