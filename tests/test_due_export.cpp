@@ -1,5 +1,6 @@
 #include "CalendarWin.h"
 #include "Clock.h"
+#include "CsvExport.h"
 #include "DModuleWin.h"
 #include "DueList.h"
 #include "DueWin.h"
@@ -134,6 +135,9 @@ private slots:
     void toolbarCountsDueItemsAndMenuOpensOneWindow();
     void csvExportOfAllTablesReadsBack();
     void csvExportAsksBeforeReplacing();
+    void csvCellsNeverRunAsFormulas_data();
+    void csvCellsNeverRunAsFormulas();
+    void csvExportStaysInTheChosenFolder();
     void gridExportWritesShownRows();
     void icsExportFoldsAndEscapes();
     void icsTimesUnderLocales_data();
@@ -429,6 +433,53 @@ void TestDueExport::csvExportAsksBeforeReplacing() {
     exportAll->trigger();
     QCOMPARE(parseCsv(readFile(folder.filePath("notes.csv"))).first().first(),
              QStringLiteral("idnotes"));
+}
+
+void TestDueExport::csvCellsNeverRunAsFormulas_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain name") << QVariant("Bramble") << "Bramble";
+    QTest::newRow("formula") << QVariant("=1+1") << "'=1+1";
+    QTest::newRow("link") << QVariant("=HYPERLINK(\"http://x\"&A1,\"click\")")
+                          << "'=HYPERLINK(\"http://x\"&A1,\"click\")";
+    QTest::newRow("plus") << QVariant("+44 1234 567") << "'+44 1234 567";
+    QTest::newRow("minus") << QVariant("-2+3") << "'-2+3";
+    QTest::newRow("at") << QVariant("@SUM(A1)") << "'@SUM(A1)";
+    QTest::newRow("tab") << QVariant("\t=1") << "'\t=1";
+    QTest::newRow("carriage return") << QVariant("\r=1") << "'\r=1";
+    QTest::newRow("negative cost as text") << QVariant("-5.00") << "-5.00";
+    QTest::newRow("signed whole number") << QVariant("+12") << "+12";
+    QTest::newRow("negative real") << QVariant(-5.5) << "-5.5";
+    QTest::newRow("equals inside") << QVariant("a=b") << "a=b";
+    QTest::newRow("NUL left out") << QVariant(QString::fromUtf16(u"ab\u0000c", 4)) << "abc";
+    QTest::newRow("null") << QVariant() << QString();
+}
+
+void TestDueExport::csvCellsNeverRunAsFormulas() {
+    QFETCH(QVariant, stored);
+    QFETCH(QString, written);
+    QCOMPARE(Csv::valueText(stored), written);
+}
+
+void TestDueExport::csvExportStaysInTheChosenFolder() {
+    QTemporaryDir outside;
+    const QString escaping = QStringLiteral("../../../../../../../..") + outside.path() +
+                             QStringLiteral("/escaped");
+    const QString absolute = outside.path() + QStringLiteral("/absolute");
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("CREATE TABLE \"%1\" (a TEXT); CREATE TABLE \"%2\" (a TEXT);"
+                           "INSERT INTO notes (subject) VALUES ('=1+1')")
+                .arg(escaping, absolute));
+    QTemporaryDir folder;
+    m_app->dialogs->folders = {folder.path()};
+    namedChild<QAction>(m_app->form.get(), "ExportCsv1")->trigger();
+
+    QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList());
+    const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+    QCOMPARE(written.size(), 20);
+    QVERIFY(written.contains("notes.csv"));
+    QVERIFY(readFile(folder.filePath("notes.csv")).contains("'=1+1"));
+    QCOMPARE(Csv::fileName(QStringLiteral("../x/y")), QStringLiteral("___x_y.csv"));
 }
 
 void TestDueExport::gridExportWritesShownRows() {
