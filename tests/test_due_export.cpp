@@ -463,8 +463,8 @@ void TestDueExport::csvCellsNeverRunAsFormulas() {
 
 void TestDueExport::csvExportStaysInTheChosenFolder() {
     QTemporaryDir outside;
-    const QString escaping = QStringLiteral("../../../../../../../..") + outside.path() +
-                             QStringLiteral("/escaped");
+    const QString escaping =
+        QStringLiteral("../../../../../../../..") + outside.path() + QStringLiteral("/escaped");
     const QString absolute = outside.path() + QStringLiteral("/absolute");
     execSql(m_app->home->dataFile(),
             QStringLiteral("CREATE TABLE \"%1\" (a TEXT); CREATE TABLE \"%2\" (a TEXT);"

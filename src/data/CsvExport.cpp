@@ -53,12 +53,6 @@ const QSet<QString>& schemaTables() {
     return names;
 }
 
-QString quotedName(const QString& name) {
-    QString escaped = name;
-    escaped.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + escaped + u'"';
-}
-
 } // namespace
 
 QByteArray line(const QStringList& fields) {
@@ -103,7 +97,8 @@ QStringList tableNames(Connection* connection) {
 }
 
 qint64 rowCount(Connection* connection, const QString& table) {
-    QSqlQuery query = connection->exec(QStringLiteral("SELECT COUNT(*) FROM ") + quotedName(table));
+    QSqlQuery query =
+        connection->exec(QStringLiteral("SELECT COUNT(*) FROM ") + quotedIdentifier(table));
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
@@ -115,7 +110,7 @@ bool writeTable(Connection* connection, const QString& table, const QString& pat
         if (column.type == ColumnType::Blob)
             continue;
         names.append(column.name);
-        selected.append(quotedName(column.name));
+        selected.append(quotedIdentifier(column.name));
     }
     QSaveFile file(path);
     auto fail = [&](const QString& reason) {
@@ -128,7 +123,7 @@ bool writeTable(Connection* connection, const QString& table, const QString& pat
     QByteArray chunk = ByteOrderMark + line(names);
     if (!names.isEmpty()) {
         QSqlQuery query = connection->exec(QStringLiteral("SELECT ") + selected.join(u',') +
-                                           QStringLiteral(" FROM ") + quotedName(table));
+                                           QStringLiteral(" FROM ") + quotedIdentifier(table));
         qint64 rows = 0;
         QStringList values;
         while (query.next()) {
