@@ -522,7 +522,9 @@ void TestDueExport::icsExportFoldsAndEscapes() {
                            "VALUES (21, '%1', '2026-03-10', '08:30:00', 'Dr Kay, MRCVS', "
                            "'Line one; two\r\nLine three'),"
                            "(22, 'Hay, straw', '2026-03-11', '', '', ''),"
-                           "(23, 'Broken', 'no date', '', '', '')")
+                           "(23, 'Broken', 'no date', '', '', ''),"
+                           "(24, 'Last' || char(0) || ' day' || char(27, 127), '9999-12-31', '', "
+                           "'', '')")
                 .arg(longSubject));
     TCalendarForm calendar;
     QTemporaryDir folder;
@@ -531,6 +533,9 @@ void TestDueExport::icsExportFoldsAndEscapes() {
     QTest::mouseClick(namedChild<QPushButton>(&calendar, "btn_export"), Qt::LeftButton);
     const QByteArray bytes = readFile(path + ".ics");
     QVERIFY(!bytes.isEmpty());
+    QCOMPARE(m_app->dialogs->texts("box"),
+             QStringList{"3 of 4 entries were exported; 1 left out because their date cannot be "
+                         "read."});
 
     // Physical lines: CR LF ended, at most 75 octets, continuation lines start with a blank.
     QVERIFY(bytes.endsWith("\r\n"));
@@ -554,7 +559,7 @@ void TestDueExport::icsExportFoldsAndEscapes() {
         else if (!events.isEmpty() && !line.startsWith(QLatin1String("END:")))
             events.last().insert(line.section(u':', 0, 0), line.section(u':', 1));
     }
-    QCOMPARE(events.size(), 2);
+    QCOMPARE(events.size(), 3);
     QCOMPARE(events.at(0).value("UID"), QStringLiteral("calendar-21@hoofmark"));
     QCOMPARE(events.at(0).value("DTSTART"), QStringLiteral("20260310T083000"));
     QCOMPARE(unescapeIcs(events.at(0).value("SUMMARY")), longSubject);
@@ -566,6 +571,11 @@ void TestDueExport::icsExportFoldsAndEscapes() {
     QCOMPARE(events.at(1).value("DTEND;VALUE=DATE"), QStringLiteral("20260312"));
     QCOMPARE(unescapeIcs(events.at(1).value("SUMMARY")), QStringLiteral("Hay, straw"));
     QVERIFY(!events.at(1).contains("DESCRIPTION"));
+    // The last day a date can hold has no day after it to end on; control
+    // characters are not allowed in a text value.
+    QCOMPARE(events.at(2).value("DTSTART;VALUE=DATE"), QStringLiteral("99991231"));
+    QVERIFY(!events.at(2).contains("DTEND;VALUE=DATE"));
+    QCOMPARE(events.at(2).value("SUMMARY"), QStringLiteral("Last day"));
 
     // A second export of the same entries keeps their identifiers, after asking to replace.
     QTest::mouseClick(namedChild<QPushButton>(&calendar, "btn_export"), Qt::LeftButton);
