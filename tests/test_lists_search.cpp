@@ -563,7 +563,8 @@ void TestListsSearch::deleteFromSearch() {
 }
 
 void TestListsSearch::printListsTheResultRows() {
-    start(true);
+    // A column name SQL reads only when quoted, as a file from elsewhere may have.
+    start(true, QStringLiteral("ALTER TABLE horse_info ADD COLUMN \"my col\" TEXT"));
     QFile layout(m_app->module->ReportsDir + QStringLiteral("horse_list.fr3"));
     QVERIFY(layout.open(QIODevice::WriteOnly | QIODevice::Truncate));
     layout.write("<html><body><h1>Horse List</h1><table>{{#frxDBSearchData.rows}}"

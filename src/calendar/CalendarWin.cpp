@@ -283,8 +283,17 @@ void TCalendarForm::btn_exportClick() {
         QStringLiteral("hoofmark-calendar.ics"), QStringLiteral(".ics"));
     if (path.isEmpty())
         return;
-    const QList<ICalendar::Entry> entries = ICalendar::readEntries(m_list->connection(), keys);
-    ExportFile::write(path, ICalendar::document(entries, QDateTime::currentDateTimeUtc()));
+    int undated = 0;
+    const QList<ICalendar::Entry> entries =
+        ICalendar::readEntries(m_list->connection(), keys, &undated);
+    if (ExportFile::write(path, ICalendar::document(entries, QDateTime::currentDateTimeUtc())) &&
+        undated > 0)
+        Dialogs::instance().messageBox(
+            QStringLiteral("%1 of %2 entries were exported; %3 left out because their date "
+                           "cannot be read.")
+                .arg(entries.size())
+                .arg(keys.size())
+                .arg(undated));
 }
 
 void TCalendarForm::btn_printClick() {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int MaxLineOctets = 75;
 constexpr int KeysPerStatement = 500;
+// A DATE value has four digits for the year.
+constexpr int LastYear = 9999;
 
 QString dateValue(const QDate& day) {
     return day.toString(QStringLiteral("yyyyMMdd"));
@@ -19,8 +21,10 @@ QString dateValue(const QDate& day) {
 
 } // namespace
 
-QList<Entry> readEntries(Connection* connection, const QList<int>& keys) {
+QList<Entry> readEntries(Connection* connection, const QList<int>& keys, int* undated) {
     QHash<int, Entry> found;
+    if (undated)
+        *undated = 0;
     for (int first = 0; first < keys.size(); first += KeysPerStatement) {
         QStringList chunk;
         for (int key : keys.mid(first, KeysPerStatement))
@@ -39,6 +43,8 @@ QList<Entry> readEntries(Connection* connection, const QList<int>& keys) {
             entry.notes = row.at(5).toString();
             if (entry.day.isValid())
                 found.insert(entry.key, entry);
+            else if (undated)
+                ++*undated;
         }
     }
     QList<Entry> entries;
@@ -69,6 +75,8 @@ QString escapeText(const QString& text) {
             escaped += QStringLiteral("\\n");
         } else if (c == u'\n') {
             escaped += QStringLiteral("\\n");
+        } else if ((c < u' ' && c != u'\t') || c == u'\x7f') {
+            continue;
         } else {
             escaped += c;
         }
@@ -114,7 +122,10 @@ QByteArray document(const QList<Entry>& entries, const QDateTime& stamp) {
                 entry.time.toString(QStringLiteral("HHmmss")));
         } else {
             put(QStringLiteral("DTSTART;VALUE=DATE:") + dateValue(entry.day));
-            put(QStringLiteral("DTEND;VALUE=DATE:") + dateValue(entry.day.addDays(1)));
+            // Without an end a day's event lasts that day; the day after the
+            // last one a date value can hold has no end to write.
+            if (const QDate next = entry.day.addDays(1); next.year() <= LastYear)
+                put(QStringLiteral("DTEND;VALUE=DATE:") + dateValue(next));
         }
         put(QStringLiteral("SUMMARY:") + escapeText(entry.subject));
         QStringList description;

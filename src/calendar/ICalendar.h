@@ -25,8 +25,9 @@ struct Entry {
 };
 
 // The entries with these keys, in the order of the keys; keys of entries
-// that are gone, or whose day is no date, are left out.
-QList<Entry> readEntries(Connection* connection, const QList<int>& keys);
+// that are gone, or whose day is no date, are left out, and the latter are
+// counted in undated when it is given.
+QList<Entry> readEntries(Connection* connection, const QList<int>& keys, int* undated = nullptr);
 
 // The whole file; stamp is the moment of the export.
 QByteArray document(const QList<Entry>& entries, const QDateTime& stamp);
@@ -34,7 +35,8 @@ QByteArray document(const QList<Entry>& entries, const QDateTime& stamp);
 // The same entry always gets the same identifier, so a second import
 // updates the events of the first instead of doubling them.
 QString uid(int key);
-// TEXT value escaping: backslash, semicolon, comma and line breaks.
+// TEXT value escaping: backslash, semicolon, comma and line breaks; other
+// control characters, which a TEXT value may not hold, are left out.
 QString escapeText(const QString& text);
 // One content line, folded after at most 75 octets, never inside a UTF-8
 // character, each piece ended by CR LF.

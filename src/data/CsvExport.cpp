@@ -1,9 +1,12 @@
 #include "CsvExport.h"
 
 #include "Connection.h"
+#include "Installer.h"
 #include "RecordSet.h"
 
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace Csv {
@@ -25,10 +28,29 @@ QString field(const QString& text) {
     return u'"' + doubled + u'"';
 }
 
-QString quotedName(const QString& name) {
-    QString escaped = name;
-    escaped.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + escaped + u'"';
+// A spreadsheet runs a cell that starts with one of these as a formula.
+bool startsLikeFormula(const QString& text) {
+    static const QString leaders = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && leaders.contains(text.front());
+}
+
+bool isNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9]+(\\.[0-9]+)?$"));
+    return number.match(text).hasMatch();
+}
+
+// The tables the program's schema creates; a table of any other name in the
+// file is none of ours and is not exported.
+const QSet<QString>& schemaTables() {
+    static const QSet<QString> names = [] {
+        QSet<QString> found;
+        static const QRegularExpression create(QStringLiteral("CREATE TABLE\\s+(\\w+)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        for (const QRegularExpressionMatch& match : create.globalMatch(Installer::schemaSql()))
+            found.insert(match.captured(1));
+        return found;
+    }();
+    return names;
 }
 
 } // namespace
@@ -42,8 +64,23 @@ QByteArray line(const QStringList& fields) {
 }
 
 QString valueText(const QVariant& value) {
+    if (value.isNull())
+        return QString();
     // A double's text is locale-free: always a '.' point.
-    return value.isNull() ? QString() : value.toString();
+    QString text = value.toString();
+    text.remove(QChar(u'\0'));
+    // Text that a spreadsheet would run as a formula is written as text, the
+    // way spreadsheets themselves mark it; an amount such as "-5.00" stays a number.
+    if (startsLikeFormula(text) && !isNumber(text))
+        text.prepend(u'\'');
+    return text;
+}
+
+QString fileName(const QString& table) {
+    QString name;
+    for (const QChar c : table)
+        name += (c.isLetterOrNumber() || c == u'_') ? c : QChar(u'_');
+    return (name.isEmpty() ? QStringLiteral("table") : name) + QStringLiteral(".csv");
 }
 
 QStringList tableNames(Connection* connection) {
@@ -51,13 +88,17 @@ QStringList tableNames(Connection* connection) {
     QSqlQuery query = connection->exec(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
         "ORDER BY name"));
-    while (query.next())
-        names.append(query.value(0).toString());
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (schemaTables().contains(name))
+            names.append(name);
+    }
     return names;
 }
 
 qint64 rowCount(Connection* connection, const QString& table) {
-    QSqlQuery query = connection->exec(QStringLiteral("SELECT COUNT(*) FROM ") + quotedName(table));
+    QSqlQuery query =
+        connection->exec(QStringLiteral("SELECT COUNT(*) FROM ") + quotedIdentifier(table));
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
@@ -69,7 +110,7 @@ bool writeTable(Connection* connection, const QString& table, const QString& pat
         if (column.type == ColumnType::Blob)
             continue;
         names.append(column.name);
-        selected.append(quotedName(column.name));
+        selected.append(quotedIdentifier(column.name));
     }
     QSaveFile file(path);
     auto fail = [&](const QString& reason) {
@@ -82,7 +123,7 @@ bool writeTable(Connection* connection, const QString& table, const QString& pat
     QByteArray chunk = ByteOrderMark + line(names);
     if (!names.isEmpty()) {
         QSqlQuery query = connection->exec(QStringLiteral("SELECT ") + selected.join(u',') +
-                                           QStringLiteral(" FROM ") + quotedName(table));
+                                           QStringLiteral(" FROM ") + quotedIdentifier(table));
         qint64 rows = 0;
         QStringList values;
         while (query.next()) {

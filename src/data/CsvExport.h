@@ -12,13 +12,18 @@ class RecordSet;
 // Records as CSV (RFC 4180): UTF-8 with a byte order mark, so spreadsheets
 // read it as UTF-8; a header row; fields quoted when they hold a comma, a
 // quote or a line break; lines ended by CR LF. Values are written as stored:
-// dates as "yyyy-mm-dd", money with a '.' point. Pictures are left out.
+// dates as "yyyy-mm-dd", money with a '.' point. Pictures are left out. Text
+// a spreadsheet would take for a formula is marked as text with a leading
+// apostrophe; NUL characters are left out.
 namespace Csv {
 
 QByteArray line(const QStringList& fields);
 QString valueText(const QVariant& value);
+// The file a table is written to: its name, cleaned so that it stays in the
+// folder it is written to, and ".csv".
+QString fileName(const QString& table);
 
-// The tables of the data file, by name.
+// The program's tables in the data file, by name; others are left alone.
 QStringList tableNames(Connection* connection);
 qint64 rowCount(Connection* connection, const QString& table);
 

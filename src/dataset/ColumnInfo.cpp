@@ -29,3 +29,9 @@ ColumnInfo columnInfoFromDeclaration(const QString& name, const QString& declare
         info.width = width;
     return info;
 }
+
+QString quotedIdentifier(const QString& name) {
+    QString escaped = name;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}

@@ -30,3 +30,7 @@ struct ColumnInfo {
 // An INTEGER primary key reads as Key.
 ColumnInfo columnInfoFromDeclaration(const QString& name, const QString& declaredType,
                                      bool primaryKey);
+
+// A table or column name as SQL reads it whatever it holds: in double quotes,
+// with any quote in it doubled.
+QString quotedIdentifier(const QString& name);

@@ -122,7 +122,7 @@ QString TSearchForm::statement(bool allColumns) const {
              DModule->ZConnectSqlLite->tableColumns(QStringLiteral("horse_info"))) {
             if (std::none_of(std::begin(LeftOut), std::end(LeftOut),
                              [&](const char* name) { return column.name == QLatin1String(name); }))
-                names.append(column.name);
+                names.append(quotedIdentifier(column.name));
         }
     } else {
         names.append(QStringLiteral("id_horse"));

@@ -34,7 +34,7 @@ void ExportTablesToCsv(QWidget* parent) {
     const QStringList tables = Csv::tableNames(connection);
     QStringList paths;
     for (const QString& table : tables)
-        paths.append(QDir(folder).filePath(table + QStringLiteral(".csv")));
+        paths.append(QDir(folder).filePath(Csv::fileName(table)));
     if (!ExportFile::mayReplace(paths))
         return;
 
