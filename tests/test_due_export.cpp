@@ -516,6 +516,7 @@ void TestDueExport::csvExportStaysInTheChosenFolder() {
     QVERIFY(written.contains("notes.csv"));
     QVERIFY(readFile(folder.filePath("notes.csv")).contains("'=1+1"));
     QCOMPARE(Csv::fileName(QStringLiteral("../x/y")), QStringLiteral("___x_y.csv"));
+    QCOMPARE(Csv::tableNames(DModule->ZConnectSqlLite, {QStringLiteral("escaped")}).size(), 20);
 }
 
 void TestDueExport::gridExportWritesShownRows() {

@@ -83,14 +83,14 @@ QString fileName(const QString& table) {
     return (name.isEmpty() ? QStringLiteral("table") : name) + QStringLiteral(".csv");
 }
 
-QStringList tableNames(Connection* connection) {
+QStringList tableNames(Connection* connection, const QStringList& addedTables) {
     QStringList names;
     QSqlQuery query = connection->exec(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
         "ORDER BY name"));
     while (query.next()) {
         const QString name = query.value(0).toString();
-        if (schemaTables().contains(name))
+        if (schemaTables().contains(name) || addedTables.contains(name))
             names.append(name);
     }
     return names;

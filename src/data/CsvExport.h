@@ -23,8 +23,9 @@ QString valueText(const QVariant& value);
 // folder it is written to, and ".csv".
 QString fileName(const QString& table);
 
-// The program's tables in the data file, by name; others are left alone.
-QStringList tableNames(Connection* connection);
+// The program's tables in the data file, by name: those of its schema and
+// the additions it makes itself (addedTables); others are left alone.
+QStringList tableNames(Connection* connection, const QStringList& addedTables);
 qint64 rowCount(Connection* connection, const QString& table);
 
 // Writes a whole table, reading it row by row. progress is told the rows

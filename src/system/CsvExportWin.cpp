@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "CsvExport.h"
 #include "DModuleWin.h"
+#include "DueList.h"
 #include "Dialogs.h"
 #include "ExportFile.h"
 #include "RecordSet.h"
@@ -31,7 +32,7 @@ void ExportTablesToCsv(QWidget* parent) {
         return;
     postPendingEdits();
     Connection* connection = DModule->ZConnectSqlLite;
-    const QStringList tables = Csv::tableNames(connection);
+    const QStringList tables = Csv::tableNames(connection, {DueList::DoneVaccinationsTable});
     QStringList paths;
     for (const QString& table : tables)
         paths.append(QDir(folder).filePath(Csv::fileName(table)));
