@@ -6,6 +6,7 @@
 #include "EditCalendarWin.h"
 #include "Encodings.h"
 #include "ExportFile.h"
+#include "FollowDataFile.h"
 #include "ICalendar.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
@@ -174,6 +175,7 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     layout->addLayout(side);
     layout->addWidget(ViewCalendar, 1);
     setFixedSize(1200, 540);
+    followDataFile(this, &TCalendarForm::DataFileReopened);
 
     FormCreate();
 }
@@ -223,6 +225,14 @@ void TCalendarForm::AdvSmoothCalendar1SelectDate(const QDate& day) {
     SelectedDay = day;
     showEntries(Columns + QStringLiteral(" WHERE due_date=") + dayLiteral(day));
     m_listShowsPickedDay = true;
+}
+
+void TCalendarForm::DataFileReopened() {
+    if (m_listShowsPickedDay)
+        AdvSmoothCalendar1SelectDate(SelectedDay);
+    else
+        cb_filterChange();
+    AdvSmoothCalendar1->update();
 }
 
 void TCalendarForm::FillList() {

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DModuleWin.h"
 #include "EditCalendarWin.h"
+#include "FollowDataFile.h"
 #include "NamedButton.h"
 #include "ReportingConnect.h"
 #include "SettingsStore.h"
@@ -191,6 +192,7 @@ TDueForm::TDueForm(QWidget* parent) : QWidget(parent, Qt::Window), m_model(new D
     setTabOrder(btn_open, btn_done);
     setTabOrder(btn_done, close);
     resize(900, 520);
+    followDataFile(this, &TDueForm::LoadList);
 
     LoadList();
 }

@@ -2,6 +2,7 @@
 
 #include "Bindings.h"
 #include "DModuleWin.h"
+#include "FollowDataFile.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
@@ -154,6 +155,9 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     setFixedSize(840, 533);
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
+    // The figures are read once, when the window opens: a window showing
+    // those of a replaced data file closes.
+    followDataFile(this, &TMoneyForm::btn_closeClick);
 
     FormCreate();
 }

@@ -3,6 +3,7 @@
 #include "DModuleWin.h"
 #include "Dialogs.h"
 #include "Encodings.h"
+#include "FollowDataFile.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
@@ -123,6 +124,8 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
     setFixedSize(1007, 474);
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
+    // Drawn once, when the window opens: a chart of a replaced data file closes.
+    followDataFile(this, &TWeightChartForm::btn_closeClick);
 }
 
 std::optional<double> TWeightChartForm::readWeight(const QVariant& stored, const QLocale& locale) {
