@@ -224,7 +224,7 @@ bool TDueForm::ShowAtStartupSetting() {
     SettingsStore store;
     if (!store.open() || !store.contains(StartupSetting))
         return true;
-    return store.readBool(StartupSetting);
+    return store.readBool(StartupSetting, true);
 }
 
 void TDueForm::SetShowAtStartupSetting(bool on) {

@@ -276,12 +276,13 @@ void TDModule::ReadSettings() {
     const QString sqlLog = QStringLiteral("sql_log");
     const QString modSettings = QStringLiteral("modSettings");
     const QString dataFolder = QStringLiteral("DataFolder");
+    // A value that does not read as a switch takes the switch's default.
     if (store.contains(backupAuto))
-        BackupOnExit = store.readBool(backupAuto);
+        BackupOnExit = store.readBool(backupAuto, false);
     if (store.contains(sqlLog))
-        SqlTrace::instance().setActive(store.readBool(sqlLog));
+        SqlTrace::instance().setActive(store.readBool(sqlLog, false));
     if (store.contains(modSettings))
-        UseCustomFolder = store.readBool(modSettings);
+        UseCustomFolder = store.readBool(modSettings, false);
     if (store.contains(dataFolder))
         CustomFolder = store.readString(dataFolder);
 }
