@@ -7,9 +7,11 @@
 #include "SqlTrace.h"
 #include "TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -36,6 +38,7 @@ private slots:
     void wrongSettingTypeTakesTheDefault();
     void textSettingsReadAsWritten_data();
     void textSettingsReadAsWritten();
+    void secondCopyOnTheDataFileIsRefused();
     void sqlLogSettingFollowsEachRead();
     void exitBackup_data();
     void exitBackup();
@@ -336,6 +339,64 @@ void TestStartup::textSettingsReadAsWritten() {
     TDModule module;
     QCOMPARE(module.CustomFolder, text);
     QVERIFY(m_dialogs->texts("error").isEmpty());
+}
+
+void TestStartup::secondCopyOnTheDataFileIsRefused() {
+    m_home->install(false);
+    const QString backups = m_home->dataHome() + QStringLiteral("/backups");
+    QDir().mkpath(backups);
+    m_home->writeSetting(QStringLiteral("backup_auto"), 1);
+    m_home->writeSetting(QStringLiteral("backup_folder"), backups);
+    const auto dataFileHash = [this] {
+        QFile file(m_home->dataFile());
+        file.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    };
+    const QString refusal =
+        QStringLiteral("Hoofmark is already open on this data file: %1\nIt is held by %2 "
+                       "(process %3) on %4.\nClose Hoofmark there first. If it no longer runs "
+                       "there, remove the lock file %5 and start again.");
+    const QString lockFile = m_home->appFolder() + QStringLiteral("/Data/.horsedata.db3.lock");
+
+    // Another process has the file open: this start is refused and ends
+    // without touching the file or making a backup.
+    QProcess first;
+    first.start(QStringLiteral(SECOND_COPY), {});
+    QVERIFY(first.waitForReadyRead(20000));
+    QCOMPARE(first.readLine(), QByteArray("open\n"));
+    const QByteArray before = dataFileHash();
+    {
+        TDModule second;
+        QVERIFY(!second.IsConnected());
+        QVERIFY(second.EndRequested());
+        QCOMPARE(m_dialogs->allTexts(),
+                 QStringList{"box: " + refusal.arg(m_home->dataFile(), "second_copy")
+                                           .arg(first.processId())
+                                           .arg(QSysInfo::machineHostName(), lockFile)});
+    }
+    QCOMPARE(dataFileHash(), before);
+    QVERIFY(QDir(backups).isEmpty());
+
+    // A copy killed with the file open leaves its lock behind; the next
+    // start takes it over.
+    first.kill();
+    QVERIFY(first.waitForFinished(20000));
+    QVERIFY(QFile::exists(lockFile));
+    m_dialogs->shown.clear();
+    TDModule module;
+    QVERIFY(module.IsConnected());
+    QVERIFY(m_dialogs->shown.isEmpty());
+
+    // And this copy keeps another process off the file until it ends.
+    QProcess third;
+    third.start(QStringLiteral(SECOND_COPY), {});
+    QVERIFY(third.waitForFinished(20000));
+    QCOMPARE(third.readAllStandardOutput(), QByteArray("refused\n"));
+    QVERIFY(third.readAllStandardError().contains(
+        refusal.arg(m_home->dataFile(), "test_startup")
+            .arg(QCoreApplication::applicationPid())
+            .arg(QSysInfo::machineHostName(), lockFile)
+            .toUtf8()));
 }
 
 void TestStartup::sqlLogSettingFollowsEachRead() {
