@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace {
@@ -57,6 +58,15 @@ bool readsAsOneValue(const QString& written) {
     return true;
 }
 
+// A wrong value is told once a run, not at every read of it.
+bool firstTimeTold(const QString& report) {
+    static QSet<QString> told;
+    if (told.contains(report))
+        return false;
+    told.insert(report);
+    return true;
+}
+
 } // namespace
 
 QString SettingsStore::filePath() {
@@ -92,11 +102,13 @@ bool SettingsStore::readBool(const QString& name, bool defaultValue) const {
     const qlonglong stored = text.trimmed().toLongLong(&isInteger);
     if (isInteger)
         return stored != 0;
-    Dialogs::instance().errorBox(
+    const QString report =
         QStringLiteral("Invalid data type for '%1' in the settings file %2: \"%3\" is not a "
                        "number (1 on, 0 off). Hoofmark continues with the default for '%1' (%4).")
             .arg(name, m_settings->fileName(), text,
-                 defaultValue ? QStringLiteral("on") : QStringLiteral("off")));
+                 defaultValue ? QStringLiteral("on") : QStringLiteral("off"));
+    if (firstTimeTold(report))
+        Dialogs::instance().errorBox(report);
     return defaultValue;
 }
 

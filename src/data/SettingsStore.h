@@ -15,8 +15,8 @@ public:
     bool open();
     bool contains(const QString& name) const;
     // A value that is no integer (a hand edit such as "yes") is reported in
-    // the standard error box, naming the file and the key, and the default
-    // is used in its place.
+    // the standard error box once a run, naming the file and the key, and
+    // the default is used in its place.
     bool readBool(const QString& name, bool defaultValue) const;
     // The text as it stands in the file, also when a hand edit wrote it
     // without the quotes a comma or a quote needs there.
