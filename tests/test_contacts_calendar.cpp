@@ -710,7 +710,8 @@ void TestContactsCalendar::openWindowsReadTheRecoveredFile() {
     QVERIFY(!due->items().isEmpty());
     for (const DueItem& item : due->items()) {
         if (item.kind == DueItem::Kind::CalendarEntry)
-            QVERIFY2(item.subject.startsWith(QStringLiteral("Recovered ")), qPrintable(item.subject));
+            QVERIFY2(item.subject.startsWith(QStringLiteral("Recovered ")),
+                     qPrintable(item.subject));
     }
     // Figures read once from the replaced file are not shown any longer.
     QTRY_VERIFY(money.isNull() && weights.isNull());

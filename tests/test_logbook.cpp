@@ -11,8 +11,8 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QDir>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "AddressBookWin.h"
 #include "CarePages.h"
-#include "DBGrid.h"
 #include "Connection.h"
+#include "DBGrid.h"
 #include "DModuleWin.h"
 #include "DayLogWin.h"
 #include "HoofmarkApplication.h"

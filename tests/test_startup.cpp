@@ -315,8 +315,8 @@ void TestStartup::textSettingsReadAsWritten() {
     QDir().mkpath(QFileInfo(SettingsStore::filePath()).absolutePath());
     QFile file(SettingsStore::filePath());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Software]\nHoofmarkPro\\modSettings=0\nHoofmarkPro\\DataFolder=" +
-               line.toUtf8() + "\n");
+    file.write("[Software]\nHoofmarkPro\\modSettings=0\nHoofmarkPro\\DataFolder=" + line.toUtf8() +
+               "\n");
     file.close();
 
     {
@@ -392,11 +392,10 @@ void TestStartup::secondCopyOnTheDataFileIsRefused() {
     third.start(QStringLiteral(SECOND_COPY), {});
     QVERIFY(third.waitForFinished(20000));
     QCOMPARE(third.readAllStandardOutput(), QByteArray("refused\n"));
-    QVERIFY(third.readAllStandardError().contains(
-        refusal.arg(m_home->dataFile(), "test_startup")
-            .arg(QCoreApplication::applicationPid())
-            .arg(QSysInfo::machineHostName(), lockFile)
-            .toUtf8()));
+    QVERIFY(third.readAllStandardError().contains(refusal.arg(m_home->dataFile(), "test_startup")
+                                                      .arg(QCoreApplication::applicationPid())
+                                                      .arg(QSysInfo::machineHostName(), lockFile)
+                                                      .toUtf8()));
 }
 
 void TestStartup::sqlLogSettingFollowsEachRead() {

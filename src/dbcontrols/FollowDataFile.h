@@ -10,8 +10,7 @@
 // asked, so a recovery replaces nothing. Once a recovery opened the file put
 // in place, the window's handler reads its rows anew from it or closes: no
 // row of the replaced file is ever written into the new one.
-template <typename Window>
-void followDataFile(Window* window, void (Window::*dataFileReopened)()) {
+template <typename Window> void followDataFile(Window* window, void (Window::*dataFileReopened)()) {
     QObject::connect(DModule, &TDModule::pendingEditsRequested, window, [window] {
         for (RecordSet* rows : window->template findChildren<RecordSet*>())
             rows->post();

@@ -597,8 +597,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 QList<RecordSet*> TMainForm::unsavedRecords() const {
     QList<RecordSet*> unsaved;
-    for (const QObject* owner : {static_cast<const QObject*>(DModule),
-                                 static_cast<const QObject*>(this)}) {
+    for (const QObject* owner : std::initializer_list<const QObject*>{DModule, this}) {
         for (RecordSet* records : owner->findChildren<RecordSet*>()) {
             if (records->isEditing())
                 unsaved.append(records);
@@ -616,7 +615,8 @@ bool TMainForm::closeWithoutSaving(const QString& reason) {
         QStringLiteral("Hoofmark could not save your changes: %1\n\nNot saved: %2.\n\nClose "
                        "without saving these changes? OK closes Hoofmark and they are lost; "
                        "Cancel keeps the window open with the changes.")
-            .arg(reason, lost.isEmpty() ? QStringLiteral("the last change") : lost.join(QStringLiteral("; ")));
+            .arg(reason, lost.isEmpty() ? QStringLiteral("the last change")
+                                        : lost.join(QStringLiteral("; ")));
     if (DModule->ShowMessageForm(question, 0) != 1)
         return false;
     // Dropped now, so that nothing on the way out writes them after all.
