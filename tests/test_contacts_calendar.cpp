@@ -2,6 +2,7 @@
 #include "CalendarWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
+#include "DueWin.h"
 #include "EditCalendarWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
@@ -11,11 +12,13 @@
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
@@ -52,6 +55,7 @@ private slots:
     void calendarFramesToday();
     void calendarKeyboardMovePicksDay();
     void menuAndToolbarOpenCalendar();
+    void openWindowsReadTheRecoveredFile();
 
 private:
     // A script for the picker: the contact to choose, and the button.
@@ -671,6 +675,59 @@ void TestContactsCalendar::menuAndToolbarOpenCalendar() {
     QTest::mouseClick(namedChild<QPushButton>(m_app->form.get(), "btn_addressbook"),
                       Qt::LeftButton);
     QVERIFY(m_app->addressBook->isVisible());
+}
+
+void TestContactsCalendar::openWindowsReadTheRecoveredFile() {
+    TMainForm* form = m_app->form.get();
+    QTest::mouseClick(namedChild<QPushButton>(form, "btn_todo"), Qt::LeftButton);
+    auto* calendar = form->findChild<TCalendarForm*>();
+    TDueForm* due = TDueForm::Open(form);
+    namedChild<QAction>(form, "Money1")->trigger();
+    namedChild<QAction>(form, "WeightChart1")->trigger();
+    QPointer<QWidget> money = form->findChild<QWidget*>(QStringLiteral("MoneyForm"));
+    QPointer<QWidget> weights = form->findChild<QWidget*>(QStringLiteral("WeightChartForm"));
+    QVERIFY(calendar && money && weights);
+    m_app->addressBook->ShowAddressBook();
+
+    const QString source = m_app->home->dataHome() + QStringLiteral("/chosen.db3");
+    QVERIFY(QFile::copy(m_app->home->dataFile(), source));
+    execSql(source, QStringLiteral("UPDATE calendar SET subject='Recovered ' || key;"
+                                   "UPDATE contacts SET name='Recovered ' || id"));
+    m_app->dialogs->modalScripts = {[source](QDialog* window) {
+        namedChild<QLineEdit>(window, "e_backup_folder")->setText(source);
+        namedChild<QCheckBox>(window, "cb_yes")->setChecked(true);
+        namedChild<QPushButton>(window, "btn_run")->click();
+    }};
+    namedChild<QAction>(form, "RestoreBackup1")->trigger();
+    QCOMPARE(m_app->dialogs->texts("box").size(), 1);
+    QVERIFY(m_app->dialogs->texts("box").first().startsWith(QStringLiteral("Recovery Success!")));
+
+    // The lists are read anew from the recovered file.
+    const QStringList entries = listed(namedChild<QTreeView>(calendar, "ViewCalendar"));
+    QVERIFY(!entries.isEmpty());
+    for (const QString& subject : entries)
+        QVERIFY2(subject.startsWith(QStringLiteral("Recovered ")), qPrintable(subject));
+    QVERIFY(!due->items().isEmpty());
+    for (const DueItem& item : due->items()) {
+        if (item.kind == DueItem::Kind::CalendarEntry)
+            QVERIFY2(item.subject.startsWith(QStringLiteral("Recovered ")),
+                     qPrintable(item.subject));
+    }
+    // Figures read once from the replaced file are not shown any longer.
+    QTRY_VERIFY(money.isNull() && weights.isNull());
+
+    // The address book shows the recovered contacts, and an edit starts from them.
+    auto* name = namedChild<QLineEdit>(m_app->addressBook.get(), "e_name");
+    const QString id = m_app->module->ZQueryContacts->text(QStringLiteral("id"));
+    QCOMPARE(name->text(), QStringLiteral("Recovered ") + id);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClicks(name, QStringLiteral(" edited"));
+    QTest::mouseClick(namedChild<QPushButton>(m_app->addressBook.get(), "btn_save"),
+                      Qt::LeftButton);
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        QStringLiteral("SELECT name FROM contacts WHERE id=") + id),
+             QStringList{"Recovered " + id + " edited"});
 }
 
 int main(int argc, char** argv) {

@@ -386,10 +386,14 @@ void TestDueExport::startupCheckBoxWritesSetting() {
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // A value that is no boolean is reported, and start-up goes on without the window.
+    // A value that is no boolean is reported once, and start-up goes on with
+    // the default: the window shows.
     m_app->home->writeSetting(QStringLiteral("due_startup"), QStringLiteral("often"));
-    QVERIFY(!TDueForm::ShowAtStartup(m_app->form.get()));
+    form = TDueForm::ShowAtStartup(m_app->form.get());
+    QVERIFY(form && namedChild<QCheckBox>(form, "cb_startup")->isChecked());
     QCOMPARE(m_app->dialogs->texts("error").size(), 1);
+    QVERIFY(m_app->dialogs->texts("error").first().startsWith(
+        QStringLiteral("Invalid data type for 'due_startup' in the settings file ")));
 }
 
 void TestDueExport::toolbarCountsDueItemsAndMenuOpensOneWindow() {

@@ -1,4 +1,5 @@
 #include "CalendarWin.h"
+#include "Connection.h"
 #include "DModuleWin.h"
 #include "DayLogWin.h"
 #include "DueWin.h"
@@ -11,7 +12,9 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,6 +50,8 @@ private slots:
     void editorComesUpOverTheLogBook();
     void windowsOpenCentredOnTheMainWindow_data();
     void windowsOpenCentredOnTheMainWindow();
+    void recoveryRereadsTheNotes();
+    void refusedNoteStopsRecovery();
     void printCommandsHandOverTheirNotes_data();
     void printCommandsHandOverTheirNotes();
     void printWithoutPreviewAsksForThePrinter();
@@ -68,6 +73,10 @@ private:
             namedChild<QPushButton>(window, "btn_prev")->isEnabled() ? "P" : "-",
             namedChild<QPushButton>(window, "btn_next")->isEnabled() ? "N" : "-");
     }
+    // A copy of the data file whose notes read "recovered <id>".
+    QString recoveredCopy() const;
+    // Recovery from the file, through the main menu as a user does it.
+    void recover(const QString& source);
     QStringList notes() const {
         return selectRows(m_app->home->dataFile(),
                           "SELECT date, subject, note, note_type FROM notes ORDER BY idnotes");
@@ -569,6 +578,88 @@ void TestLogBook::windowsOpenCentredOnTheMainWindow() {
     expected.moveLeft(qMax(expected.left(), area.left()));
     expected.moveTop(qMax(expected.top(), area.top()));
     QCOMPARE(opened->frameGeometry().topLeft(), expected.topLeft());
+}
+
+QString TestLogBook::recoveredCopy() const {
+    const QString path = m_app->home->dataHome() + QStringLiteral("/chosen.db3");
+    QFile::copy(m_app->home->dataFile(), path);
+    execSql(path, QStringLiteral("UPDATE notes SET subject='recovered ' || idnotes, "
+                                 "note='recovered text'"));
+    return path;
+}
+
+void TestLogBook::recover(const QString& source) {
+    m_app->dialogs->modalScripts.append([source](QDialog* window) {
+        namedChild<QLineEdit>(window, "e_backup_folder")->setText(source);
+        namedChild<QCheckBox>(window, "cb_yes")->setChecked(true);
+        namedChild<QPushButton>(window, "btn_run")->click();
+    });
+    namedChild<QAction>(m_app->form.get(), "RestoreBackup1")->trigger();
+}
+
+void TestLogBook::recoveryRereadsTheNotes() {
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    QCOMPARE(shown(log), QStringLiteral("twentieth"));
+    recover(recoveredCopy());
+    QCOMPARE(m_app->dialogs->texts("box").size(), 1);
+    QVERIFY(m_app->dialogs->texts("box").first().startsWith(QStringLiteral("Recovery Success!")));
+    QCOMPARE(shown(log), QStringLiteral("recovered 3"));
+    QCOMPARE(steps(log), QStringLiteral("P-"));
+
+    // An edit starts from the recovered note and writes nothing of the old one.
+    QString offered;
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) {
+        auto* subject = namedChild<QLineEdit>(editor, "e_subject");
+        offered = subject->text();
+        QTest::keyClicks(subject, QStringLiteral(" edited"));
+        click(editor, "btn_save");
+    }};
+    click(log, "btn_Edit");
+    QCOMPARE(offered, QStringLiteral("recovered 3"));
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        QStringLiteral("SELECT subject, note FROM notes ORDER BY idnotes")),
+             (QStringList{"recovered 1|recovered text", "recovered 2|recovered text",
+                          "recovered 3 edited|recovered text", "recovered 4|recovered text"}));
+}
+
+void TestLogBook::refusedNoteStopsRecovery() {
+    start(ThreeNotes);
+    TDayLogForm* log = openLogBook();
+    const QString source = recoveredCopy();
+    const QStringList before = notes();
+    // The data file cannot be written: the edit is refused and stays pending.
+    m_app->module->ZConnectSqlLite->exec(QStringLiteral("PRAGMA query_only=1"));
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) {
+        QTest::keyClicks(namedChild<QLineEdit>(editor, "e_subject"), QStringLiteral(" typed"));
+        click(editor, "btn_save");
+    }};
+    click(log, "btn_Edit");
+    QCOMPARE(m_app->dialogs->texts("error").size(), 1);
+
+    // Recovery stops before anything is replaced, and says why.
+    m_app->dialogs->shown.clear();
+    recover(source);
+    QCOMPARE(m_app->dialogs->texts("error").size(), 1);
+    QVERIFY(m_app->dialogs->texts("box").isEmpty());
+    const QString dataDir = m_app->home->appFolder() + QStringLiteral("/Data");
+    QCOMPARE(QDir(dataDir).entryList(QDir::Files), QStringList{"horsedata.db3"});
+    QCOMPARE(notes(), before);
+
+    // Once the file can be written, the typing goes into the file being
+    // replaced, which is kept, and the window reads the recovered notes.
+    m_app->module->ZConnectSqlLite->exec(QStringLiteral("PRAGMA query_only=0"));
+    recover(source);
+    const QStringList kept =
+        QDir(dataDir).entryList({QStringLiteral("horsedata-before-recovery-*")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(selectRows(dataDir + u'/' + kept.first(),
+                        QStringLiteral("SELECT subject FROM notes WHERE idnotes=3")),
+             QStringList{"twentieth typed"});
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        QStringLiteral("SELECT subject FROM notes WHERE idnotes=3")),
+             QStringList{"recovered 3"});
+    QCOMPARE(shown(log), QStringLiteral("recovered 3"));
 }
 
 void TestLogBook::printCommandsHandOverTheirNotes_data() {

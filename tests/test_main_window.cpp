@@ -1,7 +1,9 @@
 #include "AddressBookWin.h"
 #include "CarePages.h"
+#include "Connection.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
+#include "DayLogWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "PictureList.h"
@@ -47,6 +49,7 @@ private slots:
     void closeBoxPostsHorseEdit();
     void closingPostsEveryPendingEdit_data();
     void closingPostsEveryPendingEdit();
+    void unsavableEditsMayBeLeftAtClosing();
     void selectPhoto();
     void saveButtonTracking();
     void saveButtonFollowsAnyPendingChange_data();
@@ -529,6 +532,8 @@ void TestMainWindow::closingPostsEveryPendingEdit() {
     const QString id = records->text(QStringLiteral("id"));
     const QString typed = QStringLiteral("typed before closing");
     records->setValue(column, typed);
+    // A refused row: the error's OK, then Cancel to closing without it.
+    m_app->dialogs->answers = {1, 2};
     QCOMPARE(m_app->form->close(), !refused);
     QCOMPARE(m_app->form->isVisible(), refused);
     QCOMPARE(records->text(column), typed);
@@ -538,6 +543,62 @@ void TestMainWindow::closingPostsEveryPendingEdit() {
             m_app->home->dataFile(),
             QStringLiteral("SELECT %1 = '%2' FROM %3 WHERE id=%4").arg(column, typed, table, id)),
         QStringList{refused ? "0" : "1"});
+}
+
+void TestMainWindow::unsavableEditsMayBeLeftAtClosing() {
+    start(true);
+    const QString dataFile = m_app->home->dataFile();
+    const QStringList before = selectRows(dataFile, "SELECT * FROM horse_info ORDER BY id_horse") +
+                               selectRows(dataFile, "SELECT * FROM notes ORDER BY idnotes");
+    // SQLite refuses every write from now on, as it does into a read-only
+    // data file (which root could write all the same).
+    m_app->module->ZConnectSqlLite->exec(QStringLiteral("PRAGMA query_only=1"));
+    auto* breed = find<QLineEdit>("DBEdit2");
+    breed->setFocus();
+    QTest::keyClick(breed, Qt::Key_End);
+    QTest::keyClicks(breed, QStringLiteral(" cross"));
+    click("btn_Day_Log");
+    auto* log = m_app->form->findChild<TDayLogForm*>();
+    m_app->dialogs->modalScripts = {[](QDialog* editor) {
+        QTest::keyClicks(namedChild<QLineEdit>(editor, "e_subject"), QStringLiteral(" typed"));
+        namedChild<QPushButton>(editor, "btn_save")->click();
+    }};
+    QTest::mouseClick(namedChild<QPushButton>(log, "btn_Edit"), Qt::LeftButton);
+    const QString subject = log->findChild<RecordSet*>("ZQueryNotes")->text("subject");
+    QVERIFY(subject.endsWith(QStringLiteral(" typed")));
+
+    // Exit says what cannot be saved and, on Cancel, keeps the window and the typing.
+    m_app->dialogs->shown.clear();
+    m_app->dialogs->answers = {1, 2};
+    click("btn_exit");
+    QVERIFY(m_app->form->isVisible());
+    const QStringList messages = m_app->dialogs->texts("message");
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages.first().startsWith(QStringLiteral("Post Error: ")));
+    const QString reason = messages.first().mid(12);
+    QVERIFY(reason.contains(QStringLiteral("readonly")));
+    const QString horse = m_app->module->GetHorseName();
+    QCOMPARE(messages.last(),
+             QStringLiteral("Hoofmark could not save your changes: %1\n\nNot saved: the horse "
+                            "\"%2\"; the log book note \"%3\".\n\nClose without saving these "
+                            "changes? OK closes Hoofmark and they are lost; Cancel keeps the "
+                            "window open with the changes.")
+                 .arg(reason, horse, subject));
+    QCOMPARE(m_app->dialogs->shown.last().mode, 0);
+    QVERIFY(breed->text().endsWith(QStringLiteral(" cross")));
+    QVERIFY(m_app->module->ZQueryHorses->isEditing());
+
+    // OK closes, and only then is the typing dropped.
+    m_app->dialogs->answers = {1, 1};
+    click("btn_exit");
+    QVERIFY(!m_app->form->isVisible());
+    QVERIFY(!m_app->module->ZQueryHorses->isEditing());
+    QVERIFY(m_app->module->EventLog()->last().endsWith(
+        QStringLiteral(": Closed without saving: the horse \"%1\"; the log book note \"%2\"")
+            .arg(horse, subject)));
+    QCOMPARE(selectRows(dataFile, "SELECT * FROM horse_info ORDER BY id_horse") +
+                 selectRows(dataFile, "SELECT * FROM notes ORDER BY idnotes"),
+             before);
 }
 
 void TestMainWindow::selectPhoto() {

@@ -3,11 +3,16 @@
 #include "DataError.h"
 #include "RecordSet.h"
 #include "SettingsStore.h"
+#include "SettingsWin.h"
 #include "SqlTrace.h"
 #include "TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 
 // Start-up, settings, the exit sequence and backup of the data module.
@@ -29,7 +34,11 @@ private slots:
     void customFolderSetting_data();
     void customFolderSetting();
     void firstRunTakesDefaultsAndCreatesKey();
-    void wrongSettingTypeStopsTheRead();
+    void wrongSettingTypeTakesTheDefault_data();
+    void wrongSettingTypeTakesTheDefault();
+    void textSettingsReadAsWritten_data();
+    void textSettingsReadAsWritten();
+    void secondCopyOnTheDataFileIsRefused();
     void sqlLogSettingFollowsEachRead();
     void exitBackup_data();
     void exitBackup();
@@ -237,14 +246,156 @@ void TestStartup::firstRunTakesDefaultsAndCreatesKey() {
     QCOMPARE(module.GetBackupFolder(), QString());
 }
 
-void TestStartup::wrongSettingTypeStopsTheRead() {
+void TestStartup::wrongSettingTypeTakesTheDefault_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("backup_auto") << "backup_auto"
+                                 << "yes";
+    QTest::newRow("sql_log") << "sql_log"
+                             << "true";
+    QTest::newRow("modSettings") << "modSettings"
+                                 << "on, please";
+}
+
+void TestStartup::wrongSettingTypeTakesTheDefault() {
+    QFETCH(QString, name);
+    QFETCH(QString, value);
     m_home->install(false);
-    m_home->writeSetting(QStringLiteral("backup_auto"), QStringLiteral("yes"));
+    // The other values are good ones that differ from their defaults, except
+    // the custom folder switch, which would lead to a folder that is not there.
+    m_home->writeSetting(QStringLiteral("backup_auto"), 1);
     m_home->writeSetting(QStringLiteral("sql_log"), 1);
+    m_home->writeSetting(QStringLiteral("modSettings"), 0);
+    m_home->writeSetting(QStringLiteral("DataFolder"), m_home->dataHome() + "/nowhere");
+    m_home->writeSetting(name, value);
+    SqlTrace::instance().setFileName(m_home->dataHome() + QStringLiteral("/sql-log.txt"));
+
     TDModule module;
-    QCOMPARE(m_dialogs->texts("error"), QStringList{"Invalid data type for 'backup_auto'"});
-    QVERIFY(!SqlTrace::instance().isActive());
-    QVERIFY(!module.IsConnected());
+    QCOMPARE(m_dialogs->allTexts(),
+             QStringList{QStringLiteral("error: Invalid data type for '%1' in the settings file "
+                                        "%2: \"%3\" is not a number (1 on, 0 off). Hoofmark "
+                                        "continues with the default for '%1' (off).")
+                             .arg(name, SettingsStore::filePath(), value)});
+    QCOMPARE(module.BackupOnExit, name != QLatin1String("backup_auto"));
+    QCOMPARE(SqlTrace::instance().isActive(), name != QLatin1String("sql_log"));
+    QVERIFY(!module.UseCustomFolder);
+    QCOMPARE(module.CustomFolder, m_home->dataHome() + "/nowhere");
+    // The register is open and shown as usual.
+    QVERIFY(module.IsConnected());
+    QCOMPARE(module.DataFilePath, m_home->dataFile());
+    SqlTrace::instance().setFileName(QStringLiteral("sql-log.txt"));
+}
+
+void TestStartup::textSettingsReadAsWritten_data() {
+    // The line in the settings file, written by hand; the text it holds.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("comma") << "/srv/Yard, North"
+                           << "/srv/Yard, North";
+    QTest::newRow("comma without blank") << "/srv/Yard,North"
+                                         << "/srv/Yard,North";
+    QTest::newRow("several commas") << "/srv/a , b,,c"
+                                    << "/srv/a , b,,c";
+    QTest::newRow("quotes inside") << "/srv/\"Old\" Yard"
+                                   << "/srv/\"Old\" Yard";
+    QTest::newRow("quoted whole") << "\"/srv/Yard, North\""
+                                  << "/srv/Yard, North";
+    QTest::newRow("non-Latin letters") << "/srv/Ställe Øst/馬場"
+                                       << "/srv/Ställe Øst/馬場";
+    QTest::newRow("non-Latin with comma") << "/srv/Конюшня, север"
+                                          << "/srv/Конюшня, север";
+    QTest::newRow("plain") << "/srv/yard"
+                           << "/srv/yard";
+}
+
+void TestStartup::textSettingsReadAsWritten() {
+    QFETCH(QString, line);
+    QFETCH(QString, text);
+    m_home->install(false);
+    QDir().mkpath(QFileInfo(SettingsStore::filePath()).absolutePath());
+    QFile file(SettingsStore::filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Software]\nHoofmarkPro\\modSettings=0\nHoofmarkPro\\DataFolder=" + line.toUtf8() +
+               "\n");
+    file.close();
+
+    {
+        TDModule module;
+        QCOMPARE(module.CustomFolder, text);
+    }
+    // The Settings window shows the text, and its Save writes it so that it
+    // reads back the same.
+    QString shown;
+    m_dialogs->modalScripts = {[&](QDialog* window) {
+        shown = namedChild<QLineEdit>(window, "eDataFolder")->text();
+        namedChild<QPushButton>(window, "btn_save")->click();
+    }};
+    TSettingsForm settings;
+    QCOMPARE(settings.Execute(), 1);
+    QCOMPARE(shown, text);
+    SettingsStore store;
+    QVERIFY(store.open());
+    QCOMPARE(store.readString(QStringLiteral("DataFolder")), text);
+    TDModule module;
+    QCOMPARE(module.CustomFolder, text);
+    QVERIFY(m_dialogs->texts("error").isEmpty());
+}
+
+void TestStartup::secondCopyOnTheDataFileIsRefused() {
+    m_home->install(false);
+    const QString backups = m_home->dataHome() + QStringLiteral("/backups");
+    QDir().mkpath(backups);
+    m_home->writeSetting(QStringLiteral("backup_auto"), 1);
+    m_home->writeSetting(QStringLiteral("backup_folder"), backups);
+    const auto dataFileHash = [this] {
+        QFile file(m_home->dataFile());
+        file.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    };
+    const QString refusal =
+        QStringLiteral("Hoofmark is already open on this data file: %1\nIt is held by %2 "
+                       "(process %3) on %4.\nClose Hoofmark there first. If it no longer runs "
+                       "there, remove the lock file %5 and start again.");
+    const QString lockFile = m_home->appFolder() + QStringLiteral("/Data/.horsedata.db3.lock");
+
+    // Another process has the file open: this start is refused and ends
+    // without touching the file or making a backup.
+    QProcess first;
+    first.start(QStringLiteral(SECOND_COPY), {});
+    QVERIFY(first.waitForReadyRead(20000));
+    QCOMPARE(first.readLine(), QByteArray("open\n"));
+    const QByteArray before = dataFileHash();
+    {
+        TDModule second;
+        QVERIFY(!second.IsConnected());
+        QVERIFY(second.EndRequested());
+        QCOMPARE(m_dialogs->allTexts(),
+                 QStringList{"box: " + refusal.arg(m_home->dataFile(), "second_copy")
+                                           .arg(first.processId())
+                                           .arg(QSysInfo::machineHostName(), lockFile)});
+    }
+    QCOMPARE(dataFileHash(), before);
+    QVERIFY(QDir(backups).isEmpty());
+
+    // A copy killed with the file open leaves its lock behind; the next
+    // start takes it over.
+    first.kill();
+    QVERIFY(first.waitForFinished(20000));
+    QVERIFY(QFile::exists(lockFile));
+    m_dialogs->shown.clear();
+    TDModule module;
+    QVERIFY(module.IsConnected());
+    QVERIFY(m_dialogs->shown.isEmpty());
+
+    // And this copy keeps another process off the file until it ends.
+    QProcess third;
+    third.start(QStringLiteral(SECOND_COPY), {});
+    QVERIFY(third.waitForFinished(20000));
+    QCOMPARE(third.readAllStandardOutput(), QByteArray("refused\n"));
+    QVERIFY(third.readAllStandardError().contains(refusal.arg(m_home->dataFile(), "test_startup")
+                                                      .arg(QCoreApplication::applicationPid())
+                                                      .arg(QSysInfo::machineHostName(), lockFile)
+                                                      .toUtf8()));
 }
 
 void TestStartup::sqlLogSettingFollowsEachRead() {

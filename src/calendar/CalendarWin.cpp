@@ -6,6 +6,7 @@
 #include "EditCalendarWin.h"
 #include "Encodings.h"
 #include "ExportFile.h"
+#include "FollowDataFile.h"
 #include "ICalendar.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
@@ -176,6 +177,7 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     layout->addWidget(ViewCalendar, 1);
     setFixedSize(1200, 540);
     centreOnOwner(this);
+    followDataFile(this, &TCalendarForm::DataFileReopened);
 
     FormCreate();
 }
@@ -225,6 +227,14 @@ void TCalendarForm::AdvSmoothCalendar1SelectDate(const QDate& day) {
     SelectedDay = day;
     showEntries(Columns + QStringLiteral(" WHERE due_date=") + dayLiteral(day));
     m_listShowsPickedDay = true;
+}
+
+void TCalendarForm::DataFileReopened() {
+    if (m_listShowsPickedDay)
+        AdvSmoothCalendar1SelectDate(SelectedDay);
+    else
+        cb_filterChange();
+    AdvSmoothCalendar1->update();
 }
 
 void TCalendarForm::FillList() {

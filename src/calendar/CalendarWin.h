@@ -57,6 +57,8 @@ private:
     void btn_printClick();
     void btn_closeClick();
     void showEntries(const QString& sql);
+    // The list and the marks read again from the data file put in place.
+    void DataFileReopened();
 
     RecordSet* m_list;
     RecordSet* m_scratch;

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DModuleWin.h"
 #include "EditCalendarWin.h"
+#include "FollowDataFile.h"
 #include "NamedButton.h"
 #include "ReportingConnect.h"
 #include "SettingsStore.h"
@@ -193,6 +194,7 @@ TDueForm::TDueForm(QWidget* parent) : QWidget(parent, Qt::Window), m_model(new D
     setTabOrder(btn_done, close);
     resize(900, 520);
     centreOnOwner(this);
+    followDataFile(this, &TDueForm::LoadList);
 
     LoadList();
 }
@@ -222,7 +224,7 @@ bool TDueForm::ShowAtStartupSetting() {
     SettingsStore store;
     if (!store.open() || !store.contains(StartupSetting))
         return true;
-    return store.readBool(StartupSetting);
+    return store.readBool(StartupSetting, true);
 }
 
 void TDueForm::SetShowAtStartupSetting(bool on) {

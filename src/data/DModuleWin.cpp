@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DataFileCopy.h"
+#include "DataFileLock.h"
 #include "Dialogs.h"
 #include "Installer.h"
 #include "RecordSet.h"
@@ -194,9 +195,11 @@ void TDModule::DataModuleCreate() {
 }
 
 void TDModule::DataModuleDestroy() {
-    if (BackupOnExit && !BackupDataFile(GetBackupFolder()))
+    // The copy that has the data file open makes its backups, not this one.
+    if (BackupOnExit && !m_heldElsewhere && !BackupDataFile(GetBackupFolder()))
         Dialogs::instance().messageBox(QStringLiteral("Error writing to backup folder!"));
     ZConnectSqlLite->close();
+    m_dataFileLock.reset();
     m_eventLog.reset();
 }
 
@@ -276,12 +279,13 @@ void TDModule::ReadSettings() {
     const QString sqlLog = QStringLiteral("sql_log");
     const QString modSettings = QStringLiteral("modSettings");
     const QString dataFolder = QStringLiteral("DataFolder");
+    // A value that does not read as a switch takes the switch's default.
     if (store.contains(backupAuto))
-        BackupOnExit = store.readBool(backupAuto);
+        BackupOnExit = store.readBool(backupAuto, false);
     if (store.contains(sqlLog))
-        SqlTrace::instance().setActive(store.readBool(sqlLog));
+        SqlTrace::instance().setActive(store.readBool(sqlLog, false));
     if (store.contains(modSettings))
-        UseCustomFolder = store.readBool(modSettings);
+        UseCustomFolder = store.readBool(modSettings, false);
     if (store.contains(dataFolder))
         CustomFolder = store.readString(dataFolder);
 }
@@ -427,10 +431,37 @@ void TDModule::closeDataFile() {
 
 void TDModule::openDataFile() {
     DataFilePath = DataDir + DataFileName;
+    if (!lockDataFile())
+        return;
     ZConnectSqlLite->close();
     ZConnectSqlLite->setDatabase(DataFilePath);
     ZConnectSqlLite->open();
     WriteLog(QStringLiteral("Open Database: ") + DataFilePath, false);
+}
+
+bool TDModule::lockDataFile() {
+    // Held from the first open to the exit, also while a recovery replaces the file.
+    if (!m_dataFileLock)
+        m_dataFileLock = std::make_unique<DataFileLock>(DataFilePath);
+    switch (m_dataFileLock->take()) {
+    case DataFileLock::Outcome::Taken:
+        return true;
+    case DataFileLock::Outcome::Unavailable:
+        // A folder that takes no lock file (read-only media) still opens.
+        WriteLog(QStringLiteral("No lock could be made beside the data file: ") +
+                     m_dataFileLock->lockFilePath(),
+                 false);
+        return true;
+    case DataFileLock::Outcome::HeldElsewhere:
+        break;
+    }
+    Dialogs::instance().messageBox(m_dataFileLock->heldElsewhereText());
+    m_heldElsewhere = true;
+    m_endRequested = true;
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
+    return false;
 }
 
 int TDModule::GetHorseId() const {

@@ -6,6 +6,7 @@
 #include <memory>
 
 class Connection;
+class DataFileLock;
 class RecordSet;
 class Report;
 
@@ -142,6 +143,9 @@ private:
                      const QString& horseId);
     void closeDataFile();
     void openDataFile();
+    // Takes the data file for this copy of the program; false, with the user
+    // told and the run ending, when another copy has it open.
+    bool lockDataFile();
     // Replaces the data file by the source's copy and returns where the
     // replaced file was kept (empty when there was none); false with the
     // user told why when nothing was replaced.
@@ -152,7 +156,9 @@ private:
     bool m_undoingPick = false;
     bool m_connected = false;
     bool m_endRequested = false;
+    bool m_heldElsewhere = false;
     std::unique_ptr<QStringList> m_eventLog;
+    std::unique_ptr<DataFileLock> m_dataFileLock;
 };
 
 // The single data module of the run; null before it is created and after it is gone.

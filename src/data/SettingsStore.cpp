@@ -1,13 +1,73 @@
 #include "SettingsStore.h"
 
+#include "Dialogs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace {
+
 const QString KeyPath = QStringLiteral("Software/HoofmarkPro");
+
+// The text after '=' on the line of a key ("Software/HoofmarkPro/DataFolder")
+// in an INI file, as written there; null when there is no such line.
+QString writtenText(const QString& path, const QString& key) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QString section;
+    QString found;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2);
+            // The keys of [General] stand at the top of the path.
+            if (section == QLatin1String("General"))
+                section.clear();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (line.startsWith(u';') || equals <= 0)
+            continue;
+        QString name = line.left(equals).trimmed().replace(u'\\', u'/');
+        if (!section.isEmpty())
+            name = section + u'/' + name;
+        if (name == key)
+            found = line.mid(equals + 1).trimmed();
+    }
+    return found;
 }
+
+// Whether QSettings reads the written text as one value without changing
+// it: it splits a text at a comma outside quotes into a list and drops
+// quotes that are not escaped, both of which a hand edit writes freely.
+bool readsAsOneValue(const QString& written) {
+    const bool quotedWhole =
+        written.size() >= 2 && written.startsWith(u'"') && written.endsWith(u'"');
+    const qsizetype end = quotedWhole ? written.size() - 1 : written.size();
+    for (qsizetype i = quotedWhole ? 1 : 0; i < end; ++i) {
+        const QChar c = written.at(i);
+        if (c == u'\\')
+            ++i;
+        else if (c == u'"' || (c == u',' && !quotedWhole))
+            return false;
+    }
+    return true;
+}
+
+// A wrong value is told once a run, not at every read of it.
+bool firstTimeTold(const QString& report) {
+    static QSet<QString> told;
+    if (told.contains(report))
+        return false;
+    told.insert(report);
+    return true;
+}
+
+} // namespace
 
 QString SettingsStore::filePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -36,17 +96,28 @@ bool SettingsStore::contains(const QString& name) const {
     return m_settings && m_settings->contains(key(name));
 }
 
-bool SettingsStore::readBool(const QString& name) const {
+bool SettingsStore::readBool(const QString& name, bool defaultValue) const {
+    const QString text = readString(name);
     bool isInteger = false;
-    const qlonglong stored =
-        m_settings->value(key(name)).toString().trimmed().toLongLong(&isInteger);
-    if (!isInteger)
-        throw SettingsError(QStringLiteral("Invalid data type for '%1'").arg(name));
-    return stored != 0;
+    const qlonglong stored = text.trimmed().toLongLong(&isInteger);
+    if (isInteger)
+        return stored != 0;
+    const QString report =
+        QStringLiteral("Invalid data type for '%1' in the settings file %2: \"%3\" is not a "
+                       "number (1 on, 0 off). Hoofmark continues with the default for '%1' (%4).")
+            .arg(name, m_settings->fileName(), text,
+                 defaultValue ? QStringLiteral("on") : QStringLiteral("off"));
+    if (firstTimeTold(report))
+        Dialogs::instance().errorBox(report);
+    return defaultValue;
 }
 
 QString SettingsStore::readString(const QString& name) const {
-    return m_settings->value(key(name)).toString();
+    const QVariant stored = m_settings->value(key(name));
+    const QString written = writtenText(m_settings->fileName(), key(name));
+    if (!written.isNull() && !readsAsOneValue(written))
+        return written;
+    return stored.toString();
 }
 
 void SettingsStore::writeBool(const QString& name, bool value) {

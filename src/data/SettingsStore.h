@@ -3,13 +3,6 @@
 #include <QSettings>
 #include <QString>
 #include <memory>
-#include <stdexcept>
-
-// A settings value stored with another type than the one expected.
-class SettingsError : public std::runtime_error {
-public:
-    explicit SettingsError(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
 
 // The per-user settings store: an INI file under the user's config folder,
 // holding the values under the key path "Software/HoofmarkPro". Booleans are
@@ -21,8 +14,12 @@ public:
     // Opens the key, creating it when missing; false when that is impossible.
     bool open();
     bool contains(const QString& name) const;
-    // Throws SettingsError when the stored value is not an integer.
-    bool readBool(const QString& name) const;
+    // A value that is no integer (a hand edit such as "yes") is reported in
+    // the standard error box once a run, naming the file and the key, and
+    // the default is used in its place.
+    bool readBool(const QString& name, bool defaultValue) const;
+    // The text as it stands in the file, also when a hand edit wrote it
+    // without the quotes a comma or a quote needs there.
     QString readString(const QString& name) const;
     void writeBool(const QString& name, bool value);
     void writeString(const QString& name, const QString& value);

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "DModuleWin.h"
 #include "Encodings.h"
+#include "FollowDataFile.h"
 #include "NamedButton.h"
 #include "NoteEditWin.h"
 #include "RecordSet.h"
@@ -199,6 +200,7 @@ TDayLogForm::TDayLogForm(QWidget* parent)
     setTabOrder(AdvSmoothCalendar1, btn_close);
     setFixedSize(980, 560);
     centreOnOwner(this);
+    followDataFile(this, &TDayLogForm::DataFileReopened);
 
     FormCreate();
 }
@@ -245,6 +247,13 @@ void TDayLogForm::ShowCurrentNote() {
     l_subject->setText(ZQueryNotes->text(QStringLiteral("subject")));
     log_text->setText(ZQueryNotes->text(QStringLiteral("note"))
                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TDayLogForm::DataFileReopened() {
+    ZQueryNotes->close();
+    ShowLogBook();
+    ShowCurrentNote();
+    AdvSmoothCalendar1->update();
 }
 
 bool TDayLogForm::DayHasNotes(const QDate& day) {

@@ -37,6 +37,9 @@ private:
     void btn_deleteClick();
     void btn_closeClick();
     void AdvSmoothCalendar1SelectDate(const QDate& day);
+    // The notes of a replaced data file are gone: start again on the newest
+    // note of the file in place.
+    void DataFileReopened();
     void PrintAll1Click();
     void PrintFromSelected1Click();
     void PrintSelected1Click();

@@ -77,6 +77,53 @@ QString todayFor(const RecordSet* records, const char* column) {
 
 const char* const Horses = "Horses";
 
+// How a user knows a row of each table: what it is, and the columns that
+// name it, the first one filled in serving.
+struct RecordKind {
+    const char* table;
+    const char* caption;
+    const char* naming[2];
+};
+
+const RecordKind RecordKinds[] = {
+    {"horse_info", "horse", {"stable_name", "reg_name"}},
+    {"horse_status", "horse status", {"status_name"}},
+    {"wormers", "wormer", {"name"}},
+    {"vaccination_type", "vaccination type", {"name"}},
+    {"contacts", "contact", {"name"}},
+    {"events", "event", {"event_name", "date"}},
+    {"event_records", "event class", {"class_name"}},
+    {"insurance", "insurance", {"company_name", "start_date"}},
+    {"tack", "tack", {"name", "date"}},
+    {"feed", "feeding plan", {"name", "from_date"}},
+    {"feed_item", "feed item", {"feed_name"}},
+    {"notes", "log book note", {"subject", "date"}},
+    {"calendar", "calendar entry", {"subject", "due_date"}},
+};
+
+// "the horse "Bella"", "a new farrier record", "the farrier record "2026-03-02"".
+QString describeRecord(const RecordSet* records) {
+    const QString table = records->tableName();
+    // A care record: "the farrier record" named by its date.
+    RecordKind kind{"", "", {"name", "date"}};
+    for (const RecordKind& known : RecordKinds) {
+        if (table == QLatin1String(known.table))
+            kind = known;
+    }
+    const QString caption =
+        *kind.caption ? QString::fromLatin1(kind.caption) : table + QStringLiteral(" record");
+    if (records->state() == RecordSet::State::Insert)
+        return QStringLiteral("a new ") + caption;
+    for (const char* column : kind.naming) {
+        if (!column || records->columnIndex(QLatin1String(column)) < 0)
+            continue;
+        const QString name = records->text(QLatin1String(column));
+        if (!name.isEmpty())
+            return QStringLiteral("the %1 \"%2\"").arg(caption, name);
+    }
+    return QStringLiteral("the ") + caption;
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -534,17 +581,50 @@ void TMainForm::btn_exitClick() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    // Closing by any means keeps what was typed; a row the database refuses
-    // keeps the window open with the typing intact.
-    bool posted = false;
-    runReportingErrors([&] {
+    // Closing by any means keeps what was typed. When the database refuses a
+    // row (a read-only data file, a full disk) the user chooses: the window
+    // stays open with the typing intact, or closes without it.
+    try {
         DModule->PostPendingEdits();
-        posted = true;
-    });
-    if (posted)
         event->accept();
-    else
-        event->ignore();
+    } catch (const std::exception& refusal) {
+        if (closeWithoutSaving(QString::fromStdString(refusal.what())))
+            event->accept();
+        else
+            event->ignore();
+    }
+}
+
+QList<RecordSet*> TMainForm::unsavedRecords() const {
+    QList<RecordSet*> unsaved;
+    for (const QObject* owner : std::initializer_list<const QObject*>{DModule, this}) {
+        for (RecordSet* records : owner->findChildren<RecordSet*>()) {
+            if (records->isEditing())
+                unsaved.append(records);
+        }
+    }
+    return unsaved;
+}
+
+bool TMainForm::closeWithoutSaving(const QString& reason) {
+    const QList<RecordSet*> unsaved = unsavedRecords();
+    QStringList lost;
+    for (const RecordSet* records : unsaved)
+        lost.append(describeRecord(records));
+    const QString question =
+        QStringLiteral("Hoofmark could not save your changes: %1\n\nNot saved: %2.\n\nClose "
+                       "without saving these changes? OK closes Hoofmark and they are lost; "
+                       "Cancel keeps the window open with the changes.")
+            .arg(reason, lost.isEmpty() ? QStringLiteral("the last change")
+                                        : lost.join(QStringLiteral("; ")));
+    if (DModule->ShowMessageForm(question, 0) != 1)
+        return false;
+    // Dropped now, so that nothing on the way out writes them after all.
+    for (RecordSet* records : unsaved)
+        records->cancel();
+    DModule->WriteLog(QStringLiteral("Closed without saving: ") + lost.join(QStringLiteral("; ")),
+                      false);
+    return true;
 }
 
 void TMainForm::btn_horse_printClick(bool preview) {

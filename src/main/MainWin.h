@@ -59,6 +59,12 @@ private:
     void btn_save_horseClick();
     void Button1Click();
     void btn_exitClick();
+    // Rows typed into and not yet written, in the shared queries and in the
+    // windows open over this one.
+    QList<RecordSet*> unsavedRecords() const;
+    // After a pending edit was refused at closing: whether the user chooses
+    // to close without the changes, which are then dropped.
+    bool closeWithoutSaving(const QString& reason);
     void btn_horse_printClick(bool preview);
     void View1_horseClick();
     void HoofmarkHelp1Click();

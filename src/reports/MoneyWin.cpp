@@ -2,6 +2,7 @@
 
 #include "Bindings.h"
 #include "DModuleWin.h"
+#include "FollowDataFile.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
@@ -153,6 +154,9 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     layout->addLayout(buttons);
     setFixedSize(840, 533);
     centreOnOwner(this);
+    // The figures are read once, when the window opens: a window showing
+    // those of a replaced data file closes.
+    followDataFile(this, &TMoneyForm::btn_closeClick);
 
     FormCreate();
 }

@@ -3,6 +3,7 @@
 #include "DModuleWin.h"
 #include "Dialogs.h"
 #include "Encodings.h"
+#include "FollowDataFile.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
@@ -122,6 +123,8 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
     layout->addWidget(l_skipped);
     setFixedSize(1007, 474);
     centreOnOwner(this);
+    // Drawn once, when the window opens: a chart of a replaced data file closes.
+    followDataFile(this, &TWeightChartForm::btn_closeClick);
 }
 
 std::optional<double> TWeightChartForm::readWeight(const QVariant& stored, const QLocale& locale) {

@@ -94,7 +94,7 @@ void TBackupForm::FormShow() {
     if (!store.open())
         return;
     if (store.contains(BackupAuto))
-        cb_autoBackup->setChecked(store.readBool(BackupAuto));
+        cb_autoBackup->setChecked(store.readBool(BackupAuto, false));
     if (store.contains(BackupFolder))
         e_backup_folder->setText(store.readString(BackupFolder));
 }

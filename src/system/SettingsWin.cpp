@@ -99,10 +99,10 @@ void TSettingsForm::FormShow() {
                                                             {SqlLog, cb_sql_log}};
     for (const auto& [name, box] : checks) {
         if (store.contains(name))
-            box->setChecked(store.readBool(name));
+            box->setChecked(store.readBool(name, false));
     }
     if (store.contains(ModSettings))
-        adv_mod_settings->setChecked(store.readBool(ModSettings));
+        adv_mod_settings->setChecked(store.readBool(ModSettings, false));
     if (store.contains(DataFolder))
         eDataFolder->setText(store.readString(DataFolder));
 }
