@@ -75,7 +75,7 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
             continue;
         DueItem item;
         item.kind = DueItem::Kind::CalendarEntry;
-        item.key = row.at(0).toInt();
+        item.key = row.at(0).toLongLong();
         item.subject = row.at(1).toString();
         item.date = date;
         item.time = row.at(3).toString();
@@ -92,8 +92,8 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
             continue;
         DueItem item;
         item.kind = DueItem::Kind::Vaccination;
-        item.key = row.at(0).toInt();
-        item.horseId = row.at(1).toInt();
+        item.key = row.at(0).toLongLong();
+        item.horseId = row.at(1).toLongLong();
         item.horse = row.at(2).toString();
         item.subject = QStringLiteral("Vaccination: ") + row.at(3).toString().left(40);
         item.date = date;
@@ -136,8 +136,8 @@ bool DueList::needsAttention(const QList<DueItem>& items) {
     });
 }
 
-void DueList::markDone(Connection* connection, const QList<int>& keys) {
-    for (int key : keys)
+void DueList::markDone(Connection* connection, const QList<qint64>& keys) {
+    for (qint64 key : keys)
         connection->exec(QStringLiteral("UPDATE calendar SET complete=? WHERE key=?"),
                          {Encoding::boolText(true), key});
 }

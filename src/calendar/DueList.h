@@ -20,9 +20,9 @@ struct DueItem {
     // calendar.time as stored; empty for vaccinations.
     QString time;
     // The calendar entry's key or the vaccination's id.
-    int key = 0;
+    qint64 key = 0;
     // The vaccination's horse; 0 for calendar entries, which belong to none.
-    int horseId = 0;
+    qint64 horseId = 0;
     QString horse;
     QString subject;
     QString contact;
@@ -50,5 +50,5 @@ public:
     static bool needsAttention(const QList<DueItem>& items);
 
     // Marks calendar entries done: complete = "Y".
-    static void markDone(Connection* connection, const QList<int>& keys);
+    static void markDone(Connection* connection, const QList<qint64>& keys);
 };

@@ -253,8 +253,8 @@ void TDueForm::LoadList() {
     updateButtons();
 }
 
-QList<int> TDueForm::selectedEntryKeys() const {
-    QList<int> keys;
+QList<qint64> TDueForm::selectedEntryKeys() const {
+    QList<qint64> keys;
     for (const QModelIndex& index : ViewDue->selectionModel()->selectedRows()) {
         const DueItem* due = m_model->item(index);
         if (due && due->kind == DueItem::Kind::CalendarEntry)
@@ -287,7 +287,7 @@ void TDueForm::btn_openClick() {
 }
 
 void TDueForm::btn_doneClick() {
-    const QList<int> keys = selectedEntryKeys();
+    const QList<qint64> keys = selectedEntryKeys();
     if (keys.isEmpty())
         return;
     DueList::markDone(DModule->ZConnectSqlLite, keys);

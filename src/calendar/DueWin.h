@@ -46,7 +46,7 @@ signals:
     // Entries were marked done or changed: counts of due items are stale.
     void listChanged();
     // The user asked to see a vaccination on its horse's Vaccinations page.
-    void vaccinationWanted(int horseId, int vaccinationId);
+    void vaccinationWanted(qint64 horseId, qint64 vaccinationId);
 };
 
 // "Due": what needs doing across all horses, in the groups "Overdue",
@@ -72,7 +72,7 @@ public:
     const QList<DueItem>& items() const { return m_items; }
 
 private:
-    QList<int> selectedEntryKeys() const;
+    QList<qint64> selectedEntryKeys() const;
     void updateButtons();
     void ViewDueDblClick(const QModelIndex& index);
     void btn_openClick();

@@ -15,7 +15,7 @@ class Connection;
 namespace ICalendar {
 
 struct Entry {
-    int key = 0;
+    qint64 key = 0;
     QDate day;
     // Invalid for an entry without a readable time of day.
     QTime time;
@@ -26,14 +26,14 @@ struct Entry {
 
 // The entries with these keys, in the order of the keys; keys of entries
 // that are gone, or whose day is no date, are left out.
-QList<Entry> readEntries(Connection* connection, const QList<int>& keys);
+QList<Entry> readEntries(Connection* connection, const QList<qint64>& keys);
 
 // The whole file; stamp is the moment of the export.
 QByteArray document(const QList<Entry>& entries, const QDateTime& stamp);
 
 // The same entry always gets the same identifier, so a second import
 // updates the events of the first instead of doubling them.
-QString uid(int key);
+QString uid(qint64 key);
 // TEXT value escaping: backslash, semicolon, comma and line breaks.
 QString escapeText(const QString& text);
 // One content line, folded after at most 75 octets, never inside a UTF-8

@@ -164,7 +164,7 @@ void TMoneyForm::btn_closeClick() {
     close();
 }
 
-void TMoneyForm::ShowMoneyReport(int horseId) {
+void TMoneyForm::ShowMoneyReport(qint64 horseId) {
     try {
         Money grandTotal;
         for (int index = 0; index < int(std::size(Categories)); ++index)
@@ -178,7 +178,7 @@ void TMoneyForm::ShowMoneyReport(int horseId) {
     show();
 }
 
-Money TMoneyForm::ShowCategory(int index, int horseId) {
+Money TMoneyForm::ShowCategory(int index, qint64 horseId) {
     const MoneyCategory& category = Categories[index];
     openMoney(
         QStringLiteral("SELECT COUNT(*) As lines, SUM(%1) As money_total FROM %2 WHERE horse_id=")
