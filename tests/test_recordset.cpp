@@ -407,14 +407,15 @@ void TestRecordSet::readOnlyRefusesEveryChange() {
 }
 
 // A data file from elsewhere may have a horse table whose key is not one
-// unique column; one edit must still change one row.
+// unique column; one edit must still change one row. Birch shares each
+// column of its two-column key with another horse.
 void TestRecordSet::editsOneRowWhereKeyNamesMany_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("rows");
     QTest::newRow("key of two columns")
         << "id_horse INTEGER, status_id INTEGER, stable_name TEXT, "
            "PRIMARY KEY(id_horse, status_id)"
-        << "(7, 1, 'Ash'), (7, 2, 'Birch'), (7, 3, 'Cedar')";
+        << "(7, 0, 'Ash'), (7, 1, 'Birch'), (8, 1, 'Cedar')";
     QTest::newRow("INT key holding NULLs")
         << "id_horse INT PRIMARY KEY, stable_name TEXT"
         << "(NULL, 'Ash'), (NULL, 'Birch'), (NULL, 'Cedar')";
