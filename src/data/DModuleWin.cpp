@@ -146,8 +146,11 @@ QString keepBeforeOpen(const QString& dataDir, const QString& dataFile) {
             throw DataError(QStringLiteral("Can't keep a copy of %1 before opening it: %2")
                                 .arg(sources.at(i), source.errorString()));
     }
-    return QStringLiteral("Found %1 beside the data file; kept it and the data file as %2")
-        .arg(found.join(QStringLiteral(", ")), copies.join(QStringLiteral(", ")));
+    QStringList foundNames;
+    for (const QString& suffix : found)
+        foundNames.append(QFileInfo(dataFile).fileName() + suffix);
+    return QStringLiteral("Found %1 beside the data file before opening it; kept copies as %2")
+        .arg(foundNames.join(QStringLiteral(", ")), copies.join(QStringLiteral(", ")));
 }
 
 } // namespace
