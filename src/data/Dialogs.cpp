@@ -39,10 +39,10 @@ std::unique_ptr<Dialogs>& installed() {
 } // namespace
 
 void offerReload(const DataError& refusal) {
+    // The message window's text box holds about five lines.
     const QString question =
-        refusal.message() +
-        QStringLiteral("\n\nReload it from the data file? OK reloads it and drops your "
-                       "changes to it; Cancel keeps your typing.");
+        refusal.message() + QStringLiteral("\nReload it from the data file? OK: Reload, "
+                                           "dropping your changes. Cancel: keep your typing.");
     if (Dialogs::instance().messageWindow(question, 0) == 1)
         refusal.reload();
 }

@@ -575,8 +575,8 @@ void RecordSet::post() {
         }
         if (changedRows == 0)
             failChangedElsewhere(&RecordSet::postError,
-                                 tr("The record was changed or removed elsewhere since it was "
-                                    "read; your changes to it are not saved yet."));
+                                 tr("The record was changed or removed elsewhere; your "
+                                    "changes are not saved."));
     }
     row.values = m_buffer;
     row.deferredRead = true;
@@ -634,8 +634,8 @@ void RecordSet::remove() {
     }
     if (removedRows == 0)
         failChangedElsewhere(&RecordSet::deleteError,
-                             tr("The record was changed or removed elsewhere since it was "
-                                "read; nothing was deleted."));
+                             tr("The record was changed or removed elsewhere; it was not "
+                                "deleted."));
     m_buffer.clear();
     // Without AUTOINCREMENT SQLite may give the deleted row's identity to the next new row.
     m_lastLarge = {};
