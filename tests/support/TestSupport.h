@@ -2,8 +2,6 @@
 
 #include "Dialogs.h"
 
-class Connection;
-
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -12,6 +10,8 @@ class Connection;
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+
+class Connection;
 
 // Answers every dialog from a script and records what was shown.
 class ScriptedDialogs : public Dialogs {
