@@ -555,7 +555,8 @@ void RecordSet::post() {
         for (QString& name : names)
             name += QStringLiteral(" = ?");
         // The row must still hold what was read for each column changed here;
-        // otherwise another program changed or removed it, and its edit wins.
+        // otherwise another program changed or removed it since, and this
+        // edit is refused rather than silently undo that one.
         QStringList conditions{keyName() + QStringLiteral(" = ?")};
         binds.append(identity(row));
         for (int i = 0; i < m_storedColumns; ++i) {
