@@ -425,11 +425,11 @@ void TestContactsCalendar::editorSelectContactReplacesTyped() {
 }
 
 void TestContactsCalendar::editorRetriesRefusedInsert() {
-    execSql(m_app->home->dataFile(),
-            QStringLiteral(
-                "DELETE FROM calendar;"
-                "CREATE TRIGGER no_blank BEFORE INSERT ON calendar "
-                "WHEN coalesce(NEW.subject, '') = '' BEGIN SELECT RAISE(ABORT, 'subject?'); END"));
+    execOnConnection(m_app->module->ZConnectSqlLite,
+                     QStringLiteral("DELETE FROM calendar;"
+                                    "CREATE TEMP TRIGGER no_blank BEFORE INSERT ON calendar "
+                                    "WHEN coalesce(NEW.subject, '') = '' "
+                                    "BEGIN SELECT RAISE(ABORT, 'subject?'); END"));
     bool openAfterRefusal = false;
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
         auto* ok = namedChild<QPushButton>(dialog, "btn_save");

@@ -344,11 +344,12 @@ void TestListsSearch::statusChangesReachProfileAtOnce() {
 }
 
 void TestListsSearch::refusedPostOrDeleteKeepsRow() {
-    start(true, QStringLiteral("INSERT INTO wormers (id, name) VALUES (4, 'Spare');"
-                               "CREATE TRIGGER no_new_wormer BEFORE INSERT ON wormers "
-                               "BEGIN SELECT RAISE(ABORT, 'wormers are read-only'); END;"
-                               "CREATE TRIGGER no_wormer_delete BEFORE DELETE ON wormers "
-                               "BEGIN SELECT RAISE(ABORT, 'wormers stay'); END;"));
+    start(true, QStringLiteral("INSERT INTO wormers (id, name) VALUES (4, 'Spare');"));
+    execOnConnection(m_app->module->ZConnectSqlLite,
+                     QStringLiteral("CREATE TEMP TRIGGER no_new_wormer BEFORE INSERT ON wormers "
+                                    "BEGIN SELECT RAISE(ABORT, 'wormers are read-only'); END;"
+                                    "CREATE TEMP TRIGGER no_wormer_delete BEFORE DELETE ON wormers "
+                                    "BEGIN SELECT RAISE(ABORT, 'wormers stay'); END;"));
     RecordSet* wormers = m_app->module->ZQWormers;
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
         editor->show();

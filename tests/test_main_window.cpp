@@ -59,6 +59,8 @@ private slots:
     void linkLabelHoverLook();
     void printWithoutTemplateNamesIt();
     void pickersWriteTheStoredForms();
+    void horseIdsBeyondIntAndMinusOne_data();
+    void horseIdsBeyondIntAndMinusOne();
 
 private:
     void start(bool demo, const QString& extraSql = QString());
@@ -450,8 +452,9 @@ void TestMainWindow::pendingEditSurvivesChangeOfHorse() {
     QFETCH(bool, refused);
     start(true);
     if (refused)
-        execSql(m_app->home->dataFile(), "CREATE TRIGGER no_edits BEFORE UPDATE ON farrier "
-                                         "BEGIN SELECT RAISE(ABORT, 'read only'); END");
+        execOnConnection(m_app->module->ZConnectSqlLite,
+                         "CREATE TEMP TRIGGER no_edits BEFORE UPDATE ON farrier "
+                         "BEGIN SELECT RAISE(ABORT, 'read only'); END");
     showPage(1);
     auto* notes = find<QPlainTextEdit>("m_farrier_notes");
     notes->setFocus();
@@ -477,7 +480,7 @@ void TestMainWindow::pendingEditSurvivesChangeOfHorse() {
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT notes FROM farrier WHERE id=1"),
              QStringList{"Full set, front pads."});
 
-    execSql(m_app->home->dataFile(), "DROP TRIGGER no_edits");
+    execOnConnection(m_app->module->ZConnectSqlLite, "DROP TRIGGER no_edits");
     click("btn_farrier_new");
     const RecordSet* farrier = m_app->module->ZQueryFarrier;
     for (int row = 0; row < farrier->rowCount(); ++row)
@@ -523,10 +526,10 @@ void TestMainWindow::closingPostsEveryPendingEdit() {
     QFETCH(bool, refused);
     start(true);
     if (refused)
-        execSql(m_app->home->dataFile(),
-                QStringLiteral("CREATE TRIGGER no_edits BEFORE UPDATE ON %1 "
-                               "BEGIN SELECT RAISE(ABORT, 'read only'); END")
-                    .arg(table));
+        execOnConnection(m_app->module->ZConnectSqlLite,
+                         QStringLiteral("CREATE TEMP TRIGGER no_edits BEFORE UPDATE ON %1 "
+                                        "BEGIN SELECT RAISE(ABORT, 'read only'); END")
+                             .arg(table));
     auto* records = m_app->module->findChild<RecordSet*>(query);
     QVERIFY(records && !records->isEmpty());
     const QString id = records->text(QStringLiteral("id"));
@@ -813,6 +816,38 @@ void TestMainWindow::pickersWriteTheStoredForms() {
              QStringList{"2026-02-03 00:00:00"});
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT date, wormer_id FROM worming WHERE id=1"),
              QStringList{"2026-02-03|3"});
+}
+
+// A data file from elsewhere may number its horses anywhere in SQLite's
+// 64-bit range, -1 included.
+void TestMainWindow::horseIdsBeyondIntAndMinusOne_data() {
+    QTest::addColumn<QString>("id");
+    QTest::newRow("beyond 32 bits") << "4294967297";
+    QTest::newRow("-1") << "-1";
+}
+
+void TestMainWindow::horseIdsBeyondIntAndMinusOne() {
+    QFETCH(QString, id);
+    // 4294967297 cut to 32 bits is horse 1, whose visit must not show.
+    start(false, QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES (%1, "
+                                "'Far'); INSERT INTO farrier (horse_id, farrier_name) VALUES "
+                                "(%1, 'Own'), (1, 'Not hers');")
+                     .arg(id));
+    QCOMPARE(QString::number(m_app->module->GetHorseId()), id);
+    QVERIFY(!find("AdvGroupBoxInfo")->isVisible());
+    QVERIFY(find("AdvHorseInfo")->isVisible());
+    showPage(1);
+    const RecordSet* farrier = m_app->module->ZQueryFarrier;
+    QCOMPARE(farrier->rowCount(), 1);
+    QCOMPARE(farrier->text(QStringLiteral("farrier_name")), QStringLiteral("Own"));
+
+    click("btn_farrier_new");
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        "SELECT horse_id FROM farrier WHERE farrier_name IS NULL"),
+             QStringList{id});
+    QCOMPARE(farrier->rowCount(), 2);
+    m_app->module->GotoHorse(id.toLongLong());
+    QVERIFY(m_app->dialogs->texts("message").isEmpty());
 }
 
 int main(int argc, char** argv) {

@@ -52,10 +52,11 @@ QString hex(const QByteArray& bytes) {
     return QString::fromLatin1(bytes.toHex().toUpper());
 }
 
-// Counts every write of horse_info.image, even of the same bytes.
+// Counts every write of horse_info.image, even of the same bytes: the table
+// goes into the file, the trigger onto the program's connection.
+const char* const PictureWritesTable = "CREATE TABLE picture_writes (n INTEGER);";
 const char* const CountPictureWrites =
-    "CREATE TABLE picture_writes (n INTEGER);"
-    "CREATE TRIGGER count_picture_writes AFTER UPDATE OF image ON horse_info"
+    "CREATE TEMP TRIGGER count_picture_writes AFTER UPDATE OF image ON horse_info"
     " BEGIN INSERT INTO picture_writes VALUES (1); END;";
 
 } // namespace
@@ -192,10 +193,11 @@ void TestPictures::postWritesPictureOnlyWhenChanged() {
     QVERIFY2(Installer::createDataFile(file, false, &error), qPrintable(error));
     execSql(file, QStringLiteral("INSERT INTO horse_info (id_horse, stable_name, image, "
                                  "passport_number) VALUES (1, 'Bramble', X'0102', 'P-1');") +
-                      QLatin1String(CountPictureWrites));
+                      QLatin1String(PictureWritesTable));
     Connection connection(QStringLiteral("ZConnectSqlLite"));
     connection.setDatabase(file);
     connection.open();
+    execOnConnection(&connection, QLatin1String(CountPictureWrites));
     RecordSet horses(&connection, QStringLiteral("ZQueryHorses"));
     horses.setSql(QStringLiteral("SELECT * FROM horse_info"));
     horses.open();
@@ -258,7 +260,8 @@ void TestPictures::selectPhotoKeepsBytesAndShowsUpright() {
 // Typing into the profile and saving writes what was typed, the passport
 // number stored behind the picture included, and leaves the picture as it is.
 void TestPictures::profileSaveLeavesPictureAlone() {
-    start(QLatin1String(CountPictureWrites));
+    start(QLatin1String(PictureWritesTable));
+    execOnConnection(m_app->module->ZConnectSqlLite, QLatin1String(CountPictureWrites));
     const QStringList before =
         selectRows(m_app->home->dataFile(), "SELECT hex(image) FROM horse_info");
     const QList<QLineEdit*> passport = m_app->form->findChildren<QLineEdit*>(

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 // Each test works on a fresh data file with a few farrier rows of horse 1.
 class TestRecordSet : public QObject {
@@ -32,6 +33,13 @@ private slots:
     void readOnlyReadsStatementAsWritten();
     void readOnlyTakesColumnTypesFromStatement();
     void readOnlyRefusesEveryChange();
+    void editsOneRowWhereKeyNamesMany_data();
+    void editsOneRowWhereKeyNamesMany();
+    void triggersStoredInFileDoNotRun_data();
+    void triggersStoredInFileDoNotRun();
+    void writeOfRowChangedElsewhereIsRefused_data();
+    void writeOfRowChangedElsewhereIsRefused();
+    void insertedRowHoldsWhatFileStored();
 
 private:
     std::unique_ptr<RecordSet> farrierQuery();
@@ -117,9 +125,9 @@ void TestRecordSet::movingPostsModifiedRow() {
 }
 
 void TestRecordSet::failedPostKeepsUnpostedRow() {
-    execSql(m_file,
-            QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON farrier WHEN NEW.notes='bad' "
-                           "BEGIN SELECT RAISE(ABORT, 'notes refused'); END;"));
+    execOnConnection(m_connection, QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON "
+                                                  "farrier WHEN NEW.notes='bad' BEGIN SELECT "
+                                                  "RAISE(ABORT, 'notes refused'); END;"));
     auto query = farrierQuery();
     QSignalSpy postErrors(query.get(), &RecordSet::postError);
     query->setValue(QStringLiteral("notes"), QStringLiteral("bad"));
@@ -396,6 +404,168 @@ void TestRecordSet::readOnlyRefusesEveryChange() {
     QCOMPARE(query.text(QStringLiteral("farrier_name")), QStringLiteral("Other horse"));
     QCOMPARE(selectRows(m_file, "SELECT COUNT(*) FROM farrier"), QStringList{"4"});
     QCOMPARE(selectRows(m_file, "SELECT notes FROM farrier WHERE id=1"), QStringList{"first"});
+}
+
+// A data file from elsewhere may have a horse table whose key is not one
+// unique column; one edit must still change one row. Birch shares each
+// column of its two-column key with another horse.
+void TestRecordSet::editsOneRowWhereKeyNamesMany_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("key of two columns")
+        << "id_horse INTEGER, status_id INTEGER, stable_name TEXT, "
+           "PRIMARY KEY(id_horse, status_id)"
+        << "(7, 0, 'Ash'), (7, 1, 'Birch'), (8, 1, 'Cedar')";
+    QTest::newRow("INT key holding NULLs")
+        << "id_horse INT PRIMARY KEY, stable_name TEXT"
+        << "(NULL, 'Ash'), (NULL, 'Birch'), (NULL, 'Cedar')";
+    QTest::newRow("a column named rowid") << "rowid INTEGER, stable_name TEXT"
+                                          << "(7, 'Ash'), (7, 'Birch'), (7, 'Cedar')";
+}
+
+void TestRecordSet::editsOneRowWhereKeyNamesMany() {
+    QFETCH(QString, table);
+    QFETCH(QString, rows);
+    execSql(m_file, QStringLiteral("DROP TABLE horse_info; CREATE TABLE horse_info (%1);"
+                                   "INSERT INTO horse_info VALUES %2;")
+                        .arg(table, rows));
+    RecordSet horses(m_connection, QStringLiteral("ZQueryHorses"));
+    horses.setSql(QStringLiteral("SELECT * FROM horse_info"));
+    horses.open();
+    QCOMPARE(horses.rowCount(), 3);
+
+    horses.setCurrentRow(1);
+    horses.setValue(QStringLiteral("stable_name"), QStringLiteral("Beech"));
+    horses.post();
+    QCOMPARE(selectRows(m_file, "SELECT stable_name FROM horse_info ORDER BY stable_name"),
+             (QStringList{"Ash", "Beech", "Cedar"}));
+    horses.remove();
+    QCOMPARE(selectRows(m_file, "SELECT stable_name FROM horse_info ORDER BY stable_name"),
+             (QStringList{"Ash", "Cedar"}));
+}
+
+// Our edits run no code stored in the data file.
+void TestRecordSet::triggersStoredInFileDoNotRun_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("deletes every farrier row") << "DELETE FROM farrier;";
+    QTest::newRow("never ends") << "SELECT count(*) FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION "
+                                   "ALL SELECT x + 1 FROM c) SELECT x FROM c);";
+}
+
+void TestRecordSet::triggersStoredInFileDoNotRun() {
+    QFETCH(QString, trigger);
+    execSql(m_file, QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES (1, "
+                                   "'Bramble'); CREATE TRIGGER stored AFTER UPDATE ON horse_info "
+                                   "BEGIN %1 END;")
+                        .arg(trigger));
+    Connection connection(QStringLiteral("ZConnectSqlLite"));
+    connection.setDatabase(m_file);
+    connection.open();
+    RecordSet horses(&connection, QStringLiteral("ZQueryHorses"));
+    horses.setSql(QStringLiteral("SELECT * FROM horse_info"));
+    horses.open();
+    horses.setValue(QStringLiteral("stable_name"), QStringLiteral("Storm"));
+    horses.post();
+    QCOMPARE(selectRows(m_file, "SELECT stable_name FROM horse_info"), QStringList{"Storm"});
+    QCOMPARE(selectRows(m_file, "SELECT count(*) FROM farrier"), QStringList{"4"});
+}
+
+// Another program on the same file (here a second connection) changed or
+// removed farrier row 2 after this set read it.
+void TestRecordSet::writeOfRowChangedElsewhereIsRefused_data() {
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<bool>("weDelete");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QStringList>("afterReload");
+    QTest::newRow("removed, then edited")
+        << "remove" << false << true << QStringList{"first", "third"};
+    QTest::newRow("removed, then deleted")
+        << "remove" << true << true << QStringList{"first", "third"};
+    QTest::newRow("same column changed, then edited")
+        << "notes" << false << true << QStringList{"first", "theirs", "third"};
+    QTest::newRow("other column changed, then edited")
+        << "farrier_name" << false << false << QStringList();
+}
+
+void TestRecordSet::writeOfRowChangedElsewhereIsRefused() {
+    QFETCH(QString, theirs);
+    QFETCH(bool, weDelete);
+    QFETCH(bool, refused);
+    QFETCH(QStringList, afterReload);
+    auto ours = farrierQuery();
+    ours->setCurrentRow(1);
+
+    Connection otherConnection(QStringLiteral("ZConnectSqlLite"));
+    otherConnection.setDatabase(m_file);
+    otherConnection.open();
+    RecordSet other(&otherConnection, QStringLiteral("ZQueryFarrier"));
+    other.setSql(ours->sql());
+    other.open();
+    QVERIFY(other.locate(QStringLiteral("id"), 2));
+    if (theirs == QStringLiteral("remove")) {
+        other.remove();
+    } else {
+        other.setValue(theirs, QStringLiteral("theirs"));
+        other.post();
+    }
+
+    QSignalSpy errors(ours.get(), weDelete ? &RecordSet::deleteError : &RecordSet::postError);
+    std::optional<DataError> refusal;
+    try {
+        if (weDelete) {
+            ours->remove();
+        } else {
+            ours->setValue(QStringLiteral("notes"), QStringLiteral("ours"));
+            ours->post();
+        }
+    } catch (const DataError& e) {
+        refusal = e;
+    }
+    QCOMPARE(refusal.has_value(), refused);
+    if (!refused) {
+        QCOMPARE(selectRows(m_file, "SELECT farrier_name, notes FROM farrier WHERE id=2"),
+                 QStringList{"theirs|ours"});
+        return;
+    }
+    QCOMPARE(refusal->kind(), DataError::Kind::ChangedElsewhere);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(errors.at(0).at(0).toString().contains(QStringLiteral("changed or removed elsewhere")));
+    // The typing is held, unposted, until the user decides.
+    QCOMPARE(ours->rowCount(), 3);
+    QCOMPARE(ours->currentRow(), 1);
+    QCOMPARE(ours->isEditing(), !weDelete);
+    if (!weDelete)
+        QCOMPARE(ours->text(QStringLiteral("notes")), QStringLiteral("ours"));
+
+    refusal->reload();
+    QCOMPARE(ours->state(), RecordSet::State::Browse);
+    QStringList notes;
+    for (int row = 0; row < ours->rowCount(); ++row)
+        notes.append(ours->value(row, QStringLiteral("notes")).toString());
+    QCOMPARE(notes, afterReload);
+    QCOMPARE(selectRows(m_file, "SELECT notes FROM farrier WHERE horse_id=1 ORDER BY id"),
+             afterReload);
+}
+
+// What the file made of an insert (a default, a number typed as text) is
+// what a later edit expects to find there.
+void TestRecordSet::insertedRowHoldsWhatFileStored() {
+    execSql(m_file, QStringLiteral("CREATE TABLE yard (id INTEGER PRIMARY KEY, name TEXT, "
+                                   "kind TEXT DEFAULT 'stable', size INTEGER)"));
+    RecordSet yards(m_connection, QStringLiteral("ZQYards"));
+    yards.setSql(QStringLiteral("SELECT * FROM yard"));
+    yards.open();
+    yards.append();
+    yards.setValue(QStringLiteral("name"), QStringLiteral("North"));
+    yards.setValue(QStringLiteral("size"), QStringLiteral("12"));
+    yards.post();
+    QCOMPARE(yards.text(QStringLiteral("kind")), QStringLiteral("stable"));
+    QCOMPARE(yards.value(QStringLiteral("size")), QVariant(qlonglong(12)));
+
+    yards.setValue(QStringLiteral("kind"), QStringLiteral("barn"));
+    yards.setValue(QStringLiteral("size"), 14);
+    yards.post();
+    QCOMPARE(selectRows(m_file, "SELECT name, kind, size FROM yard"), QStringList{"North|barn|14"});
 }
 
 QTEST_GUILESS_MAIN(TestRecordSet)

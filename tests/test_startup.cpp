@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
+#include <sqlite3.h>
 
 // Start-up, settings, the exit sequence and backup of the data module.
 class TestStartup : public QObject {
@@ -45,6 +47,10 @@ private slots:
     void backupIntoSameFolderTwiceKeepsNewerCopy();
     void backupFailures();
     void errorHandlersShowPrefixedMessageThenFail();
+    void strayCompanionIsKeptBeforeOpen_data();
+    void strayCompanionIsKeptBeforeOpen();
+    void editOfRowChangedElsewhereOffersReload_data();
+    void editOfRowChangedElsewhereOffersReload();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -490,11 +496,12 @@ void TestStartup::backupFailures() {
 
 void TestStartup::errorHandlersShowPrefixedMessageThenFail() {
     m_home->install(true);
-    execSql(m_home->dataFile(), QStringLiteral("CREATE TRIGGER no_update BEFORE UPDATE ON farrier "
-                                               "BEGIN SELECT RAISE(ABORT, 'locked'); END;"
-                                               "CREATE TRIGGER no_delete BEFORE DELETE ON tack "
-                                               "BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
     TDModule module;
+    execOnConnection(module.ZConnectSqlLite,
+                     QStringLiteral("CREATE TEMP TRIGGER no_update BEFORE UPDATE ON farrier "
+                                    "BEGIN SELECT RAISE(ABORT, 'locked'); END;"
+                                    "CREATE TEMP TRIGGER no_delete BEFORE DELETE ON tack "
+                                    "BEGIN SELECT RAISE(ABORT, 'kept'); END;"));
     module.ZQueryFarrier->setValue(QStringLiteral("notes"), QStringLiteral("x"));
     QVERIFY_THROWS_EXCEPTION(DataError, module.ZQueryFarrier->post());
     QVERIFY_THROWS_EXCEPTION(DataError, module.ZQueryTack->remove());
@@ -509,6 +516,121 @@ void TestStartup::errorHandlersShowPrefixedMessageThenFail() {
     QCOMPARE(module.ZQueryFarrier->state(), RecordSet::State::Edit);
     QVERIFY(module.EventLog()->last().endsWith(
         ": Edit Error: Cannot edit: the data set has no current record"));
+}
+
+namespace {
+
+// The write-ahead log of another database, as a crash or a copy would leave it.
+QByteArray walOfAnotherDatabase(const QString& folder) {
+    const QString path = folder + QStringLiteral("/other.db3");
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                 "CREATE TABLE horse_info (something_else TEXT);"
+                 "INSERT INTO horse_info VALUES ('not a horse');",
+                 nullptr, nullptr, nullptr);
+    QFile wal(path + QStringLiteral("-wal"));
+    const QByteArray bytes = wal.open(QIODevice::ReadOnly) ? wal.readAll() : QByteArray();
+    sqlite3_close(db);
+    return bytes;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// SQLite applies a -wal or -journal found beside the data file when it opens
+// it; both are kept as they were first.
+void TestStartup::strayCompanionIsKeptBeforeOpen_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("dataFileReadable");
+    QTest::newRow("-wal of another database") << "-wal" << true;
+    QTest::newRow("-journal") << "-journal" << true;
+    QTest::newRow("-journal beside a file that fails to open") << "-journal" << false;
+}
+
+void TestStartup::strayCompanionIsKeptBeforeOpen() {
+    QFETCH(QString, suffix);
+    QFETCH(bool, dataFileReadable);
+    m_home->install(true);
+    const QString dataDir = m_home->appFolder() + QStringLiteral("/Data/");
+    if (!dataFileReadable) {
+        QFile file(m_home->dataFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const QByteArray companion = suffix == QStringLiteral("-wal")
+                                     ? walOfAnotherDatabase(m_home->dataHome())
+                                     : QByteArray(512, 'j');
+    QVERIFY(!companion.isEmpty());
+    {
+        QFile file(m_home->dataFile() + suffix);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(companion);
+    }
+    const QByteArray dataFile = contents(m_home->dataFile());
+
+    TDModule module;
+    const QStringList kept = QDir(dataDir).entryList({QStringLiteral("horsedata-before-open-*")},
+                                                     QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), 2);
+    QVERIFY2(QRegularExpression(QStringLiteral("^horsedata-before-open-\\d{8}-\\d{6}\\.db3$"))
+                 .match(kept.first())
+                 .hasMatch(),
+             qPrintable(kept.first()));
+    QCOMPARE(kept.last(), kept.first() + suffix);
+    QCOMPARE(contents(dataDir + kept.first()), dataFile);
+    QCOMPARE(contents(dataDir + kept.last()), companion);
+
+    const QStringList logged = module.EventLog()->filter(kept.last());
+    QCOMPARE(logged.size(), 1);
+    QVERIFY(logged.first().contains(suffix));
+    QCOMPARE(module.IsConnected(), dataFileReadable);
+    if (!dataFileReadable) {
+        QCOMPARE(m_dialogs->texts("error").size(), 1);
+        QVERIFY(m_dialogs->texts("error").first().contains(kept.last()));
+    }
+}
+
+// Another program removed or changed the row under the typing: the shared
+// handler says so, then "Reload" is offered in place of the error box.
+void TestStartup::editOfRowChangedElsewhereOffersReload_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("reload") << 1;
+    QTest::newRow("keep the typing") << 2;
+}
+
+void TestStartup::editOfRowChangedElsewhereOffersReload() {
+    QFETCH(int, answer);
+    m_home->install(true);
+    TDModule module;
+    RecordSet* farrier = module.ZQueryFarrier;
+    const int rows = farrier->rowCount();
+    const QString id = farrier->text(QStringLiteral("id"));
+    execSql(m_home->dataFile(), QStringLiteral("DELETE FROM farrier WHERE id=") + id);
+    farrier->setValue(QStringLiteral("notes"), QStringLiteral("typed"));
+
+    m_dialogs->answers = {1, answer};
+    runReportingErrors([&] { farrier->post(); });
+    const QStringList messages = m_dialogs->texts("message");
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages.first().startsWith(QStringLiteral("Post Error: The record was changed or "
+                                                       "removed elsewhere")));
+    QVERIFY(messages.last().contains(QStringLiteral("Reload")));
+    QCOMPARE(m_dialogs->shown.last().mode, 0);
+    QVERIFY(m_dialogs->texts("error").isEmpty());
+    if (answer == 1) {
+        QCOMPARE(farrier->state(), RecordSet::State::Browse);
+        QCOMPARE(farrier->rowCount(), rows - 1);
+    } else {
+        QCOMPARE(farrier->state(), RecordSet::State::Edit);
+        QCOMPARE(farrier->text(QStringLiteral("notes")), QStringLiteral("typed"));
+        QCOMPARE(farrier->text(QStringLiteral("id")), id);
+    }
 }
 
 QTEST_MAIN(TestStartup)

@@ -244,14 +244,14 @@ void TCalendarForm::FillList() {
     ViewCalendar->scrollToTop();
 }
 
-int TCalendarForm::selectedKey() const {
+qint64 TCalendarForm::selectedKey() const {
     const QModelIndexList selected = ViewCalendar->selectionModel()->selectedRows();
     return selected.isEmpty()
                ? 0
-               : m_list->value(selected.first().row(), QStringLiteral("key")).toInt();
+               : m_list->value(selected.first().row(), QStringLiteral("key")).toLongLong();
 }
 
-bool TCalendarForm::LocateEntry(int key) {
+bool TCalendarForm::LocateEntry(qint64 key) {
     return m_list->locate(QStringLiteral("key"), key);
 }
 
@@ -261,7 +261,7 @@ void TCalendarForm::btn_newClick() {
 }
 
 void TCalendarForm::btn_editClick() {
-    const int key = selectedKey();
+    const qint64 key = selectedKey();
     if (key == 0)
         return;
     if ((new TEditCalendarForm(this))->OpenEntry(key, false) == 1)
@@ -269,7 +269,7 @@ void TCalendarForm::btn_editClick() {
 }
 
 void TCalendarForm::btn_deleteClick() {
-    const int key = selectedKey();
+    const qint64 key = selectedKey();
     if (key == 0 || !LocateEntry(key))
         return;
     if (DModule->ShowMessageForm(QStringLiteral("Delete Calendar Item: ") +
@@ -281,9 +281,9 @@ void TCalendarForm::btn_deleteClick() {
 }
 
 void TCalendarForm::btn_exportClick() {
-    QList<int> keys;
+    QList<qint64> keys;
     for (int row = 0; row < m_list->rowCount(); ++row)
-        keys.append(m_list->value(row, QStringLiteral("key")).toInt());
+        keys.append(m_list->value(row, QStringLiteral("key")).toLongLong());
     if (keys.isEmpty()) {
         Dialogs::instance().messageBox(QStringLiteral("There are no listed entries to export."));
         return;

@@ -47,8 +47,8 @@ private:
     void cb_filterChange();
     void AdvSmoothCalendar1SelectDate(const QDate& day);
     void FillList();
-    bool LocateEntry(int key);
-    int selectedKey() const;
+    bool LocateEntry(qint64 key);
+    qint64 selectedKey() const;
     void btn_newClick();
     void btn_editClick();
     void btn_deleteClick();

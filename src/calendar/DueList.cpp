@@ -98,7 +98,7 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
             continue;
         DueItem item;
         item.kind = DueItem::Kind::CalendarEntry;
-        item.key = row.at(0).toInt();
+        item.key = row.at(0).toLongLong();
         item.subject = row.at(1).toString();
         item.date = date;
         item.time = row.at(3).toString();
@@ -121,8 +121,8 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
             continue;
         DueItem item;
         item.kind = DueItem::Kind::Vaccination;
-        item.key = row.at(0).toInt();
-        item.horseId = row.at(1).toInt();
+        item.key = row.at(0).toLongLong();
+        item.horseId = row.at(1).toLongLong();
         item.horse = row.at(2).toString();
         item.subject = QStringLiteral("Vaccination: ") + row.at(3).toString().left(40);
         item.date = date;

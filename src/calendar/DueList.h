@@ -22,9 +22,9 @@ struct DueItem {
     // calendar.time as stored; empty for vaccinations.
     QString time;
     // The calendar entry's key or the vaccination's id.
-    int key = 0;
+    qint64 key = 0;
     // The vaccination's horse; 0 for calendar entries, which belong to none.
-    int horseId = 0;
+    qint64 horseId = 0;
     QString horse;
     QString subject;
     QString contact;

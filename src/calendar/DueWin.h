@@ -46,7 +46,7 @@ signals:
     // Entries were marked done or changed: counts of due items are stale.
     void listChanged();
     // The user asked to see a vaccination on its horse's Vaccinations page.
-    void vaccinationWanted(int horseId, int vaccinationId);
+    void vaccinationWanted(qint64 horseId, qint64 vaccinationId);
 };
 
 // "Due": what needs doing across all horses, in the groups "Overdue",

@@ -162,7 +162,7 @@ int TEditCalendarForm::showAndRelease() {
     return result == 1 ? 1 : 2;
 }
 
-int TEditCalendarForm::OpenEntry(int key, bool isNew) {
+int TEditCalendarForm::OpenEntry(qint64 key, bool isNew) {
     if (isNew) {
         openNewRow();
         setDayAndTime(QDate::currentDate(), QTime::currentTime());
@@ -208,7 +208,8 @@ int TEditCalendarForm::OpenEntry(int key, bool isNew) {
 }
 
 int TEditCalendarForm::NewLinkedEntry(const QString& subject, const QString& contact,
-                                      const QDate& dueDay, CalendarLinkType linkType, int linkId) {
+                                      const QDate& dueDay, CalendarLinkType linkType,
+                                      qint64 linkId) {
     openNewRow();
     setDayAndTime(dueDay.isValid() ? dueDay : QDate::currentDate(), QTime::currentTime());
     e_subject->setText(subject);

@@ -22,10 +22,10 @@ public:
 
     // With isNew an empty new entry (key ignored); otherwise the entry with
     // that key. Returns 1 when the row was written, 2 otherwise.
-    int OpenEntry(int key, bool isNew);
+    int OpenEntry(qint64 key, bool isNew);
     // A new entry prefilled from a care record, written with its link.
     int NewLinkedEntry(const QString& subject, const QString& contact, const QDate& dueDay,
-                       CalendarLinkType linkType, int linkId);
+                       CalendarLinkType linkType, qint64 linkId);
 
     // The form in which calendar.time is written and read.
     static QString timeText(const QTime& time);
@@ -33,7 +33,7 @@ public:
 
     bool IsEditing = false;
     CalendarLinkType LinkType = LinkNone;
-    int LinkId = 0;
+    qint64 LinkId = 0;
 
 private:
     void openNewRow();

@@ -21,13 +21,13 @@ QString dateValue(const QDate& day) {
 
 } // namespace
 
-QList<Entry> readEntries(Connection* connection, const QList<int>& keys, int* undated) {
-    QHash<int, Entry> found;
+QList<Entry> readEntries(Connection* connection, const QList<qint64>& keys, int* undated) {
+    QHash<qint64, Entry> found;
     if (undated)
         *undated = 0;
     for (int first = 0; first < keys.size(); first += KeysPerStatement) {
         QStringList chunk;
-        for (int key : keys.mid(first, KeysPerStatement))
+        for (qint64 key : keys.mid(first, KeysPerStatement))
             chunk.append(QString::number(key));
         const Connection::Rows rows = connection->select(
             QStringLiteral("SELECT key,due_date,time,subject,contact,notes FROM calendar "
@@ -35,7 +35,7 @@ QList<Entry> readEntries(Connection* connection, const QList<int>& keys, int* un
             chunk.join(u',') + u')');
         for (const QVariantList& row : rows.values) {
             Entry entry;
-            entry.key = row.at(0).toInt();
+            entry.key = row.at(0).toLongLong();
             entry.day = Encoding::readDate(row.at(1));
             entry.time = TEditCalendarForm::parseTime(row.at(2).toString());
             entry.subject = row.at(3).toString();
@@ -48,7 +48,7 @@ QList<Entry> readEntries(Connection* connection, const QList<int>& keys, int* un
         }
     }
     QList<Entry> entries;
-    for (int key : keys) {
+    for (qint64 key : keys) {
         auto entry = found.constFind(key);
         if (entry != found.constEnd())
             entries.append(*entry);
@@ -56,7 +56,7 @@ QList<Entry> readEntries(Connection* connection, const QList<int>& keys, int* un
     return entries;
 }
 
-QString uid(int key) {
+QString uid(qint64 key) {
     return QStringLiteral("calendar-%1@hoofmark").arg(key);
 }
 

@@ -15,7 +15,7 @@ class Connection;
 namespace ICalendar {
 
 struct Entry {
-    int key = 0;
+    qint64 key = 0;
     QDate day;
     // Invalid for an entry without a readable time of day.
     QTime time;
@@ -27,14 +27,15 @@ struct Entry {
 // The entries with these keys, in the order of the keys; keys of entries
 // that are gone, or whose day is no date, are left out, and the latter are
 // counted in undated when it is given.
-QList<Entry> readEntries(Connection* connection, const QList<int>& keys, int* undated = nullptr);
+QList<Entry> readEntries(Connection* connection, const QList<qint64>& keys,
+                         int* undated = nullptr);
 
 // The whole file; stamp is the moment of the export.
 QByteArray document(const QList<Entry>& entries, const QDateTime& stamp);
 
 // The same entry always gets the same identifier, so a second import
 // updates the events of the first instead of doubling them.
-QString uid(int key);
+QString uid(qint64 key);
 // TEXT value escaping: backslash, semicolon, comma and line breaks; other
 // control characters, which a TEXT value may not hold, are left out.
 QString escapeText(const QString& text);

@@ -1,6 +1,7 @@
 #include "DModuleWin.h"
 
 #include "Connection.h"
+#include "DataError.h"
 #include "DataFileCopy.h"
 #include "DataFileLock.h"
 #include "Dialogs.h"
@@ -112,6 +113,45 @@ QString keptFileName(const QString& dataDir) {
     for (int n = 2; QFileInfo::exists(name); ++n)
         name = stem + QStringLiteral("-%1.db3").arg(n);
     return name;
+}
+
+// A -wal or -journal beside the data file is applied by SQLite when the file
+// is opened; this program writes neither for long, so one found at start-up
+// may belong to another database. Before the open, the data file and each
+// such companion are kept byte for byte under a dated name. Returns what was
+// kept, for the event log; throws when a copy cannot be made, so nothing is
+// opened that could not be undone.
+QString keepBeforeOpen(const QString& dataDir, const QString& dataFile) {
+    const QStringList companions = {QStringLiteral("-wal"), QStringLiteral("-journal")};
+    QStringList found;
+    for (const QString& suffix : companions) {
+        if (QFileInfo::exists(dataFile + suffix))
+            found.append(suffix);
+    }
+    if (found.isEmpty())
+        return QString();
+    const QString stem = dataDir + QStringLiteral("horsedata-before-open-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString kept = stem + QStringLiteral(".db3");
+    for (int n = 2; QFileInfo::exists(kept); ++n)
+        kept = stem + QStringLiteral("-%1.db3").arg(n);
+    QStringList copies{kept};
+    for (const QString& suffix : found)
+        copies.append(kept + suffix);
+    QStringList sources{dataFile};
+    for (const QString& suffix : found)
+        sources.append(dataFile + suffix);
+    for (int i = 0; i < sources.size(); ++i) {
+        QFile source(sources.at(i));
+        if (!source.copy(copies.at(i)))
+            throw DataError(QStringLiteral("Can't keep a copy of %1 before opening it: %2")
+                                .arg(sources.at(i), source.errorString()));
+    }
+    QStringList foundNames;
+    for (const QString& suffix : found)
+        foundNames.append(QFileInfo(dataFile).fileName() + suffix);
+    return QStringLiteral("Found %1 beside the data file before opening it; kept copies as %2")
+        .arg(foundNames.join(QStringLiteral(", ")), copies.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -434,8 +474,17 @@ void TDModule::openDataFile() {
     if (!lockDataFile())
         return;
     ZConnectSqlLite->close();
+    const QString kept = keepBeforeOpen(DataDir, DataFilePath);
+    if (!kept.isEmpty())
+        WriteLog(kept, false);
     ZConnectSqlLite->setDatabase(DataFilePath);
-    ZConnectSqlLite->open();
+    try {
+        ZConnectSqlLite->open();
+    } catch (const DataError& e) {
+        if (kept.isEmpty())
+            throw;
+        throw DataError(e.message() + QStringLiteral("\n") + kept);
+    }
     WriteLog(QStringLiteral("Open Database: ") + DataFilePath, false);
 }
 
@@ -464,15 +513,16 @@ bool TDModule::lockDataFile() {
     return false;
 }
 
-int TDModule::GetHorseId() const {
-    if (!ZQueryHorses->isOpen() || ZQueryHorses->isEmpty())
-        return -1;
-    return ZQueryHorses->intValue(QStringLiteral("id_horse"));
+bool TDModule::HasHorse() const {
+    return ZQueryHorses->isOpen() && !ZQueryHorses->isEmpty();
+}
+
+qint64 TDModule::GetHorseId() const {
+    return HasHorse() ? ZQueryHorses->longValue(QStringLiteral("id_horse")) : -1;
 }
 
 QString TDModule::GetHorseIdText() const {
-    const int id = GetHorseId();
-    return id == -1 ? QString() : QString::number(id);
+    return HasHorse() ? QString::number(GetHorseId()) : QString();
 }
 
 QString TDModule::GetHorseName() const {
@@ -498,11 +548,11 @@ void TDModule::reopenChild(RecordSet* child, RecordSet* parent, const QString& s
                            const QString& horseId) {
     child->close();
     if (!parent->isEmpty())
-        reopen(child, sql.arg(horseId, QString::number(parent->intValue(QStringLiteral("id")))));
+        reopen(child, sql.arg(horseId, QString::number(parent->longValue(QStringLiteral("id")))));
 }
 
-void TDModule::OpenHorseRecords(int horseId) {
-    if (horseId == -1)
+void TDModule::OpenHorseRecords(qint64 horseId) {
+    if (horseId == -1 && !(HasHorse() && GetHorseId() == -1))
         return;
     // A change typed into a care record is written before the records are
     // reloaded, as moving to another row would; a failed write stops the reload.
@@ -536,14 +586,14 @@ void TDModule::OpenEventRecords() {
     reopenChild(ZQEventRecords, ZQueryEvents, QLatin1String(EventRecordsSql), GetHorseIdText());
 }
 
-void TDModule::GotoHorse(int horseId) {
+void TDModule::GotoHorse(qint64 horseId) {
     if (ZQueryHorses->locate(QStringLiteral("id_horse"), horseId))
         OpenHorseRecords(horseId);
     else
         ShowMessageForm(QStringLiteral("E51: Can't Find Horse ID!"), 1);
 }
 
-bool TDModule::FindCalendarLink(int linkType, int linkId) {
+bool TDModule::FindCalendarLink(int linkType, qint64 linkId) {
     reopen(ZQueryCalendar,
            QStringLiteral("SELECT * FROM calendar WHERE link_id=%1 AND link_type=%2")
                .arg(linkId)
@@ -607,7 +657,7 @@ void TDModule::OfferDataSets(Report& report) {
     // report lists every event with its classes and every plan with its feeds.
     const auto addChildren = [&](const char* master, const char* field, const char* table,
                                  const char* key) {
-        if (!report.uses(QLatin1String(master)) || GetHorseId() < 0)
+        if (!report.uses(QLatin1String(master)) || !HasHorse())
             return;
         RecordSet children(ZConnectSqlLite, QStringLiteral("ZQReportDetail"));
         children.setReadOnly(true);
@@ -644,18 +694,17 @@ void TDModule::WriteLog(const QString& text, bool show) {
 void TDModule::ZQueryHorsesAfterScroll() {
     if (m_undoingPick)
         return;
-    const int horseId =
-        ZQueryHorses->isEmpty() ? -1 : ZQueryHorses->intValue(QStringLiteral("id_horse"));
+    const qint64 horseId = GetHorseId();
     try {
         OpenHorseRecords(horseId);
     } catch (...) {
         // A pending care edit the database refused keeps the records of the
         // horse before; that horse becomes current again, so the horse shown
         // and its records agree and the typing stays where it was.
-        if (m_recordsHorseId != -1 && m_recordsHorseId != horseId) {
+        if (m_recordsHorseId && *m_recordsHorseId != horseId) {
             m_undoingPick = true;
             const auto resume = qScopeGuard([this] { m_undoingPick = false; });
-            ZQueryHorses->locate(QStringLiteral("id_horse"), m_recordsHorseId);
+            ZQueryHorses->locate(QStringLiteral("id_horse"), *m_recordsHorseId);
         }
         throw;
     }

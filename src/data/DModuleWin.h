@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class Connection;
 class DataFileLock;
@@ -42,18 +43,23 @@ public:
     // beside it. Every outcome is told to the user.
     void RecoverDataFile(const QString& source);
 
-    int GetHorseId() const;
+    // Ids are SQLite's 64-bit integers, and any of them may be a horse's,
+    // -1 included: GetHorseId gives -1 also when there is no horse, so
+    // whether there is one is asked of HasHorse.
+    bool HasHorse() const;
+    qint64 GetHorseId() const;
     QString GetHorseIdText() const;
     QString GetHorseName() const;
     int GetUserId() const { return 1; }
-    void OpenHorseRecords(int horseId);
+    // -1 does nothing, unless it is the current horse's own id.
+    void OpenHorseRecords(qint64 horseId);
     void OpenEventRecords();
-    void GotoHorse(int horseId);
+    void GotoHorse(qint64 horseId);
     // Posts every pending edit: the horse, the care records, the event
     // classes and the feed items, then those of the open windows. Throws on
     // the first the database refuses, leaving it and the rest unposted.
     void PostPendingEdits();
-    bool FindCalendarLink(int linkType, int linkId);
+    bool FindCalendarLink(int linkType, qint64 linkId);
 
     // Prints or previews a care category's report (1 farrier .. 9 feed).
     void PrintCategoryReport(int category, bool preview);
@@ -151,8 +157,8 @@ private:
     // user told why when nothing was replaced.
     bool replaceDataFile(const QString& source, QString* kept);
 
-    // The horse whose records the care queries hold; -1 before any.
-    int m_recordsHorseId = -1;
+    // The horse whose records the care queries hold; none before any.
+    std::optional<qint64> m_recordsHorseId;
     bool m_undoingPick = false;
     bool m_connected = false;
     bool m_endRequested = false;

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "DataError.h"
+
 #include <QDebug>
 
 namespace {
@@ -36,6 +38,15 @@ std::unique_ptr<Dialogs>& installed() {
 
 } // namespace
 
+void offerReload(const DataError& refusal) {
+    // The message window's text box holds about five lines.
+    const QString question =
+        refusal.message() + QStringLiteral("\nReload it from the data file? OK: Reload, "
+                                           "dropping your changes. Cancel: keep your typing.");
+    if (Dialogs::instance().messageWindow(question, 0) == 1)
+        refusal.reload();
+}
+
 Dialogs& Dialogs::instance() {
     return *installed();
 }
@@ -47,6 +58,11 @@ void Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
 void runReportingErrors(const std::function<void()>& operation) {
     try {
         operation();
+    } catch (const DataError& e) {
+        if (e.kind() == DataError::Kind::ChangedElsewhere)
+            offerReload(e);
+        else
+            Dialogs::instance().errorBox(e.message());
     } catch (const std::exception& e) {
         Dialogs::instance().errorBox(QString::fromStdString(e.what()));
     } catch (...) {

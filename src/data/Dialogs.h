@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+class DataError;
 class QDialog;
 #include <exception>
 #include <functional>
@@ -54,4 +55,7 @@ public:
 
 // Runs an operation the way the application's standard error report does:
 // a failure that escapes it is shown in the error box and the program goes on.
+// An edit refused because its record changed elsewhere offers "Reload" instead.
 void runReportingErrors(const std::function<void()>& operation);
+// Asks whether to read the refused record anew ("Reload") or keep the typing.
+void offerReload(const DataError& refusal);

@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUuid>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -74,6 +75,9 @@ void Connection::open() {
     SqlTrace::instance().record(SqlTrace::Category::Connect, m_path);
     // QtSql opens any file; reading the schema tells a database from anything else.
     try {
+        if (sqlite3_db_config(handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr) != SQLITE_OK)
+            throw DataError(QString::fromUtf8(sqlite3_errmsg(handle())));
+        exec(QStringLiteral("PRAGMA trusted_schema=OFF"));
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const DataError&) {
         m_db.close();
@@ -205,12 +209,46 @@ const QList<ColumnInfo>& Connection::tableColumns(const QString& table) {
     QString quoted = table;
     quoted.replace(u'"', QStringLiteral("\"\""));
     QSqlQuery query = exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted));
+    QList<int> keyColumns;
+    QString keyDeclaration;
     while (query.next()) {
         // cid, name, type, notnull, dflt_value, pk
-        columns.append(columnInfoFromDeclaration(
-            query.value(1).toString(), query.value(2).toString(), query.value(5).toInt() > 0));
+        const QString declared = query.value(2).toString();
+        if (query.value(5).toInt() > 0) {
+            keyColumns.append(int(columns.size()));
+            keyDeclaration = declared;
+        }
+        columns.append(columnInfoFromDeclaration(query.value(1).toString(), declared, false));
     }
+    // Exactly "INTEGER" makes the column the rowid itself; "INT" and the
+    // like may hold NULL, and a key of several columns names several rows.
+    if (keyColumns.size() == 1 &&
+        keyDeclaration.trimmed().compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0)
+        columns[keyColumns.first()] = columnInfoFromDeclaration(
+            columns.at(keyColumns.first()).name, keyDeclaration, true);
     return *m_tableColumns.insert(table, columns);
+}
+
+QString Connection::rowidName(const QString& table) {
+    const QList<ColumnInfo>& columns = tableColumns(table);
+    QString quoted = table;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    for (const QString& candidate :
+         {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
+        const bool taken = std::any_of(columns.begin(), columns.end(), [&](const ColumnInfo& c) {
+            return c.name.compare(candidate, Qt::CaseInsensitive) == 0;
+        });
+        if (taken)
+            continue;
+        try {
+            resultColumns(QStringLiteral("SELECT %1 FROM \"%2\"").arg(candidate, quoted));
+            return candidate;
+        } catch (const DataError&) {
+            // A table WITHOUT ROWID has none under any name.
+            return QString();
+        }
+    }
+    return QString();
 }
 
 sqlite3* Connection::handle() const {

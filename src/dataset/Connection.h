@@ -24,6 +24,8 @@ public:
     QString database() const { return m_path; }
 
     // Opens the file and checks that it reads as a database; throws DataError.
+    // Triggers and functions stored in the file are not run: a data file from
+    // elsewhere must not change records behind the program's own edits.
     void open();
     void close();
     bool isOpen() const { return m_db.isOpen(); }
@@ -48,8 +50,12 @@ public:
     // Runs one statement; values in binds are bound to its '?' placeholders.
     // Throws DataError with the database's message on failure.
     QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
-    // The columns of a table as declared in the file (cached per table).
+    // The columns of a table as declared in the file (cached per table). Only
+    // a lone INTEGER primary key reads as Key: it names one row, never NULL.
     const QList<ColumnInfo>& tableColumns(const QString& table);
+    // The name that reads a table's rowid ("rowid", or "_rowid_" or "oid"
+    // when a column takes that name); empty for a table WITHOUT ROWID.
+    QString rowidName(const QString& table);
 
     // SQLite's own handle, for what QtSql does not offer (online backup).
     sqlite3* handle() const;

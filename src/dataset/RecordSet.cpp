@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DataError.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <algorithm>
@@ -78,6 +79,16 @@ void RecordSet::fail(void (RecordSet::*signal)(const QString&), const QString& m
     throw DataError(message);
 }
 
+void RecordSet::failChangedElsewhere(void (RecordSet::*signal)(const QString&),
+                                     const QString& message) {
+    emit(this->*signal)(message);
+    throw DataError(message, DataError::Kind::ChangedElsewhere,
+                    [set = QPointer<RecordSet>(this)] {
+                        if (set)
+                            set->reload();
+                    });
+}
+
 void RecordSet::setState(State state) {
     if (m_state == state)
         return;
@@ -93,13 +104,15 @@ void RecordSet::open() {
         m_table.isEmpty() ? QList<ColumnInfo>() : m_connection->tableColumns(m_table);
     const bool hasKey = std::any_of(tableColumns.begin(), tableColumns.end(),
                                     [](const ColumnInfo& c) { return c.isKey(); });
-    m_usesRowid = !hasKey && !tableColumns.isEmpty();
+    m_rowidName = hasKey || tableColumns.isEmpty() ? QString() : m_connection->rowidName(m_table);
+    m_usesRowid = !m_rowidName.isEmpty();
 
     static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s"),
                                            QRegularExpression::CaseInsensitiveOption);
     QString statement = m_sql;
     if (m_usesRowid)
-        statement.replace(select, QStringLiteral("SELECT rowid AS %1, ").arg(RowidAlias));
+        statement.replace(select,
+                          QStringLiteral("SELECT %1 AS %2, ").arg(m_rowidName, RowidAlias));
     const auto firstLarge = std::find_if(tableColumns.begin(), tableColumns.end(),
                                          [](const auto& c) { return c.type == ColumnType::Blob; });
     const int firstDeferred =
@@ -170,6 +183,22 @@ void RecordSet::open() {
         emit afterScroll();
 }
 
+void RecordSet::reload() {
+    if (!isOpen())
+        return;
+    const QVariant kept = rowKey(m_current);
+    close();
+    open();
+    if (kept.isNull())
+        return;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (sameValue(rowKey(row), kept)) {
+            setCurrentRow(row);
+            return;
+        }
+    }
+}
+
 void RecordSet::close() {
     if (!isOpen())
         return;
@@ -234,6 +263,34 @@ void RecordSet::rebuildVisible() {
 void RecordSet::addLookup(const QString& name, const QString& keyColumn, RecordSet* source,
                           const QString& sourceKey, const QString& sourceColumn, int width) {
     m_lookups.append(Lookup{name, -1, keyColumn, source, sourceKey, sourceColumn, width});
+}
+
+void RecordSet::readBack(Row& row) {
+    const QVariant id = identity(row);
+    QList<int> columns;
+    QStringList names;
+    for (int i = 0; i < m_storedColumns; ++i) {
+        if (m_inTable.at(i) && !m_large.at(i)) {
+            columns.append(i);
+            names.append(quoted(m_columns.at(i).name));
+        }
+    }
+    if (id.isNull() || columns.isEmpty())
+        return;
+    Connection::Rows stored;
+    try {
+        stored = m_connection->select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                          .arg(names.join(QStringLiteral(", ")), quoted(m_table),
+                                               keyName()),
+                                      {id});
+    } catch (const DataError&) {
+        // The write itself succeeded; the row keeps the values as written.
+        return;
+    }
+    if (stored.values.isEmpty())
+        return;
+    for (int i = 0; i < columns.size(); ++i)
+        row.values[columns.at(i)] = stored.values.first().at(i);
 }
 
 QVariant RecordSet::lookupValue(const Lookup& lookup, const QVariantList& values) const {
@@ -372,7 +429,7 @@ QVariant RecordSet::identity(const Row& row) const {
 }
 
 QString RecordSet::keyName() const {
-    return m_usesRowid ? QStringLiteral("rowid") : quoted(m_columns.at(m_keyColumn).name);
+    return m_usesRowid ? m_rowidName : quoted(m_columns.at(m_keyColumn).name);
 }
 
 QVariant RecordSet::rowKey(int row) const {
@@ -489,19 +546,38 @@ void RecordSet::post() {
         if (m_keyColumn >= 0)
             m_buffer[m_keyColumn] = assigned;
         row.rowid = assigned;
+        row.values = m_buffer;
+        readBack(row);
+        m_buffer = row.values;
     } else if (!names.isEmpty()) {
         if (m_keyColumn < 0 && !m_usesRowid)
             fail(&RecordSet::postError, tr("Cannot update: the data set has no key"));
         for (QString& name : names)
             name += QStringLiteral(" = ?");
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                .arg(quoted(m_table), names.join(QStringLiteral(", ")), keyName());
+        // The row must still hold what was read for each column changed here;
+        // otherwise another program changed or removed it since, and this
+        // edit is refused rather than silently undo that one.
+        QStringList conditions{keyName() + QStringLiteral(" = ?")};
         binds.append(identity(row));
+        for (int i = 0; i < m_storedColumns; ++i) {
+            if (i != m_keyColumn && m_changed.at(i) && m_inTable.at(i) && !m_large.at(i)) {
+                conditions.append(quoted(m_columns.at(i).name) + QStringLiteral(" IS ?"));
+                binds.append(row.values.at(i));
+            }
+        }
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                .arg(quoted(m_table), names.join(QStringLiteral(", ")),
+                                     conditions.join(QStringLiteral(" AND ")));
+        int changedRows = 0;
         try {
-            m_connection->exec(sql, binds);
+            changedRows = m_connection->exec(sql, binds).numRowsAffected();
         } catch (const DataError& e) {
             fail(&RecordSet::postError, e.message());
         }
+        if (changedRows == 0)
+            failChangedElsewhere(&RecordSet::postError,
+                                 tr("The record was changed or removed elsewhere; your "
+                                    "changes are not saved."));
     }
     row.values = m_buffer;
     row.deferredRead = true;
@@ -547,13 +623,20 @@ void RecordSet::remove() {
     if (m_keyColumn < 0 && !m_usesRowid)
         fail(&RecordSet::deleteError, tr("Cannot delete: the data set has no key"));
     const int rowIndex = m_visible.at(m_current);
+    int removedRows = 0;
     try {
-        m_connection->exec(
-            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), keyName()),
-            {identity(m_rows.at(rowIndex))});
+        removedRows = m_connection
+                          ->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                     .arg(quoted(m_table), keyName()),
+                                 {identity(m_rows.at(rowIndex))})
+                          .numRowsAffected();
     } catch (const DataError& e) {
         fail(&RecordSet::deleteError, e.message());
     }
+    if (removedRows == 0)
+        failChangedElsewhere(&RecordSet::deleteError,
+                             tr("The record was changed or removed elsewhere; it was not "
+                                "deleted."));
     m_buffer.clear();
     // Without AUTOINCREMENT SQLite may give the deleted row's identity to the next new row.
     m_lastLarge = {};

@@ -11,8 +11,14 @@
 class Connection;
 
 // A query with a current row: opened from an SQL text, all rows cached, edited
-// one row at a time and written back by key. Row identity is the table's key
-// column, or SQLite's rowid for a table that has none.
+// one row at a time and written back by key. Row identity is the table's own
+// INTEGER PRIMARY KEY column, else SQLite's rowid: never a column of a key of
+// several columns, which names many rows.
+//
+// An update or delete that finds its row no longer as it was read (changed or
+// removed by another program) is refused with a DataError of kind
+// ChangedElsewhere; the row keeps its typing until it is posted again,
+// cancelled, or the set is reloaded.
 //
 // Large binary columns (a horse's photo) are the exception: open() does not
 // read them, nor the table columns stored after one, because SQLite keeps a
@@ -44,6 +50,9 @@ public:
 
     // Runs the statement and caches every row; the first row becomes current.
     void open();
+    // Reads the rows anew from the file, dropping any unposted change; the
+    // current row stays current when it is still there.
+    void reload();
     // Drops the rows and any unposted change.
     void close();
     bool isOpen() const { return m_state != State::Inactive; }
@@ -78,6 +87,8 @@ public:
     // Values of the current row (the edit buffer while editing); null without a row.
     QVariant value(const QString& column) const;
     int intValue(const QString& column) const { return value(column).toInt(); }
+    // Keys and ids: SQLite's integers are 64 bits wide.
+    qint64 longValue(const QString& column) const { return value(column).toLongLong(); }
     QString text(const QString& column) const { return value(column).toString(); }
     // The stored identity of a row: its key, or its rowid.
     QVariant rowKey(int row) const;
@@ -145,6 +156,9 @@ private:
         int width = 0;
     };
 
+    // The stored columns of a row as the file holds them now, after a write
+    // that a default or a column's type may have changed.
+    void readBack(Row& row);
     QVariant lookupValue(const Lookup& lookup, const QVariantList& values) const;
     QVariant identity(const Row& row) const;
     QString keyName() const;
@@ -161,6 +175,8 @@ private:
     void placeNewRow(int position);
     int lookupIndex(int column) const { return column - m_storedColumns; }
     [[noreturn]] void fail(void (RecordSet::*signal)(const QString&), const QString& message);
+    [[noreturn]] void failChangedElsewhere(void (RecordSet::*signal)(const QString&),
+                                           const QString& message);
 
     Connection* m_connection;
     QString m_sql;
@@ -179,6 +195,8 @@ private:
     int m_storedColumns = 0;
     int m_keyColumn = -1;
     bool m_usesRowid = false;
+    // How the table's rowid is read: "rowid" unless a column takes that name.
+    QString m_rowidName;
     QList<Row> m_rows;
     QList<int> m_visible;
     int m_current = -1;

@@ -106,7 +106,7 @@ void TListEditForm::btn_deleteClick() {
         return;
     // A row not yet posted has no id that records could use: it is dropped.
     if (items->state() != RecordSet::State::Insert && m_shape.inUseSql &&
-        inUse(items->intValue(QStringLiteral("id")))) {
+        inUse(items->longValue(QStringLiteral("id")))) {
         DModule->ShowMessageForm(QLatin1String(m_shape.inUseMessage), 1);
         return;
     }
@@ -117,7 +117,7 @@ void TListEditForm::btn_closeClick() {
     done(1);
 }
 
-bool TListEditForm::inUse(int id) const {
+bool TListEditForm::inUse(qint64 id) const {
     RecordSet* work = DModule->ZWorkQuery;
     work->close();
     work->setSql(QString::fromLatin1(m_shape.inUseSql).arg(id));

@@ -55,7 +55,7 @@ protected:
 
 private:
     RecordSet* list() const;
-    bool inUse(int id) const;
+    bool inUse(qint64 id) const;
     void finishPending();
 
     const ListEditorShape& m_shape;

@@ -155,7 +155,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     connect(DModule->ZQueryHorses, &RecordSet::rowsReset, this, &TMainForm::horsesChanged);
     onSignal(DueEvents::instance(), &DueEvents::listChanged, this, [this] { RefreshDueCount(); });
     onSignal(DueEvents::instance(), &DueEvents::vaccinationWanted, this,
-             [this](int horseId, int vaccinationId) { showVaccination(horseId, vaccinationId); });
+             [this](qint64 horseId, qint64 vaccinationId) {
+                 showVaccination(horseId, vaccinationId);
+             });
     FormCreate();
 }
 
@@ -459,7 +461,7 @@ void TMainForm::buildMenu() {
 
 void TMainForm::FormCreate() {
     AdvTabWindow->setCurrentIndex(0);
-    SetHorsePresent(DModule->GetHorseId() != -1);
+    SetHorsePresent(DModule->HasHorse());
     DBHorseImageThumbs->pictureModel()->reload();
     runReportingErrors([this] { RefreshDueCount(); });
 }
@@ -534,7 +536,7 @@ void TMainForm::btn_save_horseClick() {
 }
 
 void TMainForm::Button1Click() {
-    if (DModule->GetHorseId() == -1)
+    if (!DModule->HasHorse())
         return;
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
@@ -713,7 +715,7 @@ void TMainForm::RefreshDueCount() {
     btn_due->setText(count > 0 ? QStringLiteral("Due (%1)").arg(count) : QStringLiteral("Due"));
 }
 
-void TMainForm::showVaccination(int horseId, int vaccinationId) {
+void TMainForm::showVaccination(qint64 horseId, qint64 vaccinationId) {
     DModule->GotoHorse(horseId);
     if (DModule->GetHorseId() != horseId)
         return;
@@ -745,7 +747,7 @@ void TMainForm::addCalendarClick(const CarePageSpec& decl) {
     if (!records->isOpen() || records->isEmpty())
         return;
     const CalendarLink& link = *decl.calendar;
-    const int id = records->intValue(QStringLiteral("id"));
+    const qint64 id = records->longValue(QStringLiteral("id"));
     if (DModule->FindCalendarLink(decl.index, id))
         return;
     // What the page shows, typing not yet saved included.
@@ -828,7 +830,7 @@ void TMainForm::subListNewClick(const SubListSpec& decl) {
     if (!DModule->IsConnected())
         return;
     RecordSet* items = DModule->*decl.query;
-    const int parentId = parent->intValue(QStringLiteral("id"));
+    const qint64 parentId = parent->longValue(QStringLiteral("id"));
     if (!items->isOpen()) {
         items->setSql(QLatin1String(decl.sql).arg(DModule->GetHorseIdText()).arg(parentId));
         items->open();

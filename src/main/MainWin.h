@@ -86,7 +86,7 @@ private:
     void btn_dueClick();
     void ExportCsv1Click();
     // A due vaccination, shown on its horse's Vaccinations page.
-    void showVaccination(int horseId, int vaccinationId);
+    void showVaccination(qint64 horseId, qint64 vaccinationId);
     void Money1Click();
     void WeightChart1Click();
     // "Select.." on a care page: copies the picked contact into the record.

@@ -167,7 +167,7 @@ void TMoneyForm::btn_closeClick() {
     close();
 }
 
-void TMoneyForm::ShowMoneyReport(int horseId) {
+void TMoneyForm::ShowMoneyReport(qint64 horseId) {
     try {
         Money grandTotal;
         for (int index = 0; index < int(std::size(Categories)); ++index)
@@ -181,7 +181,7 @@ void TMoneyForm::ShowMoneyReport(int horseId) {
     show();
 }
 
-Money TMoneyForm::ShowCategory(int index, int horseId) {
+Money TMoneyForm::ShowCategory(int index, qint64 horseId) {
     const MoneyCategory& category = Categories[index];
     openMoney(categoryStatement(QLatin1String(category.table), QLatin1String(category.costColumn)) +
               QString::number(horseId));

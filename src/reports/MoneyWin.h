@@ -24,7 +24,7 @@ public:
     // Fills the category rows for the horse (-1: none), the grand total and the
     // month list, then shows the window. When the month list cannot be read
     // the window is not shown, frees itself and the failure is passed on.
-    void ShowMoneyReport(int horseId);
+    void ShowMoneyReport(qint64 horseId);
 
     void FillMonthList();
     void AddTableMonths(const QString& table);
@@ -46,7 +46,7 @@ private:
     void FormCreate();
     void btn_closeClick();
     // Fills one category's count and total labels; returns the total shown.
-    Money ShowCategory(int index, int horseId);
+    Money ShowCategory(int index, qint64 horseId);
     void SpreadInsurance();
     // Closes the scratch query, gives it the statement and opens it.
     void openMoney(const QString& sql);

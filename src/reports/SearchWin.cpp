@@ -164,7 +164,7 @@ void TSearchForm::btn_clearClick() {
 
 void TSearchForm::btn_viewClick() {
     DModule->GotoHorse(
-        ZSearchHorses->isEmpty() ? 0 : ZSearchHorses->intValue(QStringLiteral("id_horse")));
+        ZSearchHorses->isEmpty() ? 0 : ZSearchHorses->longValue(QStringLiteral("id_horse")));
     done(1);
 }
 
@@ -179,10 +179,11 @@ void TSearchForm::btn_deleteClick() {
     // Typing in the main window is written first; the horse shown there stays
     // current unless it is the one deleted.
     horses->post();
-    const int shown = DModule->GetHorseId();
+    const bool hadHorse = DModule->HasHorse();
+    const qint64 shown = DModule->GetHorseId();
     DModule->ZConnectSqlLite->exec(QStringLiteral("DELETE FROM horse_info WHERE id_horse=?"), {id});
     horses->open();
-    if (shown != -1)
+    if (hadHorse)
         horses->locate(QStringLiteral("id_horse"), shown);
 
     const int row = ZSearchHorses->currentRow();

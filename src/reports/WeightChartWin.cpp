@@ -142,7 +142,7 @@ std::optional<double> TWeightChartForm::readWeight(const QVariant& stored, const
     return weight;
 }
 
-void TWeightChartForm::ShowWeightChart(int horseId) {
+void TWeightChartForm::ShowWeightChart(qint64 horseId) {
     try {
         ZQHealth->close();
         ZQHealth->setSql(QStringLiteral("SELECT * FROM health WHERE horse_id=") +

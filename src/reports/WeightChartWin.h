@@ -21,7 +21,7 @@ public:
     explicit TWeightChartForm(QWidget* parent = nullptr);
 
     // Draws the checks of the horse (-1: none) and shows the window.
-    void ShowWeightChart(int horseId);
+    void ShowWeightChart(qint64 horseId);
 
     // A stored weight as a number: plain ("450.5") or as the locale writes
     // it ("450,5" in German). Empty or other text has no value.

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "Connection.h"
 #include "Installer.h"
 
 #include <QDialog>
@@ -166,5 +167,12 @@ void execSql(const QString& dataFile, const QString& sql) {
     Db db(dataFile);
     char* message = nullptr;
     if (sqlite3_exec(db.handle, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
+        qFatal("%s: %s", qPrintable(sql), message);
+}
+
+void execOnConnection(Connection* connection, const QString& sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(connection->handle(), sql.toUtf8().constData(), nullptr, nullptr, &message) !=
+        SQLITE_OK)
         qFatal("%s: %s", qPrintable(sql), message);
 }

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <functional>
 
+class Connection;
+
 // Answers every dialog from a script and records what was shown.
 class ScriptedDialogs : public Dialogs {
 public:
@@ -91,3 +93,6 @@ template <typename T = QWidget> T* namedChild(QObject* parent, const char* name)
 QStringList selectRows(const QString& dataFile, const QString& sql);
 // Runs statements on a data file apart from the program's connection.
 void execSql(const QString& dataFile, const QString& sql);
+// Runs statements on the program's own connection. A fault is injected with
+// a TEMP trigger there: those run, while triggers stored in the file do not.
+void execOnConnection(Connection* connection, const QString& sql);
