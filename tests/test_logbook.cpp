@@ -458,10 +458,11 @@ void TestLogBook::refusedWriteLeavesNoUnsavedNote() {
     TDayLogForm* log = openLogBook();
     click(log, "btn_prev");
     const QStringList before = notes();
-    execSql(m_app->home->dataFile(), "CREATE TRIGGER refuse_new BEFORE INSERT ON notes "
-                                     "BEGIN SELECT RAISE(ABORT, 'no new notes'); END;"
-                                     "CREATE TRIGGER refuse_change BEFORE UPDATE ON notes "
-                                     "BEGIN SELECT RAISE(ABORT, 'no changes'); END;");
+    execOnConnection(m_app->module->ZConnectSqlLite,
+                     "CREATE TEMP TRIGGER refuse_new BEFORE INSERT ON notes "
+                     "BEGIN SELECT RAISE(ABORT, 'no new notes'); END;"
+                     "CREATE TEMP TRIGGER refuse_change BEFORE UPDATE ON notes "
+                     "BEGIN SELECT RAISE(ABORT, 'no changes'); END;");
     auto save = [&](const QString& subject) {
         return [this, subject](QDialog* editor) {
             auto* field = namedChild<QLineEdit>(editor, "e_subject");
@@ -480,7 +481,8 @@ void TestLogBook::refusedWriteLeavesNoUnsavedNote() {
 
     // The window goes on with the stored notes only: stepping raises no
     // error, and what Edit and Delete act on is a stored note.
-    execSql(m_app->home->dataFile(), "DROP TRIGGER refuse_new; DROP TRIGGER refuse_change;");
+    execOnConnection(m_app->module->ZConnectSqlLite,
+                     "DROP TRIGGER refuse_new; DROP TRIGGER refuse_change;");
     click(log, "btn_next");
     click(log, "btn_prev");
     click(log, "btn_prev");
