@@ -203,4 +203,50 @@ mustache::data build(const QString& title, const QMap<QString, ReportRows>& data
     return context;
 }
 
+namespace {
+
+std::shared_ptr<TemplateNames> rowNames(const ReportRows& rows, const QList<ReportDetail>& details) {
+    auto row = std::make_shared<TemplateNames>();
+    TemplateNames& raw = row->add(QStringLiteral("raw"));
+    TemplateNames& has = row->add(QStringLiteral("has"));
+    for (const ColumnInfo& column : rows.columns) {
+        row->add(column.name);
+        raw.add(column.name);
+        has.add(column.name);
+    }
+    row->add(QStringLiteral("number"));
+    for (const ReportDetail& detail : details) {
+        auto children = rowNames(detail.rows, {});
+        // Every master row could hold every detail row.
+        children->repeats = detail.rows.values.size();
+        row->add(detail.field, children);
+    }
+    return row;
+}
+
+} // namespace
+
+TemplateNames names(const QMap<QString, ReportRows>& dataSets,
+                    const QMultiMap<QString, ReportDetail>& details) {
+    TemplateNames names;
+    for (const char* field : {"title", "printed", "page", "pages"})
+        names.add(QLatin1String(field));
+    for (auto it = dataSets.begin(); it != dataSets.end(); ++it) {
+        TemplateNames& set = names.add(it.key());
+        const auto row = rowNames(it.value(), details.values(it.key()));
+        auto rows = std::make_shared<TemplateNames>(*row);
+        rows->repeats = it.value().values.size();
+        set.add(QStringLiteral("rows"), rows);
+        set.add(QStringLiteral("current"), row);
+        set.add(QStringLiteral("count"));
+        set.add(QStringLiteral("empty"));
+        TemplateNames& totals = set.add(QStringLiteral("totals"));
+        for (const ColumnInfo& column : it.value().columns) {
+            if (isMoney(column))
+                totals.add(column.name);
+        }
+    }
+    return names;
+}
+
 } // namespace ReportContext

@@ -33,6 +33,8 @@ struct Report::Private {
     QString band(kainjow::mustache::mustache* band, int page, int pages);
     QString bodyHtml();
     ReportPages& laidOut();
+    // Where the template's pictures are read from; empty for a built-in layout.
+    QString resourceFolder() const;
     // Shows progress (page, pages) and returns false to stop.
     using Progress = std::function<bool(int page, int pages)>;
     void paint(QPagedPaintDevice& device, int first, int last, const Progress& progress);
