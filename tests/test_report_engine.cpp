@@ -166,13 +166,15 @@ void TestReportEngine::valuesFollowTheUsersLocale() {
         report.addDataSet(QStringLiteral("frxDBFarrier"), farrierRows());
         return report.html();
     };
+    // Years print in four digits even where the locale's short date has two.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(html(), QStringLiteral("02.03.26 1.234,50;15.04.26 30,00;20.05.26 09:30 ;1.264,50"));
+    QCOMPARE(html(),
+             QStringLiteral("02.03.2026 1.234,50;15.04.2026 30,00;20.05.2026 09:30 ;1.264,50"));
     // A 12-hour clock.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QString morning = QLocale().toString(QTime(9, 30), QLocale::ShortFormat);
     QVERIFY(morning.contains(QStringLiteral("AM")));
-    QCOMPARE(html(), "3/2/26 1,234.50;4/15/26 30.00;5/20/26 " + morning + " ;1,264.50");
+    QCOMPARE(html(), "3/2/2026 1,234.50;4/15/2026 30.00;5/20/2026 " + morning + " ;1,264.50");
 }
 
 void TestReportEngine::everyValueArrivesAsText() {

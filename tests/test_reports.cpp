@@ -182,6 +182,9 @@ void TestReports::shippedTemplatesPrintTheDemoRegister() {
     QCOMPARE(form->zoom(), 100);
     QVERIFY(m_app->dialogs->shown.isEmpty());
 
+    // The window and the document are named after the report and the horse.
+    QVERIFY2(form->windowTitle().endsWith(QStringLiteral(" \u2014 Bramble")),
+             qPrintable(form->windowTitle()));
     const QString pdf = m_out.filePath(button + QStringLiteral(".pdf"));
     form->report().writePdf(pdf);
     const QString text = pdfText(pdf);

@@ -84,7 +84,7 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     : QMainWindow(parent), m_report(std::move(report)) {
     setObjectName(QStringLiteral("frxPreviewForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Preview - %1").arg(m_report.title()));
+    setWindowTitle(m_report.title());
     resize(1000, 1000);
 
     m_view = new TPageView(m_report, this);

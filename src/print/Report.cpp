@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextDocumentFragment>
 #include <QTextStream>
 
 namespace mustache = kainjow::mustache;
@@ -77,6 +78,13 @@ QString takeBand(QString& text, const QString& tag) {
     return contents;
 }
 
+QString titleOf(const QString& text) {
+    static const QRegularExpression title(QStringLiteral("<title\\b[^>]*>(.*?)</title\\s*>"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    return title.match(text).captured(1);
+}
+
 QString styleSheetOf(const QString& text) {
     static const QRegularExpression style(QStringLiteral("<style\\b[^>]*>(.*?)</style\\s*>"),
                                           QRegularExpression::CaseInsensitiveOption |
@@ -137,6 +145,9 @@ Report Report::fromText(const QString& name, const QString& text) {
     TemplateCheck::checkNesting(name, text);
     compiled(text, name);
     QString body = text;
+    const QString titleText = titleOf(text);
+    if (!titleText.trimmed().isEmpty())
+        d->titleBand.emplace(compiled(titleText, name));
     const QString header = takeBand(body, QStringLiteral("header"));
     const QString footer = takeBand(body, QStringLiteral("footer"));
     d->styleSheet = styleSheetOf(text);
@@ -242,11 +253,22 @@ bool Report::uses(const QString& dataSetName) const {
 }
 
 QString Report::title() const {
-    return d->title;
+    return d->documentTitle();
+}
+
+QString Report::Private::documentTitle() {
+    if (titleGiven || !titleBand)
+        return title;
+    const QString filled = QTextDocumentFragment::fromHtml(
+                               QString::fromStdString(titleBand->render(data())))
+                               .toPlainText()
+                               .simplified();
+    return filled.isEmpty() ? title : filled;
 }
 
 void Report::setTitle(const QString& title) {
     d->title = title;
+    d->titleGiven = true;
     d->changed();
 }
 
@@ -270,8 +292,10 @@ int Report::pageCount() const {
 QString Report::html() const {
     // One continuous page: the header above the body, the footer below it.
     const QString body = d->bodyHtml();
-    const QString header = d->band(d->header ? &*d->header : nullptr, 1, 1);
-    const QString footer = d->band(d->footer ? &*d->footer : nullptr, 1, 1);
+    // The bands tell the page count of the printed report, as on its first page.
+    const int pages = d->header || d->footer ? pageCount() : 1;
+    const QString header = d->band(d->header ? &*d->header : nullptr, 1, pages);
+    const QString footer = d->band(d->footer ? &*d->footer : nullptr, 1, pages);
     if (header.isEmpty() && footer.isEmpty())
         return body;
     static const QRegularExpression bodyOpen(QStringLiteral("<body\\b[^>]*>"),

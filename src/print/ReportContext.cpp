@@ -5,6 +5,7 @@
 #include "Picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QSet>
@@ -23,8 +24,30 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+// The locale's short date with the year in four digits: a printed record is
+// read for years, and "17.09.26" leaves the century to guess.
+QString printedDate(const QLocale& locale, const QDate& day) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return locale.toString(day, format);
+}
+
+// The most of one value a page shows: a few pages of text. A longer value
+// would take minutes and gigabytes to lay out; the data file keeps all of it.
+constexpr qsizetype LongestValue = 100'000;
+
+QString shortened(const QString& text) {
+    if (text.size() <= LongestValue)
+        return text;
+    return text.left(LongestValue) +
+           QCoreApplication::translate("Report", " \u2026 [cut: the first %L1 of %L2 characters]")
+               .arg(LongestValue)
+               .arg(text.size());
+}
+
 QString textWithBreaks(const QString& text) {
-    QString html = escaped(text);
+    QString html = escaped(shortened(text));
     html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     html.replace(u'\n', QStringLiteral("<br/>"));
     return html;
@@ -71,7 +94,8 @@ mustache::data rowData(const ReportRows& rows, int index,
         const std::string name = utf8(column.name);
         row.set(name, valueData(column, value));
         raw.set(name,
-                column.type == ColumnType::Blob ? std::string() : utf8(escaped(value.toString())));
+                column.type == ColumnType::Blob ? std::string()
+                                                : utf8(escaped(shortened(value.toString()))));
         has.set(name,
                 column.type == ColumnType::Boolean ? Encoding::readBool(value) : !isEmpty(value));
     }
@@ -148,6 +172,7 @@ mustache::data dataSetData(const ReportRows& rows, const QList<ReportDetail>& de
     set.set("current", current);
     set.set("count", std::to_string(rows.values.size()));
     set.set("empty", rows.values.isEmpty());
+    set.set("single", rows.values.size() == 1);
     set.set("totals", totalsData(rows));
     return set;
 }
@@ -179,7 +204,7 @@ QString formatted(const ColumnInfo& column, const QVariant& value) {
         const QDateTime moment = Encoding::readDateTime(value);
         if (!moment.isValid())
             break;
-        QString text = locale.toString(moment.date(), QLocale::ShortFormat);
+        QString text = printedDate(locale, moment.date());
         if (moment.time() != QTime(0, 0))
             text += u' ' + locale.toString(moment.time(), QLocale::ShortFormat);
         return escaped(text);
@@ -196,8 +221,7 @@ mustache::data build(const QString& title, const QMap<QString, ReportRows>& data
                      const QMultiMap<QString, ReportDetail>& details) {
     mustache::data context;
     context.set("title", utf8(escaped(title)));
-    context.set("printed",
-                utf8(escaped(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))));
+    context.set("printed", utf8(escaped(printedDate(QLocale(), QDate::currentDate()))));
     for (auto it = dataSets.begin(); it != dataSets.end(); ++it)
         context.set(utf8(it.key()), dataSetData(it.value(), details.values(it.key())));
     return context;
@@ -240,6 +264,7 @@ TemplateNames names(const QMap<QString, ReportRows>& dataSets,
         set.add(QStringLiteral("current"), row);
         set.add(QStringLiteral("count"));
         set.add(QStringLiteral("empty"));
+        set.add(QStringLiteral("single"));
         TemplateNames& totals = set.add(QStringLiteral("totals"));
         for (const ColumnInfo& column : it.value().columns) {
             if (isMoney(column))

@@ -100,6 +100,11 @@ std::unique_ptr<QTextDocument> ReportPages::document(const QString& html) const 
     doc->documentLayout()->setPaintDevice(referenceDevice());
     doc->setUseDesignMetrics(true);
     doc->setDocumentMargin(0);
+    // A word wider than its column breaks where it must instead of running
+    // off the page (and taking long to measure).
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(option);
     doc->setDefaultStyleSheet(m_styleSheet);
     doc->setHtml(html);
     doc->setTextWidth(m_content.width());
