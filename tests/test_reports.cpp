@@ -342,9 +342,21 @@ void TestReports::previewWindowNavigatesZoomsAndExports() {
     QVERIFY(pdfText(pdf).contains(QStringLiteral("Page: %1 of %1").arg(pages)));
     QVERIFY(QFileInfo(html).size() > 0);
 
+    // The template opens as text; without an editor the user is told where it is.
+    const QString farrierTemplate = QFileInfo(reportsDir() + "farrier_detail.fr3").absoluteFilePath();
     form->findChild<QAction*>(QStringLiteral("btn_edit_template"))->trigger();
-    QCOMPARE(m_app->dialogs->texts(QStringLiteral("url")),
-             QStringList{QUrl::fromLocalFile(reportsDir() + "farrier_detail.fr3").toString()});
+    QCOMPARE(m_app->dialogs->texts(QStringLiteral("text file")), QStringList{farrierTemplate});
+    QVERIFY(m_app->dialogs->texts(QStringLiteral("box")).isEmpty());
+    m_app->dialogs->textEditorOpens = false;
+    form->findChild<QAction*>(QStringLiteral("btn_edit_template"))->trigger();
+    QCOMPARE(m_app->dialogs->texts(QStringLiteral("box")).size(), 1);
+    QVERIFY(m_app->dialogs->texts(QStringLiteral("box")).first().endsWith(
+        QDir::toNativeSeparators(farrierTemplate)));
+
+    // The preview fits the screen it opens on and is not what keeps the program running.
+    const QRect screen = form->screen()->availableGeometry();
+    QVERIFY(form->frameGeometry().height() <= screen.height());
+    QVERIFY(!form->testAttribute(Qt::WA_QuitOnClose));
 
     // Page setup: landscape lays the report out again on more, wider pages.
     m_app->dialogs->modalScripts = {[](QDialog* dialog) {
