@@ -77,6 +77,7 @@ private slots:
     void refusedTemplatesSayWhy_data();
     void refusedTemplatesSayWhy();
     void picturesBesideTheTemplate();
+    void hugeValuesAreCutWithAMark();
     void pdfHasTextPagesAndDocumentInfo();
     void recordsAreNeverSplitAcrossPages();
     void htmlExportStandsOnItsOwn();
@@ -331,6 +332,25 @@ void TestReportEngine::picturesBesideTheTemplate() {
     painter.end();
     // 10 mm margins at 96 dpi: the picture starts 38 pixels in.
     QCOMPARE(page.pixelColor(45, 45), QColor(Qt::red));
+}
+
+void TestReportEngine::hugeValuesAreCutWithAMark() {
+    // 300,000 characters without a space: printed up to 100,000, with a mark,
+    // broken across the lines of the page.
+    ReportRows rows = farrierRows();
+    rows.values[0][4] = QString(300000, u'w');
+    Report report = Report::fromText(
+        QStringLiteral("farrier.fr3"),
+        QStringLiteral("{{#frxDBFarrier.current}}<p>{{notes}}</p>{{/frxDBFarrier.current}}"
+                       "<p>{{frxDBFarrier.current.raw.notes}}</p>"));
+    rows.current = 0;
+    report.addDataSet(QStringLiteral("frxDBFarrier"), rows);
+    const QString html = report.html();
+    const QString mark = QStringLiteral(" \u2026 [cut: the first 100,000 of 300,000 characters]");
+    QCOMPARE(html.count(QString(100000, u'w') + mark), 2);
+    QVERIFY(!html.contains(QString(100001, u'w')));
+    // About 30 pages of text, not one line running off the page.
+    QVERIFY2(report.pageCount() > 10, qPrintable(QString::number(report.pageCount())));
 }
 
 void TestReportEngine::pdfHasTextPagesAndDocumentInfo() {

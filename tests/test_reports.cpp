@@ -89,6 +89,7 @@ private slots:
     void printGoesThroughThePrinterDialog();
     void horseReportMovesCareQueriesToLatestRows();
     void brokenTemplateShowsErrorAndChangesNothing();
+    void horseSummaryOfAnEmptyRegister();
     void calendarPrintsTheListedEntries();
     void previewWindowNavigatesZoomsAndExports();
     void installerAddsOnlyMissingTemplates();
@@ -263,6 +264,18 @@ void TestReports::brokenTemplateShowsErrorAndChangesNothing() {
     const QString message = "E512 Can't find report: " + path;
     QCOMPARE(m_app->dialogs->allTexts(), QStringList{"message: " + message});
     QVERIFY(m_app->module->EventLog()->last().endsWith(message));
+}
+
+void TestReports::horseSummaryOfAnEmptyRegister() {
+    // No horse: the care records were never read, and the summary says so
+    // instead of failing on the names it prints from them.
+    m_app.reset();
+    m_app = std::make_unique<RunningApp>(false);
+    m_app->module->PrintHorseReport(true);
+    QVERIFY2(m_app->dialogs->texts("error").isEmpty(),
+             qPrintable(m_app->dialogs->texts("error").join(u'\n')));
+    QCOMPARE(previews().size(), 1);
+    QVERIFY(previews().first()->report().html().contains(QStringLiteral("No horse is chosen.")));
 }
 
 void TestReports::calendarPrintsTheListedEntries() {

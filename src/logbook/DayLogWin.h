@@ -17,6 +17,8 @@ class TDayLogForm : public QWidget {
     Q_OBJECT
 public:
     explicit TDayLogForm(QWidget* parent = nullptr);
+    // The log book's report over the notes first..last (last -1: to the end).
+    Report logBookReport(int first, int last) const;
 
     // Opens on the newest note and shows the window.
     void ShowLogBook();
@@ -39,8 +41,6 @@ private:
     void ExportToPDF1Click();
     void ExportToHTML1Click();
 
-    // The log book's report over the notes first..last (last -1: to the end).
-    Report logBookReport(int first, int last) const;
     // Previews the report, or prints it through the printer dialog when
     // "Enable Preview" is off.
     void printNotes(int first, int last);

@@ -231,6 +231,7 @@ namespace {
 
 std::shared_ptr<TemplateNames> rowNames(const ReportRows& rows, const QList<ReportDetail>& details) {
     auto row = std::make_shared<TemplateNames>();
+    row->anyField = rows.columns.isEmpty();
     TemplateNames& raw = row->add(QStringLiteral("raw"));
     TemplateNames& has = row->add(QStringLiteral("has"));
     for (const ColumnInfo& column : rows.columns) {

@@ -151,6 +151,8 @@ bool Report::print(QWidget* parent) const {
 }
 
 void Report::preview(QWidget* parent) const {
+    // A template that cannot be used is reported before any window opens.
+    d->laidOut();
     auto* window = new TPreviewForm(*this, parent);
     window->show();
 }

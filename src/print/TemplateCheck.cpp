@@ -46,6 +46,8 @@ void forEachTag(const QString& text, const std::function<void(const Tag&)>& visi
 }
 
 const TemplateNames* fieldOf(const TemplateNames* names, const QString& name) {
+    if (names->anyField)
+        return names;
     const auto found = names->fields.constFind(name);
     return found == names->fields.constEnd() ? nullptr : found->get();
 }

@@ -12,6 +12,9 @@ struct TemplateNames {
     QHash<QString, std::shared_ptr<TemplateNames>> fields;
     // For a list of rows: how many times a section over it repeats (at most).
     qint64 repeats = 1;
+    // Rows whose columns are not known (a query that is not open): any name
+    // inside them is taken, and prints empty.
+    bool anyField = false;
 
     // Adds a field (with no fields of its own) and returns it.
     TemplateNames& add(const QString& name);
