@@ -71,6 +71,7 @@ void BM_PrintLogBook(benchmark::State& state) {
     static LogRegister reg;
     TDModule module;
     auto* log = new TDayLogForm;
+    log->ShowLogBook();
     const QString pdf = QDir(reg.home.path()).filePath(QStringLiteral("log.pdf"));
     for (auto _ : state) {
         const Report report = log->logBookReport(0, -1);
@@ -85,6 +86,7 @@ void BM_PreviewFirstPage(benchmark::State& state) {
     static LogRegister reg;
     TDModule module;
     auto* log = new TDayLogForm;
+    log->ShowLogBook();
     for (auto _ : state) {
         const Report report = log->logBookReport(0, -1);
         QImage page(report.paperSize().toSize(), QImage::Format_RGB32);
