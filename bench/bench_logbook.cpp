@@ -3,10 +3,13 @@
 #include "DModuleWin.h"
 #include "DayLogWin.h"
 #include "RegisterFill.h"
+#include "Report.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -63,9 +66,42 @@ void BM_MarkLogBookMonth(benchmark::State& state) {
     delete log;
 }
 
+// "Export To PDF" of the whole log book: laying out and writing every page.
+void BM_PrintLogBook(benchmark::State& state) {
+    static LogRegister reg;
+    TDModule module;
+    auto* log = new TDayLogForm;
+    log->ShowLogBook();
+    const QString pdf = QDir(reg.home.path()).filePath(QStringLiteral("log.pdf"));
+    for (auto _ : state) {
+        const Report report = log->logBookReport(0, -1);
+        report.writePdf(pdf);
+        state.counters["pages"] = report.pageCount();
+    }
+    delete log;
+}
+
+// "Print All" with the preview: from the command to the first page drawn.
+void BM_PreviewFirstPage(benchmark::State& state) {
+    static LogRegister reg;
+    TDModule module;
+    auto* log = new TDayLogForm;
+    log->ShowLogBook();
+    for (auto _ : state) {
+        const Report report = log->logBookReport(0, -1);
+        QImage page(report.paperSize().toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        report.paintPage(painter, 0);
+    }
+    delete log;
+}
+
 } // namespace
 
 BENCHMARK(BM_MarkLogBookMonth)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrintLogBook)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PreviewFirstPage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     // The log book is a window; it needs no screen.

@@ -42,6 +42,14 @@ QString pdfText(const QString& file) {
         .normalized(QString::NormalizationForm_KC);
 }
 
+// The text of each page of a PDF file.
+QStringList pdfPages(const QString& file) {
+    QStringList pages = pdfText(file).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
 QString pdfInfo(const QString& file) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {file});
@@ -66,7 +74,12 @@ private slots:
     void detailRowsNestUnderTheirMaster();
     void badTemplatesNameFileAndLine_data();
     void badTemplatesNameFileAndLine();
+    void refusedTemplatesSayWhy_data();
+    void refusedTemplatesSayWhy();
+    void picturesBesideTheTemplate();
+    void hugeValuesAreCutWithAMark();
     void pdfHasTextPagesAndDocumentInfo();
+    void recordsAreNeverSplitAcrossPages();
     void htmlExportStandsOnItsOwn();
     void failedWriteLeavesNoFile();
     void exportsProposeTheTitleInDocuments();
@@ -120,9 +133,10 @@ void TestReportEngine::fillsTemplateFromDataSets_data() {
     QTest::newRow("notes escaped, lines kept")
         << "{{#frxDBFarrier.rows}}{{notes}};{{/frxDBFarrier.rows}}"
         << "Full set;Trim &lt;b&gt;only&lt;/b&gt; &amp; &quot;check&quot;;Line one<br/>Line two;";
-    QTest::newRow("unknown data set and column print empty")
-        << "<{{frxDBNothing.current.name}}{{frxDBFarrier.current.no_such_column}}>"
-        << "<>";
+    QTest::newRow("names resolve outwards from the section")
+        << "{{#frxDBFarrier.current}}{{farrier_name}} {{title}} {{#has.shoe}}{{number}}{{/has.shoe}}"
+           "{{^has.shoe}}{{frxDBFarrier.count}}{{/has.shoe}}{{/frxDBFarrier.current}}"
+        << "Ann farrier 3";
     QTest::newRow("empty data set")
         << "{{#frxDBEmpty.empty}}none{{/frxDBEmpty.empty}}{{^frxDBEmpty.current}}!{{/"
            "frxDBEmpty.current}}"
@@ -153,13 +167,15 @@ void TestReportEngine::valuesFollowTheUsersLocale() {
         report.addDataSet(QStringLiteral("frxDBFarrier"), farrierRows());
         return report.html();
     };
+    // Years print in four digits even where the locale's short date has two.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(html(), QStringLiteral("02.03.26 1.234,50;15.04.26 30,00;20.05.26 09:30 ;1.264,50"));
+    QCOMPARE(html(),
+             QStringLiteral("02.03.2026 1.234,50;15.04.2026 30,00;20.05.2026 09:30 ;1.264,50"));
     // A 12-hour clock.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QString morning = QLocale().toString(QTime(9, 30), QLocale::ShortFormat);
     QVERIFY(morning.contains(QStringLiteral("AM")));
-    QCOMPARE(html(), "3/2/26 1,234.50;4/15/26 30.00;5/20/26 " + morning + " ;1,264.50");
+    QCOMPARE(html(), "3/2/2026 1,234.50;4/15/2026 30.00;5/20/2026 " + morning + " ;1,264.50");
 }
 
 void TestReportEngine::everyValueArrivesAsText() {
@@ -231,6 +247,112 @@ void TestReportEngine::badTemplatesNameFileAndLine() {
     QVERIFY_THROWS_EXCEPTION(ReportError, Report::fromFile(missing));
 }
 
+void TestReportEngine::refusedTemplatesSayWhy_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown data set")
+        << "<p>\n{{frxDBNothing.current.name}}</p>"
+        << "names \"frxDBNothing.current.name\" on line 2, which does not exist";
+    QTest::newRow("unknown column in a section")
+        << "{{#frxDBFarrier.rows}}\n\n{{#has.notes}}{{no_such_column}}{{/has.notes}}"
+           "{{/frxDBFarrier.rows}}"
+        << "names \"no_such_column\" on line 3, which does not exist";
+    QTest::newRow("unknown section")
+        << "{{#frxDBFarrier.lines}}{{/frxDBFarrier.lines}}"
+        << "names \"frxDBFarrier.lines\" on line 1, which does not exist";
+    QTest::newRow("nested too deep")
+        << QString("{{#frxDBFarrier.rows}}").repeated(51) +
+               QString("{{/frxDBFarrier.rows}}").repeated(51)
+        << "nests sections deeper than 50, on line 1";
+    // 23 rows to the sixth power: 148 million rows of output.
+    QTest::newRow("sections repeat too often")
+        << "{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{#frxDBMany.rows}}"
+           "{{#frxDBMany.rows}}{{#frxDBMany.rows}}<p>{{date}}</p>{{/frxDBMany.rows}}"
+           "{{/frxDBMany.rows}}{{/frxDBMany.rows}}{{/frxDBMany.rows}}{{/frxDBMany.rows}}"
+           "{{/frxDBMany.rows}}"
+        << "repeats the section \"frxDBMany.rows\" on line 1 more than 2000000 times";
+    // 23 x 23 x 23 rows of 6 KB each: 73 MB.
+    QTest::newRow("output too large")
+        << "{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{#frxDBMany.rows}}\n<p>" +
+               QString(6000, u'x') +
+               "</p>\n{{/frxDBMany.rows}}{{/frxDBMany.rows}}{{/frxDBMany.rows}}"
+        << "makes more than 50 MB of pages";
+    QTest::newRow("file outside the reports folder")
+        << "<img src=\"/etc/hostname\">"
+        << "reads \"/etc/hostname\", which is outside the reports folder";
+    QTest::newRow("file URL") << "<img src=\"file:///etc/hostname\">"
+                              << "reads \"file:///etc/hostname\"";
+    QTest::newRow("folder above") << "<p>x</p><img src=\"../secret.png\">"
+                                  << "reads \"../secret.png\"";
+    QTest::newRow("template over 1 MB") << QString(1100 * 1024, u'x')
+                                        << "is larger than 1024 KB";
+}
+
+void TestReportEngine::refusedTemplatesSayWhy() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QDir(m_dir->path()).mkdir(QStringLiteral("Reports"));
+    const QString path = m_dir->filePath(QStringLiteral("Reports/custom.fr3"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    ReportRows many = farrierRows();
+    for (int i = 0; i < 20; ++i)
+        many.values.append(many.values.first());
+    try {
+        Report report = Report::fromFile(path);
+        report.addDataSet(QStringLiteral("frxDBFarrier"), farrierRows());
+        report.addDataSet(QStringLiteral("frxDBMany"), many);
+        report.pageCount();
+        QFAIL("the template was accepted");
+    } catch (const ReportError& e) {
+        QVERIFY2(e.message().contains(path), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+    }
+}
+
+void TestReportEngine::picturesBesideTheTemplate() {
+    // A template's logo lies beside it in the reports folder, whatever folder
+    // the program was started from.
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QDir(m_dir->path()).mkpath(QStringLiteral("Reports/images"));
+    QVERIFY(logo.save(m_dir->filePath(QStringLiteral("Reports/images/logo.png"))));
+    const QString path = m_dir->filePath(QStringLiteral("Reports/logo.fr3"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<p><img src=\"images/logo.png\" width=\"40\" height=\"20\"></p>");
+    file.close();
+    const Report report = Report::fromFile(path);
+    QImage page(report.paperSize().toSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    report.paintPage(painter, 0);
+    painter.end();
+    // 10 mm margins at 96 dpi: the picture starts 38 pixels in.
+    QCOMPARE(page.pixelColor(45, 45), QColor(Qt::red));
+}
+
+void TestReportEngine::hugeValuesAreCutWithAMark() {
+    // 300,000 characters without a space: printed up to 100,000, with a mark,
+    // broken across the lines of the page.
+    ReportRows rows = farrierRows();
+    rows.values[0][4] = QString(300000, u'w');
+    Report report = Report::fromText(
+        QStringLiteral("farrier.fr3"),
+        QStringLiteral("{{#frxDBFarrier.current}}<p>{{notes}}</p>{{/frxDBFarrier.current}}"
+                       "<p>{{frxDBFarrier.current.raw.notes}}</p>"));
+    rows.current = 0;
+    report.addDataSet(QStringLiteral("frxDBFarrier"), rows);
+    const QString html = report.html();
+    const QString mark = QStringLiteral(" \u2026 [cut: the first 100,000 of 300,000 characters]");
+    QCOMPARE(html.count(QString(100000, u'w') + mark), 2);
+    QVERIFY(!html.contains(QString(100001, u'w')));
+    // About 30 pages of text, not one line running off the page.
+    QVERIFY2(report.pageCount() > 10, qPrintable(QString::number(report.pageCount())));
+}
+
 void TestReportEngine::pdfHasTextPagesAndDocumentInfo() {
     Report report = Report::fromText(
         QStringLiteral("farrier_detail.fr3"),
@@ -266,6 +388,50 @@ void TestReportEngine::pdfHasTextPagesAndDocumentInfo() {
     QVERIFY(info.contains(QRegularExpression(QStringLiteral("Subject:\\s+Hoofmark report\\n"))));
     QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
     QVERIFY(info.contains(QStringLiteral("595 x 842 pts (A4)")));
+}
+
+void TestReportEngine::recordsAreNeverSplitAcrossPages() {
+    // 500 visits, each a row and a detail line below it of 1 to 7 lines: the
+    // page breaks fall in every possible place of a record unless kept out.
+    Report report = Report::fromText(
+        QStringLiteral("farrier_detail.fr3"),
+        QStringLiteral(
+            "<html><body><h1>Visits</h1><table width=\"100%\" cellpadding=\"4\">"
+            "<thead><tr><th>When</th><th>Farrier</th></tr></thead>"
+            "{{#frxDBFarrier.rows}}<tr><td>{{date}}<br/>first{{number}}</td><td>{{farrier_name}}"
+            "</td></tr><tr><td></td><td>{{notes}}<br/>last{{number}}</td></tr>"
+            "{{/frxDBFarrier.rows}}</table></body></html>"));
+    ReportRows rows = farrierRows();
+    rows.values.clear();
+    for (int i = 0; i < 500; ++i)
+        rows.values.append({i, "2026-06-01", QStringLiteral("Farrier %1").arg(i), "N",
+                            QStringList(i % 7, QStringLiteral("a line of notes")).join(u'\n'),
+                            ""});
+    report.addDataSet(QStringLiteral("frxDBFarrier"), rows);
+    const QString pdf = m_dir->filePath(QStringLiteral("visits.pdf"));
+    report.writePdf(pdf);
+
+    const QStringList pages = pdfPages(pdf);
+    QCOMPARE(pages.size(), report.pageCount());
+    QVERIFY(pages.size() > 10);
+    const QRegularExpression number(QStringLiteral("\\b(first|last)(\\d+)\\b"));
+    QMap<QString, int> pageOf;
+    for (int page = 0; page < pages.size(); ++page) {
+        // The table's header row heads every page it runs over.
+        QVERIFY2(pages.at(page).contains(QStringLiteral("When")), qPrintable(pages.at(page)));
+        for (auto it = number.globalMatch(pages.at(page)); it.hasNext();)
+            pageOf.insert(it.next().captured(0), page);
+    }
+    for (int i = 1; i <= 500; ++i) {
+        const QString first = QStringLiteral("first%1").arg(i);
+        const QString last = QStringLiteral("last%1").arg(i);
+        QVERIFY2(pageOf.contains(first) && pageOf.contains(last), qPrintable(first));
+        QVERIFY2(pageOf.value(first) == pageOf.value(last),
+                 qPrintable(QStringLiteral("record %1 runs from page %2 to %3")
+                                .arg(i)
+                                .arg(pageOf.value(first) + 1)
+                                .arg(pageOf.value(last) + 1)));
+    }
 }
 
 void TestReportEngine::htmlExportStandsOnItsOwn() {

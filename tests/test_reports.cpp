@@ -91,6 +91,7 @@ private slots:
     void implantPrintedOnlyWithMicrochip_data();
     void implantPrintedOnlyWithMicrochip();
     void brokenTemplateShowsErrorAndChangesNothing();
+    void horseSummaryOfAnEmptyRegister();
     void calendarPrintsTheListedEntries();
     void previewWindowNavigatesZoomsAndExports();
     void installerAddsOnlyMissingTemplates();
@@ -184,6 +185,9 @@ void TestReports::shippedTemplatesPrintTheDemoRegister() {
     QCOMPARE(form->zoom(), 100);
     QVERIFY(m_app->dialogs->shown.isEmpty());
 
+    // The window and the document are named after the report and the horse.
+    QVERIFY2(form->windowTitle().endsWith(QStringLiteral(" \u2014 Bramble")),
+             qPrintable(form->windowTitle()));
     const QString pdf = m_out.filePath(button + QStringLiteral(".pdf"));
     form->report().writePdf(pdf);
     const QString text = pdfText(pdf);
@@ -293,6 +297,18 @@ void TestReports::brokenTemplateShowsErrorAndChangesNothing() {
     QVERIFY(m_app->module->EventLog()->last().endsWith(message));
 }
 
+void TestReports::horseSummaryOfAnEmptyRegister() {
+    // No horse: the care records were never read, and the summary says so
+    // instead of failing on the names it prints from them.
+    m_app.reset();
+    m_app = std::make_unique<RunningApp>(false);
+    m_app->module->PrintHorseReport(true);
+    QVERIFY2(m_app->dialogs->texts("error").isEmpty(),
+             qPrintable(m_app->dialogs->texts("error").join(u'\n')));
+    QCOMPARE(previews().size(), 1);
+    QVERIFY(previews().first()->report().html().contains(QStringLiteral("No horse is chosen.")));
+}
+
 void TestReports::calendarPrintsTheListedEntries() {
     auto* calendar = new TCalendarForm(m_app->form.get());
     calendar->show();
@@ -370,9 +386,21 @@ void TestReports::previewWindowNavigatesZoomsAndExports() {
     QVERIFY(pdfText(pdf).contains(QStringLiteral("Page: %1 of %1").arg(pages)));
     QVERIFY(QFileInfo(html).size() > 0);
 
+    // The template opens as text; without an editor the user is told where it is.
+    const QString farrierTemplate = QFileInfo(reportsDir() + "farrier_detail.fr3").absoluteFilePath();
     form->findChild<QAction*>(QStringLiteral("btn_edit_template"))->trigger();
-    QCOMPARE(m_app->dialogs->texts(QStringLiteral("url")),
-             QStringList{QUrl::fromLocalFile(reportsDir() + "farrier_detail.fr3").toString()});
+    QCOMPARE(m_app->dialogs->texts(QStringLiteral("text file")), QStringList{farrierTemplate});
+    QVERIFY(m_app->dialogs->texts(QStringLiteral("box")).isEmpty());
+    m_app->dialogs->textEditorOpens = false;
+    form->findChild<QAction*>(QStringLiteral("btn_edit_template"))->trigger();
+    QCOMPARE(m_app->dialogs->texts(QStringLiteral("box")).size(), 1);
+    QVERIFY(m_app->dialogs->texts(QStringLiteral("box")).first().endsWith(
+        QDir::toNativeSeparators(farrierTemplate)));
+
+    // The preview fits the screen it opens on and is not what keeps the program running.
+    const QRect screen = form->screen()->availableGeometry();
+    QVERIFY(form->frameGeometry().height() <= screen.height());
+    QVERIFY(!form->testAttribute(Qt::WA_QuitOnClose));
 
     // Page setup: landscape lays the report out again on more, wider pages.
     m_app->dialogs->modalScripts = {[](QDialog* dialog) {

@@ -1,6 +1,7 @@
 #include "AboutWin.h"
 #include "DModuleWin.h"
 #include "DataError.h"
+#include "HelpWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "MessageWin.h"
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
@@ -155,15 +157,27 @@ void TestWindows::helpMenuOpensTheShippedGuide() {
     m_home->install(false);
     TDModule module;
     TMainForm form;
+    // The guide opens in the program's own window, whatever the desktop offers.
     form.findChild<QAction*>(QStringLiteral("HoofmarkHelp1"))->trigger();
-    const QStringList urls = m_dialogs->texts("url");
-    QCOMPARE(urls.size(), 1);
-    QFile guide(QUrl(urls.first()).toLocalFile());
-    QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(urls.first()));
-    const QByteArray text = guide.readAll();
+    QVERIFY(m_dialogs->texts("url").isEmpty());
+    auto* help = form.findChild<THelpForm*>();
+    QVERIFY(help && help->isVisible());
+    QTextBrowser* browser = help->browser();
+    const QString text = browser->toPlainText();
     for (const char* topic : {"Adding a horse", "Care records", "The calendar", "templates",
-                              "Backup and recovery", "horsedata.db3"})
-        QVERIFY2(text.contains(topic), topic);
+                              "Due and overdue", "Money Report", "Weight Chart", "Export to CSV",
+                              "iCalendar", "Backup and recovery", "horsedata.db3"})
+        QVERIFY2(text.contains(QLatin1String(topic)), topic);
+    // Menus are named as they read, without their shortcut markers.
+    QVERIFY2(!text.contains(u'&'), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Horses > New")));
+
+    // The contents lead to their sections; Back returns.
+    browser->setSource(QUrl(QStringLiteral("#due")));
+    QCOMPARE(browser->source().fragment(), QStringLiteral("due"));
+    QVERIFY(namedChild<QAction>(help, "btn_back")->isEnabled());
+    namedChild<QAction>(help, "btn_back")->trigger();
+    QVERIFY(browser->source().fragment().isEmpty());
 }
 
 void TestWindows::errorEscapingHandlerIsReportedAndProgramGoesOn() {

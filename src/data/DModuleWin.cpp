@@ -650,8 +650,14 @@ void TDModule::OfferDataSets(Report& report) {
         {"frxDBInsurance", ZQueryInsurance}, {"frxDBFeed", ZQueryFeed},
         {"frxDBFeedItems", ZQFeedItems}};
     for (const auto& [name, query] : dataSets) {
-        if (query->isOpen() && report.uses(QLatin1String(name)))
+        if (!report.uses(QLatin1String(name)))
+            continue;
+        // With no horse the care queries were never opened: no records, and
+        // whatever the template names of them prints empty.
+        if (query->isOpen())
             report.addDataSet(QLatin1String(name), *query);
+        else
+            report.addDataSet(QLatin1String(name), ReportRows());
     }
     // The pages list one event's classes or one plan's feeds at a time; a
     // report lists every event with its classes and every plan with its feeds.

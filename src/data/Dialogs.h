@@ -46,6 +46,9 @@ public:
     virtual std::unique_ptr<Progress> progress(const QString& text) = 0;
     // Opens a web address with the desktop's default handler.
     virtual void openUrl(const QUrl& url) = 0;
+    // Opens a file in the desktop's text editor, whatever its name suggests;
+    // false when no editor could be started.
+    virtual bool openTextFile(const QString&) { return false; }
 
     static Dialogs& instance();
     // Takes ownership; nullptr restores the default, which answers Cancel and

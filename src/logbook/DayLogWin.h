@@ -17,6 +17,8 @@ class TDayLogForm : public QWidget {
     Q_OBJECT
 public:
     explicit TDayLogForm(QWidget* parent = nullptr);
+    // The log book's report over the notes first..last (last -1: to the end).
+    Report logBookReport(int first, int last) const;
 
     // The toolbar's log book: the open one brought to the front, or a new one
     // shown with ShowLogBook. One at a time, so that no window edits a note
@@ -46,8 +48,6 @@ private:
     void ExportToPDF1Click();
     void ExportToHTML1Click();
 
-    // The log book's report over the notes first..last (last -1: to the end).
-    Report logBookReport(int first, int last) const;
     // Previews the report, or prints it through the printer dialog when
     // "Enable Preview" is off.
     void printNotes(int first, int last);

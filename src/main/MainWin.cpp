@@ -6,6 +6,7 @@
 #include "Bindings.h"
 #include "CalendarWin.h"
 #include "CsvExportWin.h"
+#include "HelpWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "DayLogWin.h"
@@ -645,7 +646,8 @@ void TMainForm::HoofmarkHelp1Click() {
         Dialogs::instance().messageBox(QStringLiteral("The user guide was not found: ") + guide);
         return;
     }
-    Dialogs::instance().openUrl(QUrl::fromLocalFile(guide));
+    auto* help = new THelpForm(guide, this);
+    help->show();
 }
 
 void TMainForm::About1Click() {

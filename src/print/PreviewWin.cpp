@@ -6,6 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageSetupDialog>
@@ -84,8 +87,12 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     : QMainWindow(parent), m_report(std::move(report)) {
     setObjectName(QStringLiteral("frxPreviewForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Preview - %1").arg(m_report.title()));
-    resize(1000, 1000);
+    // A preview never keeps the program running: closing the main window
+    // ends it, and the previews go with it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::close);
+    setWindowTitle(m_report.title());
+    fitScreen(parent);
 
     m_view = new TPageView(m_report, this);
     m_scroll = new QScrollArea(this);
@@ -170,6 +177,17 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     // The pages have the keyboard first: the page keys turn pages.
     m_scroll->setFocus();
     relayout();
+}
+
+void TPreviewForm::fitScreen(QWidget* opener) {
+    QScreen* screen = opener ? opener->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    // Room for a whole page across at 100 %, as tall as the screen allows
+    // with the window's frame and the desktop's panels.
+    const QRect room = screen->availableGeometry();
+    resize(std::min(1000, room.width() * 9 / 10), std::min(1000, room.height() * 9 / 10));
+    move(room.center() - rect().center());
 }
 
 QAction* TPreviewForm::addCommand(const QString& objectName, const QString& text,
@@ -299,7 +317,12 @@ void TPreviewForm::btn_htmlClick() {
 }
 
 void TPreviewForm::btn_edit_templateClick() {
-    // The user's own editor, through the desktop's handler for the file; the
-    // program reads the changed template the next time it prints.
-    Dialogs::instance().openUrl(QUrl::fromLocalFile(m_report.templatePath()));
+    // The user's own text editor; the program reads the changed template the
+    // next time it prints.
+    const QString path = QDir::toNativeSeparators(m_report.templatePath());
+    if (!Dialogs::instance().openTextFile(m_report.templatePath()))
+        Dialogs::instance().messageBox(
+            tr("No text editor could be opened for the template. Open it in a text editor "
+               "yourself:\n%1")
+                .arg(path));
 }

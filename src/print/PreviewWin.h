@@ -42,6 +42,8 @@ public:
 private:
     QAction* addCommand(const QString& objectName, const QString& text, const QString& icon,
                         const QList<QKeySequence>& keys, void (TPreviewForm::*handler)());
+    // Opens on the screen of the window that opened it, no larger than it.
+    void fitScreen(QWidget* opener);
     void relayout();
     void updatePageState();
 

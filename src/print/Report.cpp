@@ -10,11 +10,20 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextDocumentFragment>
 #include <QTextStream>
 
 namespace mustache = kainjow::mustache;
 
 namespace {
+
+// Limits that keep one template from taking the machine: a page layout is a
+// few kilobytes, and 50 MB of HTML is tens of thousands of pages.
+constexpr qint64 LargestTemplate = 1024 * 1024;
+constexpr size_t LargestOutput = 50 * 1024 * 1024;
+
+// Thrown out of the template library's output handler to stop it building.
+struct OutputTooLarge {};
 
 QString tr(const char* text) {
     return QCoreApplication::translate("Report", text);
@@ -39,6 +48,10 @@ QString parseMessage(const std::string& error, const std::string& source) {
     return message.left(match.capturedStart()) + tr(" on line %1").arg(line);
 }
 
+std::string unescaped(const std::string& text) {
+    return text;
+}
+
 mustache::mustache compiled(const QString& text, const QString& name) {
     const std::string source = text.toStdString();
     mustache::mustache tmpl{source};
@@ -47,7 +60,7 @@ mustache::mustache compiled(const QString& text, const QString& name) {
                               .arg(name, parseMessage(tmpl.error_message(), source)));
     // Values are escaped once when the data is gathered, so a triple mustache
     // cannot put a value's markup on the page either.
-    tmpl.set_custom_escape([](const std::string& text) { return text; });
+    tmpl.set_custom_escape(unescaped);
     return tmpl;
 }
 
@@ -63,6 +76,13 @@ QString takeBand(QString& text, const QString& tag) {
     const QString contents = match.captured(1);
     text.remove(match.capturedStart(), match.capturedLength());
     return contents;
+}
+
+QString titleOf(const QString& text) {
+    static const QRegularExpression title(QStringLiteral("<title\\b[^>]*>(.*?)</title\\s*>"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    return title.match(text).captured(1);
 }
 
 QString styleSheetOf(const QString& text) {
@@ -106,6 +126,10 @@ Report Report::fromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw ReportError(tr("Report %1 cannot be read: %2").arg(path, file.errorString()));
+    if (file.size() > LargestTemplate)
+        throw ReportError(tr("Report %1 cannot be read: it is larger than %2 KB")
+                              .arg(path)
+                              .arg(LargestTemplate / 1024));
     Report report = fromText(path, QString::fromUtf8(file.readAll()));
     report.d->path = QFileInfo(path).absoluteFilePath();
     return report;
@@ -118,8 +142,12 @@ Report Report::fromText(const QString& name, const QString& text) {
     d->title = QFileInfo(name).completeBaseName();
     d->pageLayout = defaultPageLayout();
     // The whole text first, so that an error names its line in the file.
+    TemplateCheck::checkNesting(name, text);
     compiled(text, name);
     QString body = text;
+    const QString titleText = titleOf(text);
+    if (!titleText.trimmed().isEmpty())
+        d->titleBand.emplace(compiled(titleText, name));
     const QString header = takeBand(body, QStringLiteral("header"));
     const QString footer = takeBand(body, QStringLiteral("footer"));
     d->styleSheet = styleSheetOf(text);
@@ -137,8 +165,10 @@ void Report::Private::changed() {
 }
 
 const mustache::data& Report::Private::data() {
-    if (!context)
+    if (!context) {
+        TemplateCheck::checkNames(name, text, ReportContext::names(dataSets, details));
         context = ReportContext::build(title, dataSets, details);
+    }
     return *context;
 }
 
@@ -154,7 +184,31 @@ QString Report::Private::band(mustache::mustache* tmpl, int page, int pageCount)
 }
 
 QString Report::Private::bodyHtml() {
-    return QString::fromStdString(body->render(data()));
+    std::string html;
+    // The library hands its output over a line at a time; values are counted
+    // as they are written too, so a line of huge values is stopped early.
+    size_t valuesOfLine = 0;
+    body->set_custom_escape([&valuesOfLine, &html](const std::string& value) {
+        valuesOfLine += value.size();
+        if (html.size() + valuesOfLine > LargestOutput)
+            throw OutputTooLarge();
+        return value;
+    });
+    try {
+        body->render(data(), [&html, &valuesOfLine](const std::string& part) {
+            valuesOfLine = 0;
+            if (html.size() + part.size() > LargestOutput)
+                throw OutputTooLarge();
+            html += part;
+        });
+        body->set_custom_escape(unescaped);
+    } catch (const OutputTooLarge&) {
+        body->set_custom_escape(unescaped);
+        throw ReportError(tr("Report %1 makes more than %2 MB of pages; it is not printed")
+                              .arg(name)
+                              .arg(LargestOutput / (1024 * 1024)));
+    }
+    return QString::fromStdString(html);
 }
 
 ReportPages& Report::Private::laidOut() {
@@ -164,10 +218,19 @@ ReportPages& Report::Private::laidOut() {
                 return {};
             return [this, &tmpl](int page, int count) { return band(&*tmpl, page, count); };
         };
-        pages = std::make_unique<ReportPages>(bodyHtml(), styleSheet, bandOf(header),
-                                              bandOf(footer), pageLayout);
+        auto laid = std::make_unique<ReportPages>(bodyHtml(), styleSheet, bandOf(header),
+                                                  bandOf(footer), pageLayout, resourceFolder());
+        if (const QStringList refused = laid->refusedResources(); !refused.isEmpty())
+            throw ReportError(tr("Report %1 reads \"%2\", which is outside the reports folder; "
+                                 "a template reads only files beside it")
+                                  .arg(name, refused.first()));
+        pages = std::move(laid);
     }
     return *pages;
+}
+
+QString Report::Private::resourceFolder() const {
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
 }
 
 void Report::addDataSet(const QString& name, const RecordSet& records) {
@@ -190,11 +253,22 @@ bool Report::uses(const QString& dataSetName) const {
 }
 
 QString Report::title() const {
-    return d->title;
+    return d->documentTitle();
+}
+
+QString Report::Private::documentTitle() {
+    if (titleGiven || !titleBand)
+        return title;
+    const QString filled = QTextDocumentFragment::fromHtml(
+                               QString::fromStdString(titleBand->render(data())))
+                               .toPlainText()
+                               .simplified();
+    return filled.isEmpty() ? title : filled;
 }
 
 void Report::setTitle(const QString& title) {
     d->title = title;
+    d->titleGiven = true;
     d->changed();
 }
 
@@ -218,8 +292,10 @@ int Report::pageCount() const {
 QString Report::html() const {
     // One continuous page: the header above the body, the footer below it.
     const QString body = d->bodyHtml();
-    const QString header = d->band(d->header ? &*d->header : nullptr, 1, 1);
-    const QString footer = d->band(d->footer ? &*d->footer : nullptr, 1, 1);
+    // The bands tell the page count of the printed report, as on its first page.
+    const int pages = d->header || d->footer ? pageCount() : 1;
+    const QString header = d->band(d->header ? &*d->header : nullptr, 1, pages);
+    const QString footer = d->band(d->footer ? &*d->footer : nullptr, 1, pages);
     if (header.isEmpty() && footer.isEmpty())
         return body;
     static const QRegularExpression bodyOpen(QStringLiteral("<body\\b[^>]*>"),

@@ -5,6 +5,7 @@
 #include "Picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QSet>
@@ -23,8 +24,30 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+// The locale's short date with the year in four digits: a printed record is
+// read for years, and "17.09.26" leaves the century to guess.
+QString printedDate(const QLocale& locale, const QDate& day) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return locale.toString(day, format);
+}
+
+// The most of one value a page shows: a few pages of text. A longer value
+// would take minutes and gigabytes to lay out; the data file keeps all of it.
+constexpr qsizetype LongestValue = 100'000;
+
+QString shortened(const QString& text) {
+    if (text.size() <= LongestValue)
+        return text;
+    return text.left(LongestValue) +
+           QCoreApplication::translate("Report", " \u2026 [cut: the first %L1 of %L2 characters]")
+               .arg(LongestValue)
+               .arg(text.size());
+}
+
 QString textWithBreaks(const QString& text) {
-    QString html = escaped(text);
+    QString html = escaped(shortened(text));
     html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     html.replace(u'\n', QStringLiteral("<br/>"));
     return html;
@@ -71,7 +94,8 @@ mustache::data rowData(const ReportRows& rows, int index,
         const std::string name = utf8(column.name);
         row.set(name, valueData(column, value));
         raw.set(name,
-                column.type == ColumnType::Blob ? std::string() : utf8(escaped(value.toString())));
+                column.type == ColumnType::Blob ? std::string()
+                                                : utf8(escaped(shortened(value.toString()))));
         has.set(name,
                 column.type == ColumnType::Boolean ? Encoding::readBool(value) : !isEmpty(value));
     }
@@ -148,6 +172,7 @@ mustache::data dataSetData(const ReportRows& rows, const QList<ReportDetail>& de
     set.set("current", current);
     set.set("count", std::to_string(rows.values.size()));
     set.set("empty", rows.values.isEmpty());
+    set.set("single", rows.values.size() == 1);
     set.set("totals", totalsData(rows));
     return set;
 }
@@ -179,7 +204,7 @@ QString formatted(const ColumnInfo& column, const QVariant& value) {
         const QDateTime moment = Encoding::readDateTime(value);
         if (!moment.isValid())
             break;
-        QString text = locale.toString(moment.date(), QLocale::ShortFormat);
+        QString text = printedDate(locale, moment.date());
         if (moment.time() != QTime(0, 0))
             text += u' ' + locale.toString(moment.time(), QLocale::ShortFormat);
         return escaped(text);
@@ -196,11 +221,58 @@ mustache::data build(const QString& title, const QMap<QString, ReportRows>& data
                      const QMultiMap<QString, ReportDetail>& details) {
     mustache::data context;
     context.set("title", utf8(escaped(title)));
-    context.set("printed",
-                utf8(escaped(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat))));
+    context.set("printed", utf8(escaped(printedDate(QLocale(), QDate::currentDate()))));
     for (auto it = dataSets.begin(); it != dataSets.end(); ++it)
         context.set(utf8(it.key()), dataSetData(it.value(), details.values(it.key())));
     return context;
+}
+
+namespace {
+
+std::shared_ptr<TemplateNames> rowNames(const ReportRows& rows, const QList<ReportDetail>& details) {
+    auto row = std::make_shared<TemplateNames>();
+    row->anyField = rows.columns.isEmpty();
+    TemplateNames& raw = row->add(QStringLiteral("raw"));
+    TemplateNames& has = row->add(QStringLiteral("has"));
+    for (const ColumnInfo& column : rows.columns) {
+        row->add(column.name);
+        raw.add(column.name);
+        has.add(column.name);
+    }
+    row->add(QStringLiteral("number"));
+    for (const ReportDetail& detail : details) {
+        auto children = rowNames(detail.rows, {});
+        // Every master row could hold every detail row.
+        children->repeats = detail.rows.values.size();
+        row->add(detail.field, children);
+    }
+    return row;
+}
+
+} // namespace
+
+TemplateNames names(const QMap<QString, ReportRows>& dataSets,
+                    const QMultiMap<QString, ReportDetail>& details) {
+    TemplateNames names;
+    for (const char* field : {"title", "printed", "page", "pages"})
+        names.add(QLatin1String(field));
+    for (auto it = dataSets.begin(); it != dataSets.end(); ++it) {
+        TemplateNames& set = names.add(it.key());
+        const auto row = rowNames(it.value(), details.values(it.key()));
+        auto rows = std::make_shared<TemplateNames>(*row);
+        rows->repeats = it.value().values.size();
+        set.add(QStringLiteral("rows"), rows);
+        set.add(QStringLiteral("current"), row);
+        set.add(QStringLiteral("count"));
+        set.add(QStringLiteral("empty"));
+        set.add(QStringLiteral("single"));
+        TemplateNames& totals = set.add(QStringLiteral("totals"));
+        for (const ColumnInfo& column : it.value().columns) {
+            if (isMoney(column))
+                totals.add(column.name);
+        }
+    }
+    return names;
 }
 
 } // namespace ReportContext

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Report.h"
+#include "TemplateCheck.h"
 
 #include <QMap>
 #include <kainjow/mustache.hpp>
@@ -21,6 +22,10 @@ namespace ReportContext {
 
 kainjow::mustache::data build(const QString& title, const QMap<QString, ReportRows>& dataSets,
                               const QMultiMap<QString, ReportDetail>& details);
+// The names build offers, whether or not a data set has rows; the page bands'
+// {{page}} and {{pages}} among them.
+TemplateNames names(const QMap<QString, ReportRows>& dataSets,
+                    const QMultiMap<QString, ReportDetail>& details);
 
 // A column's value as the user reads it: dates in the short date format, money
 // with two decimals and the locale's separators, check boxes as ticked or empty.

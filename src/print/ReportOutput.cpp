@@ -75,12 +75,12 @@ QByteArray pdfOf(Report::Private& report, const Report::Private::Progress& progr
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(PdfResolution);
-        writer.setTitle(report.title);
+        writer.setTitle(report.documentTitle());
         writer.setCreator(QStringLiteral("Hoofmark"));
         report.paint(writer, 0, -1, progress);
     }
     QByteArray pdf = buffer.data();
-    PdfInfo::setDocumentInfo(pdf, {report.title, QStringLiteral("Hoofmark"),
+    PdfInfo::setDocumentInfo(pdf, {report.documentTitle(), QStringLiteral("Hoofmark"),
                                    QStringLiteral("Hoofmark report"), QStringLiteral("Hoofmark")});
     return pdf;
 }
@@ -151,6 +151,8 @@ bool Report::print(QWidget* parent) const {
 }
 
 void Report::preview(QWidget* parent) const {
+    // A template that cannot be used is reported before any window opens.
+    d->laidOut();
     auto* window = new TPreviewForm(*this, parent);
     window->show();
 }

@@ -1,8 +1,11 @@
 #include "ReportPages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QUrl>
 
 namespace {
 
@@ -22,6 +25,46 @@ QPaintDevice* referenceDevice() {
     return &device;
 }
 
+// A report's page reads only what belongs to the report: the program's own
+// resources, pictures carried in the page, and files of the reports folder.
+class ReportDocument : public QTextDocument {
+public:
+    ReportDocument(const QString& folder, QStringList& refused)
+        : m_folder(folder), m_refused(refused) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QString text = name.toString();
+        if (name.scheme() == u"data" || name.scheme() == u"qrc" || text.startsWith(u":/"))
+            return QTextDocument::loadResource(type, name);
+        if (const QString file = insideFolder(text); !file.isEmpty()) {
+            QFile resource(file);
+            if (resource.open(QIODevice::ReadOnly))
+                return resource.readAll();
+            return QVariant();
+        }
+        if (!m_refused.contains(text))
+            m_refused.append(text);
+        return QVariant();
+    }
+
+private:
+    // The file a relative name leads to inside the folder; empty when it
+    // leads elsewhere (an absolute path, a URL, "..").
+    QString insideFolder(const QString& name) const {
+        const QUrl url(name);
+        if (m_folder.isEmpty() || !url.isRelative() || QDir::isAbsolutePath(url.path()) ||
+            url.path().isEmpty())
+            return QString();
+        const QString folder = QDir::cleanPath(m_folder) + u'/';
+        const QString file = QDir::cleanPath(folder + url.path());
+        return file.startsWith(folder) ? file : QString();
+    }
+
+    QString m_folder;
+    QStringList& m_refused;
+};
+
 QString withStyle(const QString& html, const QString& styleSheet) {
     return QStringLiteral("<html><head><style>%1</style></head><body>%2</body></html>")
         .arg(styleSheet, html);
@@ -30,8 +73,9 @@ QString withStyle(const QString& html, const QString& styleSheet) {
 } // namespace
 
 ReportPages::ReportPages(const QString& bodyHtml, const QString& styleSheet, PageBand header,
-                         PageBand footer, const QPageLayout& layout)
-    : m_styleSheet(styleSheet), m_header(std::move(header)), m_footer(std::move(footer)),
+                         PageBand footer, const QPageLayout& layout,
+                         const QString& resourceFolder)
+    : m_styleSheet(styleSheet), m_resourceFolder(resourceFolder), m_header(std::move(header)), m_footer(std::move(footer)),
       m_paper(layout.fullRectPixels(int(Dpi))), m_content(layout.paintRectPixels(int(Dpi))) {
     // Bands are measured as the first page of one shows them; only the
     // digits of the page numbers differ between pages.
@@ -46,16 +90,21 @@ ReportPages::ReportPages(const QString& bodyHtml, const QString& styleSheet, Pag
     m_body = document(bodyHtml);
     const qreal bodyHeight =
         qMax(m_content.height() - m_headerHeight - m_footerHeight, m_content.height() / 4);
-    m_body->setPageSize(QSizeF(m_content.width(), bodyHeight));
+    m_pages = pageSlices(*m_body, bodyHeight);
 }
 
 ReportPages::~ReportPages() = default;
 
 std::unique_ptr<QTextDocument> ReportPages::document(const QString& html) const {
-    auto doc = std::make_unique<QTextDocument>();
+    auto doc = std::make_unique<ReportDocument>(m_resourceFolder, m_refused);
     doc->documentLayout()->setPaintDevice(referenceDevice());
     doc->setUseDesignMetrics(true);
     doc->setDocumentMargin(0);
+    // A word wider than its column breaks where it must instead of running
+    // off the page (and taking long to measure).
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    doc->setDefaultTextOption(option);
     doc->setDefaultStyleSheet(m_styleSheet);
     doc->setHtml(html);
     doc->setTextWidth(m_content.width());
@@ -63,7 +112,7 @@ std::unique_ptr<QTextDocument> ReportPages::document(const QString& html) const 
 }
 
 int ReportPages::count() const {
-    return qMax(1, m_body->pageCount());
+    return int(m_pages.size());
 }
 
 void ReportPages::paintPage(QPainter& painter, int page) const {
@@ -87,13 +136,25 @@ void ReportPages::paintPage(QPainter& painter, int page) const {
     paintBand(m_header, m_content.top());
     paintBand(m_footer, m_content.bottom() - m_footerHeight + BandSpacing);
 
-    const qreal pageHeight = m_body->pageSize().height();
-    const QRectF view(0, page * pageHeight, m_content.width(), pageHeight);
+    const PageSlice& slice = m_pages.at(page);
     painter.save();
     painter.translate(m_content.left(), m_content.top() + m_headerHeight);
-    painter.setClipRect(QRectF(QPointF(0, 0), view.size()));
-    painter.translate(0, -view.top());
-    context.clip = view;
+    paintStrip(painter, slice.headingTop, slice.headingBottom);
+    painter.translate(0, slice.headingHeight());
+    paintStrip(painter, slice.top, slice.bottom);
+    painter.restore();
+}
+
+void ReportPages::paintStrip(QPainter& painter, qreal top, qreal bottom) const {
+    if (bottom <= top)
+        return;
+    const QRectF strip(0, top, m_content.width(), bottom - top);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    context.clip = strip;
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), strip.size()), Qt::IntersectClip);
+    painter.translate(0, -top);
     m_body->documentLayout()->draw(&painter, context);
     painter.restore();
 }

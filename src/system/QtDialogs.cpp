@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressDialog>
 
 namespace {
@@ -78,4 +79,21 @@ std::unique_ptr<Progress> QtDialogs::progress(const QString& text) {
 
 void QtDialogs::openUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
+}
+
+bool QtDialogs::openTextFile(const QString& path) {
+    // A template's content looks like a web page to the desktop, which would
+    // open a browser: ask for the text editor by name instead.
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
+    if (!query.waitForFinished(5000) || query.exitCode() != 0)
+        return false;
+    const QString editor = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+    if (editor.isEmpty())
+        return false;
+    QProcess launch;
+    launch.start(QStringLiteral("gtk-launch"), {editor, path});
+    return launch.waitForFinished(5000) && launch.exitStatus() == QProcess::NormalExit &&
+           launch.exitCode() == 0;
 }

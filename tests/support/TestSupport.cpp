@@ -81,6 +81,11 @@ void ScriptedDialogs::openUrl(const QUrl& url) {
     shown.append({QStringLiteral("url"), url.toString(), 0});
 }
 
+bool ScriptedDialogs::openTextFile(const QString& path) {
+    shown.append({QStringLiteral("text file"), path, 0});
+    return textEditorOpens;
+}
+
 QStringList ScriptedDialogs::texts(const QString& kind) const {
     QStringList result;
     for (const Shown& s : shown) {

@@ -38,6 +38,8 @@ public:
     QString folderName(const QString& title) override;
     std::unique_ptr<Progress> progress(const QString& text) override;
     void openUrl(const QUrl& url) override;
+    // Records the file ("text file") and answers textEditorOpens.
+    bool openTextFile(const QString& path) override;
 
     QStringList texts(const QString& kind) const;
     QStringList allTexts() const;
@@ -53,6 +55,8 @@ public:
     QStringList folders;
     // Every step reported to a progress window, as "done/total".
     QStringList progressSteps;
+    // Whether the desktop's text editor opens a file.
+    bool textEditorOpens = true;
     // What the user does in the next modal dialogs of the program, each given
     // the dialog; a dialog with no script left is cancelled.
     QList<std::function<void(QDialog*)>> modalScripts;

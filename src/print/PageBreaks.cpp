@@ -1,0 +1,222 @@
+#include "PageBreaks.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <algorithm>
+
+namespace {
+
+// Layout positions are fractions of a pixel; closer than this is the same place.
+constexpr qreal Slack = 0.5;
+
+struct Line {
+    qreal top;
+    qreal bottom;
+};
+
+// The header rows of a table, repeated above the rest of the table on later pages.
+struct Heading {
+    qreal tableTop;
+    qreal bottom;
+    qreal tableBottom;
+};
+
+class BreakFinder {
+public:
+    BreakFinder(const QTextDocument& document, qreal pageHeight)
+        : m_document(document), m_layout(*document.documentLayout()), m_pageHeight(pageHeight) {
+        addFrame(document.rootFrame());
+    }
+
+    QList<PageSlice> slices() const;
+
+private:
+    void addFrame(QTextFrame* frame);
+    void addTable(QTextTable* table);
+    void addLines(const QTextBlock& block);
+    QList<Line> linesOf(const QTextBlock& block) const;
+    QList<Line> linesBetween(int first, int last) const;
+    void addBreaksBetween(QList<Line> lines, qreal top);
+    qreal rowTop(QTextTable* table, int row) const;
+    static bool startsRecord(QTextTable* table, int row);
+    const Heading* headingAt(qreal position) const;
+
+    const QTextDocument& m_document;
+    const QAbstractTextDocumentLayout& m_layout;
+    qreal m_pageHeight;
+    QList<qreal> m_breaks;
+    QList<Heading> m_headings;
+};
+
+void BreakFinder::addFrame(QTextFrame* frame) {
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            if (auto* table = qobject_cast<QTextTable*>(child)) {
+                addTable(table);
+            } else {
+                m_breaks.append(m_layout.frameBoundingRect(child).top());
+                addFrame(child);
+            }
+        } else {
+            addLines(it.currentBlock());
+        }
+    }
+}
+
+QList<Line> BreakFinder::linesOf(const QTextBlock& block) const {
+    QList<Line> lines;
+    const QTextLayout* layout = block.layout();
+    if (!layout)
+        return lines;
+    const qreal top = m_layout.blockBoundingRect(block).top() - layout->boundingRect().top();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        lines.append({top + line.y(), top + line.y() + line.height()});
+    }
+    return lines;
+}
+
+void BreakFinder::addLines(const QTextBlock& block) {
+    for (const Line& line : linesOf(block))
+        m_breaks.append(line.top);
+}
+
+QList<Line> BreakFinder::linesBetween(int first, int last) const {
+    QList<Line> lines;
+    for (QTextBlock block = m_document.findBlock(first); block.isValid() && block.position() <= last;
+         block = block.next())
+        lines.append(linesOf(block));
+    return lines;
+}
+
+// Breaks inside a record too tall for a page: above each line that no line
+// beside it (in another cell) reaches across.
+void BreakFinder::addBreaksBetween(QList<Line> lines, qreal top) {
+    std::sort(lines.begin(), lines.end(),
+              [](const Line& a, const Line& b) { return a.top < b.top; });
+    qreal reached = top;
+    for (const Line& line : lines) {
+        if (line.top > top + Slack && reached <= line.top + Slack)
+            m_breaks.append(line.top);
+        reached = std::max(reached, line.bottom);
+    }
+}
+
+// The top of a row's border box: its highest cell's text less the cell's
+// padding and border.
+qreal BreakFinder::rowTop(QTextTable* table, int row) const {
+    qreal top = std::numeric_limits<qreal>::max();
+    for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        if (cell.row() != row)
+            continue;
+        const QTextTableCellFormat format = cell.format().toTableCellFormat();
+        const qreal padding = format.hasProperty(QTextFormat::TableCellTopPadding)
+                                  ? format.topPadding()
+                                  : table->format().cellPadding();
+        const QTextBlock first = m_document.findBlock(cell.firstPosition());
+        top = std::min(top, m_layout.blockBoundingRect(first).top() - padding -
+                                format.topBorder() - table->format().border());
+    }
+    return top;
+}
+
+// A row whose first cell is empty, or taken by a cell from the row above,
+// goes on the record above it.
+bool BreakFinder::startsRecord(QTextTable* table, int row) {
+    const QTextTableCell cell = table->cellAt(row, 0);
+    if (cell.row() != row)
+        return false;
+    QTextCursor text = cell.firstCursorPosition();
+    text.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+    return !text.selectedText().trimmed().isEmpty();
+}
+
+void BreakFinder::addTable(QTextTable* table) {
+    const QRectF frame = m_layout.frameBoundingRect(table);
+    const int rows = table->rows();
+    const int headerRows = std::min(table->format().headerRowCount(), rows);
+    m_breaks.append(frame.top());
+    m_breaks.append(frame.bottom());
+
+    QList<int> recordRows;
+    for (int row = headerRows; row < rows; ++row) {
+        if (row == headerRows || startsRecord(table, row))
+            recordRows.append(row);
+    }
+    const qreal headingBottom = headerRows > 0 && headerRows < rows ? rowTop(table, headerRows)
+                                                                    : frame.top();
+    if (headingBottom > frame.top() + Slack)
+        m_headings.append({frame.top(), headingBottom, frame.bottom()});
+    const qreal room = m_pageHeight - (headingBottom - frame.top());
+
+    for (int i = 0; i < recordRows.size(); ++i) {
+        const int first = recordRows.at(i);
+        const bool lastRecord = i + 1 == recordRows.size();
+        const qreal top = rowTop(table, first);
+        const qreal bottom = lastRecord ? frame.bottom() : rowTop(table, recordRows.at(i + 1));
+        // The first record stays with the header rows above it.
+        if (i > 0)
+            m_breaks.append(top);
+        if (bottom - top > room) {
+            const int end = lastRecord ? rows : recordRows.at(i + 1);
+            const int lastPosition =
+                table->cellAt(end - 1, table->columns() - 1).lastPosition();
+            addBreaksBetween(linesBetween(table->cellAt(first, 0).firstPosition(), lastPosition),
+                             top);
+        }
+    }
+}
+
+const Heading* BreakFinder::headingAt(qreal position) const {
+    // Tables do not overlap: the one that may hold position is the last to start above it.
+    const auto after = std::upper_bound(
+        m_headings.begin(), m_headings.end(), position,
+        [](qreal at, const Heading& heading) { return at < heading.tableTop; });
+    if (after == m_headings.begin())
+        return nullptr;
+    const Heading& heading = *std::prev(after);
+    const bool inside = position >= heading.bottom - Slack && position < heading.tableBottom - Slack;
+    return inside ? &heading : nullptr;
+}
+
+QList<PageSlice> BreakFinder::slices() const {
+    QList<qreal> breaks = m_breaks;
+    std::sort(breaks.begin(), breaks.end());
+    const qreal height = m_document.size().height();
+    QList<PageSlice> pages;
+    qreal position = 0;
+    while (position < height - Slack) {
+        PageSlice page;
+        page.top = position;
+        if (const Heading* heading = headingAt(position);
+            heading && heading->bottom - heading->tableTop < m_pageHeight / 2) {
+            page.headingTop = heading->tableTop;
+            page.headingBottom = heading->bottom;
+        }
+        const qreal limit = position + m_pageHeight - page.headingHeight();
+        if (limit >= height) {
+            page.bottom = height;
+        } else {
+            const auto after = std::upper_bound(breaks.begin(), breaks.end(), limit + Slack);
+            const qreal lastBreak = after == breaks.begin() ? position : *std::prev(after);
+            // Nothing to break at (one line or picture taller than the page): cut it.
+            page.bottom = lastBreak > position + Slack ? lastBreak : limit;
+        }
+        pages.append(page);
+        position = page.bottom;
+    }
+    if (pages.isEmpty())
+        pages.append(PageSlice{0, height, 0, 0});
+    return pages;
+}
+
+} // namespace
+
+QList<PageSlice> pageSlices(const QTextDocument& document, qreal pageHeight) {
+    return BreakFinder(document, pageHeight).slices();
+}

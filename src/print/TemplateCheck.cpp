@@ -1,0 +1,135 @@
+#include "TemplateCheck.h"
+
+#include <QCoreApplication>
+#include <functional>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Report", text);
+}
+
+struct Tag {
+    QChar kind; // '#', '^', '/', or '\0' for a value
+    QString name;
+    int line;
+};
+
+// Calls visit for each tag of the template that names something, in order;
+// stops at a change of delimiters, after which tags cannot be told apart here
+// (the template library still reads them).
+void forEachTag(const QString& text, const std::function<void(const Tag&)>& visit) {
+    int line = 1;
+    qsizetype counted = 0;
+    for (qsizetype open = text.indexOf(u"{{"); open >= 0; open = text.indexOf(u"{{", open)) {
+        line += int(QStringView(text).mid(counted, open - counted).count(u'\n'));
+        counted = open;
+        const bool triple = text.mid(open, 3) == u"{{{";
+        const QString closing = triple ? QStringLiteral("}}}") : QStringLiteral("}}");
+        const qsizetype close = text.indexOf(closing, open);
+        if (close < 0)
+            return;
+        const qsizetype start = open + (triple ? 3 : 2);
+        QString body = text.mid(start, close - start).trimmed();
+        open = close + closing.size();
+        QChar kind = body.isEmpty() ? QChar() : body.front();
+        if (kind == u'=')
+            return;
+        if (kind == u'!' || kind == u'>')
+            continue;
+        if (kind == u'#' || kind == u'^' || kind == u'/' || kind == u'&')
+            body = body.mid(1).trimmed();
+        else
+            kind = QChar();
+        visit({kind == u'&' ? QChar() : kind, body, line});
+    }
+}
+
+const TemplateNames* fieldOf(const TemplateNames* names, const QString& name) {
+    if (names->anyField)
+        return names;
+    const auto found = names->fields.constFind(name);
+    return found == names->fields.constEnd() ? nullptr : found->get();
+}
+
+// Where a name leads from the enclosing sections (innermost last); nullptr
+// when it leads nowhere.
+const TemplateNames* resolve(const QList<const TemplateNames*>& sections, const QString& name) {
+    if (name == u".")
+        return sections.last();
+    const QStringList parts = name.split(u'.');
+    for (auto section = sections.crbegin(); section != sections.crend(); ++section) {
+        const TemplateNames* found = fieldOf(*section, parts.first());
+        if (!found)
+            continue;
+        for (qsizetype i = 1; found && i < parts.size(); ++i)
+            found = fieldOf(found, parts.at(i));
+        return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TemplateNames& TemplateNames::add(const QString& name) {
+    auto& field = fields[name];
+    if (!field)
+        field = std::make_shared<TemplateNames>();
+    return *field;
+}
+
+void TemplateNames::add(const QString& name, std::shared_ptr<TemplateNames> names) {
+    fields.insert(name, std::move(names));
+}
+
+namespace TemplateCheck {
+
+void checkNesting(const QString& templateName, const QString& text) {
+    int depth = 0;
+    forEachTag(text, [&](const Tag& tag) {
+        if (tag.kind == u'#' || tag.kind == u'^') {
+            if (++depth > MaxNesting)
+                throw ReportError(tr("Report %1 nests sections deeper than %2, on line %3")
+                                      .arg(templateName)
+                                      .arg(MaxNesting)
+                                      .arg(tag.line));
+        } else if (tag.kind == u'/') {
+            --depth;
+        }
+    });
+}
+
+void checkNames(const QString& templateName, const QString& text, const TemplateNames& names) {
+    QList<const TemplateNames*> sections{&names};
+    QList<qint64> repeats{1};
+    forEachTag(text, [&](const Tag& tag) {
+        if (tag.kind == u'/') {
+            // The parser has already refused a section closed without being opened.
+            if (sections.size() > 1) {
+                sections.removeLast();
+                repeats.removeLast();
+            }
+            return;
+        }
+        const TemplateNames* found = resolve(sections, tag.name);
+        if (!found)
+            throw ReportError(tr("Report %1 names \"%2\" on line %3, which does not exist")
+                                  .arg(templateName, tag.name)
+                                  .arg(tag.line));
+        if (tag.kind == u'#') {
+            sections.append(found);
+            repeats.append(repeats.last() * std::max<qint64>(found->repeats, 1));
+            if (repeats.last() > MaxRepeats)
+                throw ReportError(tr("Report %1 repeats the section \"%2\" on line %3 more "
+                                     "than %4 times, sections within sections; it is not printed")
+                                      .arg(templateName, tag.name)
+                                      .arg(tag.line)
+                                      .arg(MaxRepeats));
+        } else if (tag.kind == u'^') {
+            sections.append(sections.last());
+            repeats.append(repeats.last());
+        }
+    });
+}
+
+} // namespace TemplateCheck

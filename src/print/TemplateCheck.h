@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Report.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+
+// What a template may name: the fields of the data it is filled from. A field
+// with fields of its own is what a section over it ({{#rows}}) looks inside.
+struct TemplateNames {
+    QHash<QString, std::shared_ptr<TemplateNames>> fields;
+    // For a list of rows: how many times a section over it repeats (at most).
+    qint64 repeats = 1;
+    // Rows whose columns are not known (a query that is not open): any name
+    // inside them is taken, and prints empty.
+    bool anyField = false;
+
+    // Adds a field (with no fields of its own) and returns it.
+    TemplateNames& add(const QString& name);
+    void add(const QString& name, std::shared_ptr<TemplateNames> names);
+};
+
+// Checks made on a template before it is filled, so that a mistake in it is
+// reported with its line instead of printing blank, and a template cannot take
+// the machine. Each throws ReportError naming the template.
+namespace TemplateCheck {
+
+// Deeper nesting than this is refused: the template library nests its work
+// (and its stack) once per section.
+constexpr int MaxNesting = 50;
+// More repeats of a template's text than this, sections within sections
+// multiplied, would build far more pages than anyone prints.
+constexpr qint64 MaxRepeats = 2'000'000;
+
+void checkNesting(const QString& templateName, const QString& text);
+// Every name in a tag exists where it is used, as Mustache looks names up:
+// the first part in the enclosing sections from the innermost out, the rest
+// inside it; and sections nested in sections repeat no more than MaxRepeats.
+void checkNames(const QString& templateName, const QString& text, const TemplateNames& names);
+
+} // namespace TemplateCheck
