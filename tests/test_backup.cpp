@@ -493,7 +493,7 @@ void TestBackup::runBackupPostsPendingEdits_data() {
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("status");
     QTest::newRow("typed change goes into the backup")
-        << "Star and snip" << QStringList() << "Backup Finished Successfully.";
+        << "typed, not saved" << QStringList() << "Backup Finished Successfully.";
     QTest::newRow("refused change stops the backup")
         << "taken"
         << QStringList{"Post Error: UNIQUE constraint failed: horse_info.markings",
@@ -510,6 +510,8 @@ void TestBackup::runBackupPostsPendingEdits() {
     start(true, QStringLiteral("UPDATE horse_info SET markings='taken' WHERE id_horse=2;"
                                "CREATE UNIQUE INDEX one_marking ON horse_info(markings)"));
     m_app->module->ZQueryHorses->setValue(QStringLiteral("markings"), typed);
+    const QString markings = QStringLiteral("SELECT markings FROM horse_info WHERE id_horse=1");
+    QVERIFY(selectRows(m_app->home->dataFile(), markings) != QStringList{typed});
     m_app->dialogs->modalScripts.append([this, status](QDialog* window) {
         child<QLineEdit>(window, "e_backup_folder")->setText(backupFolder());
         click(window, "btn_run");
