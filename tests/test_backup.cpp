@@ -438,13 +438,11 @@ void TestBackup::backupOfDamagedDataFileKeepsLastBackup() {
         QCOMPARE(child<QLabel>(window, "l_backup")->text(), QStringLiteral("Error in backup! "));
     });
     trigger("Backup1");
-    const QStringList shown = m_app->dialogs->texts("message");
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(
-        shown.first().startsWith("The data file is damaged; the last backup was kept: " + copy +
-                                 "\n\nThe check of the data file found that it is damaged ("),
-        qPrintable(shown.first()));
-    QVERIFY(shown.first().endsWith("choose Recovery in the System menu and select that file."));
+    QCOMPARE(m_app->dialogs->texts("message"),
+             QStringList{"The data file is damaged; the last backup was kept: " + copy +
+                         "\nUse System > Recovery to go back to it."});
+    QVERIFY(m_app->module->EventLog()->last().contains(
+        ": Backup refused, the data file it is damaged ("));
     QCOMPARE(fileHash(copy), lastGood);
     QCOMPARE(QDir(backupFolder()).entryList(QDir::Files), QStringList{"horsedata.db3"});
 }
@@ -497,9 +495,8 @@ void TestBackup::runBackupPostsPendingEdits_data() {
     QTest::newRow("refused change stops the backup")
         << "taken"
         << QStringList{"Post Error: UNIQUE constraint failed: horse_info.markings",
-                       "Nothing was backed up: a change that is not saved yet could not be saved "
-                       "(UNIQUE constraint failed: horse_info.markings). Correct it or undo it, "
-                       "then run the backup again."}
+                       "Nothing was backed up: a change not saved yet could not be saved. "
+                       "Correct it or undo it, then run the backup again."}
         << "Error in backup! ";
 }
 

@@ -248,26 +248,23 @@ void TestStartup::missingDataFileOffersLeftCopies() {
     TDModule module;
     const QString firstText = m_dialogs->texts("message").value(0);
     if (copies == QLatin1String("junk")) {
-        QCOMPARE(firstText, "The data file " + dataFile +
-                                " is missing. The copies of it that "
-                                "Hoofmark left in that folder are damaged or incomplete; they stay "
-                                "there as they are:\n" +
-                                dataDir + names.value("junk"));
+        QCOMPARE(firstText, "The data file is missing. The copies of it that Hoofmark left in " +
+                                dataDir + " are damaged; they are left as they are.");
         // Told first, the user is then offered an empty register.
         QVERIFY(m_dialogs->texts("message").value(1).startsWith("No Hoofmark data file was found"));
     } else {
-        const QString offered = dataDir + names.value(putBack.isEmpty() ? "temporary" : putBack);
-        QVERIFY2(firstText.startsWith("The data file " + dataFile +
-                                      " is missing, but copies of "
-                                      "it that Hoofmark left in that folder when a recovery or "
-                                      "backup was interrupted are there.\n\nPut back the newest "
-                                      "complete one, " +
-                                      offered + " (saved "),
+        const QString offered = names.value(putBack.isEmpty() ? "temporary" : putBack);
+        QVERIFY2(firstText.startsWith("The data file is missing. Put back the newest complete "
+                                      "copy that Hoofmark left in its folder?\n" +
+                                      offered + "\nsaved "),
                  qPrintable(firstText));
         QCOMPARE(m_dialogs->shown.first().mode, 0);
         // Never an empty register while such copies are there.
         QCOMPARE(m_dialogs->texts("message").size(), 1);
     }
+    // Each copy found is named in the event log.
+    for (const QString& kind : copies.split(u','))
+        QVERIFY(module.EventLog()->join(u'\n').contains(dataDir + names.value(kind)));
     if (putBack.isEmpty()) {
         QVERIFY(!module.IsConnected());
         QVERIFY(!QFile::exists(dataFile));

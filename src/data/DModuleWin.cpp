@@ -101,16 +101,14 @@ bool makeFolder(const QString& path, QString* error) {
 }
 
 // Said when a backup would copy a damaged data file: the backup there is
-// what the user can recover from.
-QString damagedDataFileText(const QString& backup, const QString& damage) {
+// what the user can recover from. Short enough for the message window; the
+// details go to the event log.
+QString damagedDataFileText(const QString& backup) {
     if (!QFileInfo::exists(backup))
-        return QStringLiteral("The data file is damaged; no backup was made.\n\nThe check of the "
-                              "data file found that %1.")
-            .arg(damage);
-    return QStringLiteral("The data file is damaged; the last backup was kept: %1\n\nThe check "
-                          "of the data file found that %2. To go back to the last backup, "
-                          "choose Recovery in the System menu and select that file.")
-        .arg(backup, damage);
+        return QStringLiteral("The data file is damaged; no backup was made.");
+    return QStringLiteral("The data file is damaged; the last backup was kept: %1\nUse System > "
+                          "Recovery to go back to it.")
+        .arg(backup);
 }
 
 QString notRecoveredText(const QString& source, const QString& problem) {
@@ -176,11 +174,12 @@ RecordSet* TDModule::makeQuery(const QString& name, bool reportsErrors) {
 void TDModule::DataModuleCreate() {
     SystemOk = false;
     ReadSettings();
+    // Started before the data file is looked for, which it tells of.
+    m_eventLog = std::make_unique<QStringList>();
     // The message window is provided by the dialog seam the application installed.
     if (!OfferLeftCopies())
         OfferNewRegister();
     SystemOk = CheckFolders();
-    m_eventLog = std::make_unique<QStringList>();
     if (!SystemOk) {
         Dialogs::instance().messageBox(QStringLiteral("System Check Fail.."));
         return;
@@ -240,27 +239,25 @@ bool TDModule::OfferLeftCopies() {
     const QList<QString> copies = DataFileSafety::leftCopies(dataDir, DataFileName);
     if (copies.isEmpty())
         return false;
+    for (const QString& copy : copies)
+        WriteLog(QStringLiteral("Data file missing, a copy left beside it: ") + copy, false);
     const auto complete = std::find_if(copies.begin(), copies.end(), [](const QString& copy) {
         return dataFileProblem(copy, true).isEmpty();
     });
     if (complete == copies.end()) {
         // Told first, so that the empty register offered next is no surprise.
-        ShowMessageForm(QStringLiteral("The data file %1 is missing. The copies of it that "
-                                       "Hoofmark left in that folder are damaged or incomplete; "
-                                       "they stay there as they are:\n%2")
-                            .arg(dataFile, QStringList(copies).join(u'\n')),
+        ShowMessageForm(QStringLiteral("The data file is missing. The copies of it that Hoofmark "
+                                       "left in %1 are damaged; they are left as they are.")
+                            .arg(QDir::toNativeSeparators(dataDir)),
                         1);
         return false;
     }
-    const QString saved =
-        QLocale().toString(QFileInfo(*complete).lastModified(), QLocale::ShortFormat);
-    if (ShowMessageForm(
-            QStringLiteral("The data file %1 is missing, but copies of it that Hoofmark "
-                           "left in that folder when a recovery or backup was "
-                           "interrupted are there.\n\nPut back the newest complete "
-                           "one, %2 (saved %3)? The copies stay as they are.")
-                .arg(dataFile, *complete, saved),
-            0) != 1)
+    const QFileInfo found(*complete);
+    if (ShowMessageForm(QStringLiteral("The data file is missing. Put back the newest complete "
+                                       "copy that Hoofmark left in its folder?\n%1\nsaved %2")
+                            .arg(found.fileName(),
+                                 QLocale().toString(found.lastModified(), QLocale::ShortFormat)),
+                        0) != 1)
         return true;
     DataFileCopy copy(dataFile);
     if (!copy.copyFrom(*complete, {}) || !copy.takeModeOf(*complete) || !copy.commit())
@@ -379,7 +376,7 @@ bool TDModule::BackupDataFile(const QString& folder) {
         if (damage.isEmpty())
             return failWith(QStringLiteral("Backup refused, the copy ") + problem);
         WriteLog(QStringLiteral("Backup refused, the data file ") + damage, false);
-        ShowMessageForm(damagedDataFileText(target, damage), 1);
+        ShowMessageForm(damagedDataFileText(target), 1);
         return false;
     }
     // The backup it replaces stays as a dated generation, named when it was made.

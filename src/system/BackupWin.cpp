@@ -121,11 +121,11 @@ bool TBackupForm::postPendingEdits() {
         DModule->PostPendingEdits();
         return true;
     } catch (const DataError& error) {
-        DModule->ShowMessageForm(
-            QStringLiteral("Nothing was backed up: a change that is not saved yet could not be "
-                           "saved (%1). Correct it or undo it, then run the backup again.")
-                .arg(error.message()),
-            1);
+        DModule->WriteLog(QStringLiteral("Backup not made: ") + error.message(), false);
+        DModule->ShowMessageForm(QStringLiteral("Nothing was backed up: a change not saved yet "
+                                                "could not be saved. Correct it or undo it, then "
+                                                "run the backup again."),
+                                 1);
         return false;
     }
 }
