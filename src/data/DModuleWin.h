@@ -32,7 +32,8 @@ public:
     QString GetAppDataPath() const;
     // When the data file is missing but copies of it that a stopped recovery
     // or copy left are in its folder, says so and offers to put the newest
-    // complete one back. True when such copies are there and were offered.
+    // complete one back. True when one was offered, whatever the answer: no
+    // empty register is offered then.
     bool OfferLeftCopies();
     // On a first start with nothing at the default folder, offers to lay out
     // a new, empty register there.

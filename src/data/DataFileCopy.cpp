@@ -239,8 +239,8 @@ bool DataFileCopy::copyFrom(const QString& sourcePath, const CopyProgress& progr
     Handle target;
     if (!target.open(m_temporaryPath, SQLITE_OPEN_READWRITE, combining::vfsName()))
         return fail(target.error());
-    // A failed copy is thrown away whole, so it needs no journal; whether it
-    // is made to reach the disk before it is used.
+    // A failed copy is thrown away whole, so it needs no journal, and the
+    // finished one is synced as a whole before it is used.
     sqlite3_exec(target.db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr,
                  nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(target.db, "main", source.db, "main");
