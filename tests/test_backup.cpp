@@ -1,6 +1,7 @@
 #include "BackupWin.h"
 #include "DModuleWin.h"
 #include "DataFileCopy.h"
+#include "DataFileSafety.h"
 #include "LinkLabel.h"
 #include "MainWin.h"
 #include "PictureList.h"
@@ -23,6 +24,8 @@
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +91,30 @@ template <typename T> T* child(QDialog* dialog, const char* name) {
     return widget;
 }
 
+// Scribbles over the last pages of a data file, which hold a large picture's
+// overflow chain: the schema still reads, the structure check fails.
+void damageLastPages(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 pageSize = 4096;
+    for (qint64 offset = file.size() - 8 * pageSize; offset < file.size(); offset += pageSize) {
+        file.seek(offset);
+        file.write(QByteArray(64, '\xa5'));
+    }
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+void setModified(const QString& path, const QDateTime& when) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
 void click(QDialog* dialog, const char* name) {
     QPushButton* button = child<QPushButton>(dialog, name);
     QVERIFY2(button->isEnabled(), name);
@@ -114,12 +141,21 @@ private slots:
     void failedBackupKeepsEarlierCopy_data();
     void failedBackupKeepsEarlierCopy();
     void backupShowsProgressInSteps();
+    void backupOfDamagedDataFileKeepsLastBackup();
+    void backupKeepsTenDatedGenerations();
+    void runBackupPostsPendingEdits_data();
+    void runBackupPostsPendingEdits();
+    void copiesTakeTheDataFilesMode_data();
+    void copiesTakeTheDataFilesMode();
+    void staleTemporaryCopiesAreRemoved();
 
     void startRecoveryFollowsYesAndNeedsAFile();
     void recoveryThatChangesNothing_data();
     void recoveryThatChangesNothing();
     void recoveryShowsRecoveredRegisterAndKeepsReplacedFile();
     void recoveryOntoMachineWithoutDataFolder();
+    void recoveryStoppedAtAnyStepLeavesCompleteDataFile_data();
+    void recoveryStoppedAtAnyStepLeavesCompleteDataFile();
 
 private:
     void start(bool demo = true, const QString& extraSql = QString());
@@ -389,6 +425,155 @@ void TestBackup::backupShowsProgressInSteps() {
     QCOMPARE(registerOf(copy), registerOf(m_app->home->dataFile()));
 }
 
+void TestBackup::backupOfDamagedDataFileKeepsLastBackup() {
+    start(true, QStringLiteral("UPDATE horse_info SET image=zeroblob(300000) WHERE id_horse=2"));
+    const QString copy = backupFolder() + QStringLiteral("/horsedata.db3");
+    QVERIFY(m_app->module->BackupDataFile(backupFolder()));
+    const QByteArray lastGood = fileHash(copy);
+    damageLastPages(m_app->home->dataFile());
+
+    m_app->dialogs->modalScripts.append([this](QDialog* window) {
+        child<QLineEdit>(window, "e_backup_folder")->setText(backupFolder());
+        click(window, "btn_run");
+        QCOMPARE(child<QLabel>(window, "l_backup")->text(), QStringLiteral("Error in backup! "));
+    });
+    trigger("Backup1");
+    QCOMPARE(m_app->dialogs->texts("message"),
+             QStringList{"The data file is damaged; the last backup was kept: " + copy +
+                         "\nUse System > Recovery to go back to it."});
+    QVERIFY(m_app->module->EventLog()->last().contains(
+        ": Backup refused, the data file it is damaged ("));
+    QCOMPARE(fileHash(copy), lastGood);
+    QCOMPARE(QDir(backupFolder()).entryList(QDir::Files), QStringList{"horsedata.db3"});
+}
+
+void TestBackup::backupKeepsTenDatedGenerations() {
+    start();
+    const QString folder = backupFolder();
+    const QString copy = folder + QStringLiteral("/horsedata.db3");
+    // Eleven generations of ours, two of them made within one second (the
+    // numbered one the later), and files of the user's that only look alike.
+    QStringList ours;
+    for (int day = 1; day <= 10; ++day)
+        ours.append(QStringLiteral("horsedata-202001%1-080000.db3").arg(day, 2, 10, QChar(u'0')));
+    ours.append(QStringLiteral("horsedata-20200102-080000-2.db3"));
+    const QStringList usersOwn = {"horsedata-mine.db3", "horsedata-20190101-080000.db3.bak",
+                                  "notes.txt"};
+    for (const QString& name : ours + usersOwn) {
+        QFile file(folder + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(m_app->module->BackupDataFile(folder));
+    const QByteArray previous = fileHash(copy);
+    const QDateTime madeAt(QDate(2021, 6, 1), QTime(12, 0));
+    setModified(copy, madeAt);
+    execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM horse_info WHERE id_horse=3"));
+
+    QVERIFY(m_app->module->BackupDataFile(folder));
+    const QString kept = QStringLiteral("horsedata-20210601-120000.db3");
+    QCOMPARE(fileHash(folder + u'/' + kept), previous);
+    QCOMPARE(registerOf(copy), registerOf(m_app->home->dataFile()));
+    // The newest ten dated files stay: the one just kept and nine of before.
+    QStringList expected = usersOwn + QStringList{"horsedata.db3", kept} + ours.mid(2);
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+
+    // Recovery's file dialog opens in the backup folder, where they are.
+    m_app->home->writeSetting(QStringLiteral("backup_folder"), folder);
+    m_app->dialogs->modalScripts.append(
+        [](QDialog* window) { emit child<LinkLabel>(window, "Label3")->clicked(); });
+    trigger("RestoreBackup1");
+    QCOMPARE(m_app->dialogs->texts("proposed"), QStringList{folder + "/horsedate.db3"});
+}
+
+void TestBackup::runBackupPostsPendingEdits_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("typed change goes into the backup")
+        << "typed, not saved" << QStringList() << "Backup Finished Successfully.";
+    QTest::newRow("refused change stops the backup")
+        << "taken"
+        << QStringList{"Post Error: UNIQUE constraint failed: horse_info.markings",
+                       "Nothing was backed up: a change not saved yet could not be saved. "
+                       "Correct it or undo it, then run the backup again."}
+        << "Error in backup! ";
+}
+
+void TestBackup::runBackupPostsPendingEdits() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, status);
+    start(true, QStringLiteral("UPDATE horse_info SET markings='taken' WHERE id_horse=2;"
+                               "CREATE UNIQUE INDEX one_marking ON horse_info(markings)"));
+    m_app->module->ZQueryHorses->setValue(QStringLiteral("markings"), typed);
+    const QString markings = QStringLiteral("SELECT markings FROM horse_info WHERE id_horse=1");
+    QVERIFY(selectRows(m_app->home->dataFile(), markings) != QStringList{typed});
+    m_app->dialogs->modalScripts.append([this, status](QDialog* window) {
+        child<QLineEdit>(window, "e_backup_folder")->setText(backupFolder());
+        click(window, "btn_run");
+        QCOMPARE(child<QLabel>(window, "l_backup")->text(), status);
+    });
+    trigger("Backup1");
+    QCOMPARE(m_app->dialogs->texts("message"), messages);
+    const QString copy = backupFolder() + QStringLiteral("/horsedata.db3");
+    if (messages.isEmpty())
+        QCOMPARE(
+            selectRows(copy, QStringLiteral("SELECT markings FROM horse_info WHERE id_horse=1")),
+            QStringList{typed});
+    else
+        QVERIFY(!QFile::exists(copy));
+}
+
+void TestBackup::copiesTakeTheDataFilesMode_data() {
+    QTest::addColumn<bool>("recovery");
+    QTest::newRow("backup") << false;
+    QTest::newRow("recovery") << true;
+}
+
+void TestBackup::copiesTakeTheDataFilesMode() {
+    QFETCH(bool, recovery);
+    start();
+    const QString dataFile = m_app->home->dataFile();
+    QCOMPARE(chmod(QFile::encodeName(dataFile).constData(), 0640), 0);
+    QString copy = backupFolder() + QStringLiteral("/horsedata.db3");
+    if (recovery) {
+        const QString chosen = makeBackup(QStringLiteral("Recovered"));
+        QCOMPARE(chmod(QFile::encodeName(chosen).constData(), 0600), 0);
+        m_app->module->RecoverDataFile(chosen);
+        QCOMPARE(registerOf(dataFile), registerOf(chosen));
+        copy = dataFile;
+    } else {
+        QVERIFY(m_app->module->BackupDataFile(backupFolder()));
+    }
+    QCOMPARE(modeOf(copy), mode_t(0640));
+}
+
+void TestBackup::staleTemporaryCopiesAreRemoved() {
+    start();
+    const QString folder = backupFolder() + u'/';
+    const QDateTime now = QDateTime::currentDateTime();
+    const QStringList stale = {"horsedata.db3.hoofmark-tmp-Ab12Cd"};
+    const QStringList kept = {"horsedata.db3.hoofmark-tmp-Xy34Zw", "horsedata.db3.Qw12Er",
+                              "mine.hoofmark-tmp", "horsedata.db3"};
+    for (const QString& name : stale + kept) {
+        QFile file(folder + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        setModified(folder + name, now.addDays(name == kept.first() ? 0 : -2));
+    }
+    // Removed when the next copy into the folder starts, even one that fails.
+    execSql(m_app->home->dataFile(), QStringLiteral("CREATE TABLE filler (x)"));
+    {
+        FileSizeLimit limit(8 * 1024);
+        QVERIFY(!m_app->module->BackupDataFile(backupFolder()));
+    }
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(left, expected);
+}
+
 void TestBackup::startRecoveryFollowsYesAndNeedsAFile() {
     start();
     const QString chosen = makeBackup(QStringLiteral("Chosen"));
@@ -464,15 +649,7 @@ void TestBackup::recoveryThatChangesNothing() {
         createDatabase(source, QStringLiteral("CREATE TABLE horses (name TEXT)"));
     } else if (kind == QLatin1String("damaged")) {
         source = makeBackup(QStringLiteral("Damaged"));
-        // Scribble over the last pages, which hold the picture's overflow
-        // chain: the schema still reads, the structure check fails.
-        QFile file(source);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        const qint64 pageSize = 4096;
-        for (qint64 offset = file.size() - 8 * pageSize; offset < file.size(); offset += pageSize) {
-            file.seek(offset);
-            file.write(QByteArray(64, '\xa5'));
-        }
+        damageLastPages(source);
     } else if (kind != QLatin1String("missing")) {
         source = makeBackup(QStringLiteral("Other"));
     }
@@ -587,6 +764,67 @@ void TestBackup::recoveryOntoMachineWithoutDataFolder() {
     QCOMPARE(QDir(home.appFolder() + QStringLiteral("/Data")).entryList(QDir::Files),
              QStringList{"horsedata.db3"});
     QVERIFY(!module.IsConnected());
+}
+
+void TestBackup::recoveryStoppedAtAnyStepLeavesCompleteDataFile_data() {
+    using DataFileSafety::Step;
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<bool>("recovered");
+    QTest::newRow("while copying") << -1 << false;
+    QTest::newRow("copy synced") << int(Step::CopySynced) << false;
+    QTest::newRow("old file kept") << int(Step::OldFileKept) << false;
+    QTest::newRow("copy in place") << int(Step::CopyInPlace) << true;
+    QTest::newRow("folder synced") << int(Step::FolderSynced) << true;
+}
+
+// A recovery is stopped as a kill would stop it, in a child process that
+// ends on the spot; a fresh start then finds a complete data file.
+void TestBackup::recoveryStoppedAtAnyStepLeavesCompleteDataFile() {
+    QFETCH(int, stop);
+    QFETCH(bool, recovered);
+    TestHome home;
+    home.install(true);
+    const QString dataFile = home.dataFile();
+    // Large enough for the copy to take several steps.
+    execSql(dataFile,
+            QStringLiteral("UPDATE horse_info SET image=zeroblob(6000000) WHERE id_horse=1"));
+    const QString source = home.dataHome() + QStringLiteral("/chosen.db3");
+    QVERIFY(QFile::copy(dataFile, source));
+    execSql(source, QStringLiteral("UPDATE horse_info SET stable_name='Recovered' || id_horse;"
+                                   "DELETE FROM horse_info WHERE id_horse=3"));
+    const QStringList before = registerOf(dataFile);
+    const QStringList after = registerOf(source);
+    const QString kept = home.appFolder() + QStringLiteral("/Data/horsedata-before-recovery.db3");
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        DataFileCopy copy(dataFile);
+        copy.copyFrom(source, [stop](int done, int total) {
+            if (stop == -1 && done < total)
+                _exit(0);
+        });
+        QString keptPath = kept;
+        QString error;
+        DataFileSafety::replaceWithCopy(copy, dataFile, &keptPath, &error,
+                                        [stop](DataFileSafety::Step step) {
+                                            if (int(step) == stop)
+                                                _exit(0);
+                                        });
+        _exit(1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the child did not stop at the step");
+
+    ScriptedDialogs* dialogs = ScriptedDialogs::install();
+    TDModule module;
+    QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->allTexts().join('\n')));
+    QVERIFY(module.IsConnected());
+    QCOMPARE(registerOf(dataFile), recovered ? after : before);
+    QCOMPARE(module.ZQueryHorses->rowCount(), recovered ? 2 : 3);
+    if (QFile::exists(kept))
+        QCOMPARE(registerOf(kept), before);
 }
 
 QTEST_MAIN(TestBackup)

@@ -33,6 +33,8 @@ private slots:
     void firstStartOffersNewRegister_data();
     void firstStartOffersNewRegister();
     void missingCustomFolderIsNeverCreated();
+    void missingDataFileOffersLeftCopies_data();
+    void missingDataFileOffersLeftCopies();
     void customFolderSetting_data();
     void customFolderSetting();
     void firstRunTakesDefaultsAndCreatesKey();
@@ -44,7 +46,7 @@ private slots:
     void sqlLogSettingFollowsEachRead();
     void exitBackup_data();
     void exitBackup();
-    void backupIntoSameFolderTwiceKeepsNewerCopy();
+    void backupIntoSameFolderTwiceKeepsBothGenerations();
     void backupFailures();
     void errorHandlersShowPrefixedMessageThenFail();
     void strayCompanionIsKeptBeforeOpen_data();
@@ -207,10 +209,89 @@ void TestStartup::missingCustomFolderIsNeverCreated() {
     m_home->writeSetting(QStringLiteral("DataFolder"), custom);
 
     TDModule module;
-    QCOMPARE(m_dialogs->allTexts(), (QStringList{"box: E012: Can't Find Folder: " + custom,
-                                                 "box: System Check Fail.."}));
+    QCOMPARE(m_dialogs->allTexts(),
+             (QStringList{"box: E012: Can't Find Folder: " + custom, "box: System Check Fail.."}));
     QVERIFY(!QFileInfo::exists(custom));
     QVERIFY(!QFileInfo::exists(m_home->appFolder()));
+}
+
+void TestStartup::missingDataFileOffersLeftCopies_data() {
+    QTest::addColumn<QString>("copies");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("putBack");
+    // Each copy: kept, temporary (ours), unmarked (an earlier version's
+    // temporary copy) or junk; the first is the oldest.
+    QTest::newRow("put back the newest complete copy") << "kept,temporary,junk" << 1 << "temporary";
+    QTest::newRow("a stopped recovery of an earlier version") << "kept,unmarked" << 1 << "unmarked";
+    QTest::newRow("offer declined") << "kept,temporary" << 2 << "";
+    QTest::newRow("no complete copy") << "junk" << 2 << "";
+}
+
+void TestStartup::missingDataFileOffersLeftCopies() {
+    QFETCH(QString, copies);
+    QFETCH(int, answer);
+    QFETCH(QString, putBack);
+    m_home->install(true);
+    const QString dataDir = m_home->appFolder() + QStringLiteral("/Data/");
+    const QString dataFile = m_home->dataFile();
+    const QMap<QString, QString> names = {{"kept", "horsedata-before-recovery-20240301-101500.db3"},
+                                          {"temporary", "horsedata.db3.hoofmark-tmp-Ab12Cd"},
+                                          {"unmarked", "horsedata.db3.Xy34Zw"},
+                                          {"junk", "horsedata.db3.hoofmark-tmp-Qq99Qq"}};
+    QDateTime madeAt = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& kind : copies.split(u',')) {
+        const QString path = dataDir + names.value(kind);
+        if (kind == QLatin1String("junk")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, 'x'));
+        } else {
+            QVERIFY(QFile::copy(dataFile, path));
+            execSql(path, QStringLiteral("UPDATE horse_info SET stable_name='%1'").arg(kind));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(madeAt, QFileDevice::FileModificationTime));
+        madeAt = madeAt.addSecs(60);
+    }
+    QVERIFY(QFile::remove(dataFile));
+    const QStringList left = QDir(dataDir).entryList(QDir::Files, QDir::Name);
+
+    // A notice of damaged copies takes an answer too.
+    m_dialogs->answers = {copies == QLatin1String("junk") ? 1 : answer, answer};
+    TDModule module;
+    const QString firstText = m_dialogs->texts("message").value(0);
+    if (copies == QLatin1String("junk")) {
+        QCOMPARE(firstText, "The data file is missing. The copies of it that Hoofmark left in " +
+                                dataDir + " are damaged; they are left as they are.");
+        // Told first, the user is then offered an empty register.
+        QVERIFY(m_dialogs->texts("message").value(1).startsWith("No Hoofmark data file was found"));
+    } else {
+        const QString offered = names.value(putBack.isEmpty() ? "temporary" : putBack);
+        QVERIFY2(firstText.startsWith("The data file is missing. Put back the newest complete "
+                                      "copy that Hoofmark left in its folder?\n" +
+                                      offered + "\nsaved "),
+                 qPrintable(firstText));
+        QCOMPARE(m_dialogs->shown.first().mode, 0);
+        // Never an empty register while such copies are there.
+        QCOMPARE(m_dialogs->texts("message").size(), 1);
+    }
+    // Each copy found is named in the event log.
+    for (const QString& kind : copies.split(u','))
+        QVERIFY(module.EventLog()->join(u'\n').contains(dataDir + names.value(kind)));
+    if (putBack.isEmpty()) {
+        QVERIFY(!module.IsConnected());
+        QVERIFY(!QFile::exists(dataFile));
+    } else {
+        QVERIFY(module.IsConnected());
+        QCOMPARE(module.ZQueryHorses->rowCount(), 3);
+        QCOMPARE(module.GetHorseName(), putBack);
+        QCOMPARE(m_dialogs->shown.size(), 1);
+    }
+    // The copies stay as they were.
+    QStringList now = QDir(dataDir).entryList(QDir::Files, QDir::Name);
+    now.removeOne(QStringLiteral("horsedata.db3"));
+    QCOMPARE(now, left);
 }
 
 void TestStartup::customFolderSetting_data() {
@@ -452,7 +533,7 @@ void TestStartup::exitBackup() {
     QCOMPARE(QFile::exists(folder + QStringLiteral("/horsedata.db3")), folderState == "set");
 }
 
-void TestStartup::backupIntoSameFolderTwiceKeepsNewerCopy() {
+void TestStartup::backupIntoSameFolderTwiceKeepsBothGenerations() {
     m_home->install(true);
     const QString folder = m_home->dataHome() + QStringLiteral("/backups");
     QDir().mkpath(folder);
@@ -463,10 +544,19 @@ void TestStartup::backupIntoSameFolderTwiceKeepsNewerCopy() {
     module.ZQueryHorses->post();
     QVERIFY(module.BackupDataFile(folder));
 
-    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"horsedata.db3"});
-    QCOMPARE(selectRows(folder + QStringLiteral("/horsedata.db3"),
-                        QStringLiteral("SELECT stable_name FROM horse_info ORDER BY id_horse")),
+    // The newer copy under the plain name, the one before it under its date.
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(QRegularExpression(QStringLiteral("^horsedata-\\d{8}-\\d{6}\\.db3$"))
+                 .match(files.first())
+                 .hasMatch(),
+             qPrintable(files.first()));
+    QCOMPARE(files.last(), QStringLiteral("horsedata.db3"));
+    const QString names = QStringLiteral("SELECT stable_name FROM horse_info ORDER BY id_horse");
+    QCOMPARE(selectRows(folder + QStringLiteral("/horsedata.db3"), names),
              (QStringList{"Bramble", "Duke", "Pepper", "Newcomer"}));
+    QCOMPARE(selectRows(folder + u'/' + files.first(), names),
+             (QStringList{"Bramble", "Duke", "Pepper"}));
     QCOMPARE(m_dialogs->texts("progress").size(), 2);
     QCOMPARE(m_dialogs->shown.size(), 2);
 }

@@ -4,6 +4,7 @@
 #include "DataError.h"
 #include "DataFileCopy.h"
 #include "DataFileLock.h"
+#include "DataFileSafety.h"
 #include "Dialogs.h"
 #include "Installer.h"
 #include "RecordSet.h"
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -100,19 +102,19 @@ bool makeFolder(const QString& path, QString* error) {
     return false;
 }
 
-QString notRecoveredText(const QString& source, const QString& problem) {
-    return QStringLiteral("Can't recover from %1: %2. Nothing was changed.").arg(source, problem);
+// Said when a backup would copy a damaged data file: the backup there is
+// what the user can recover from. Short enough for the message window; the
+// details go to the event log.
+QString damagedDataFileText(const QString& backup) {
+    if (!QFileInfo::exists(backup))
+        return QStringLiteral("The data file is damaged; no backup was made.");
+    return QStringLiteral("The data file is damaged; the last backup was kept: %1\nUse System > "
+                          "Recovery to go back to it.")
+        .arg(backup);
 }
 
-// Where the data file replaced by a recovery is kept: named after the moment,
-// so that a user who recovered the wrong backup can go back.
-QString keptFileName(const QString& dataDir) {
-    const QString stem = dataDir + QStringLiteral("horsedata-before-recovery-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = stem + QStringLiteral(".db3");
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = stem + QStringLiteral("-%1.db3").arg(n);
-    return name;
+QString notRecoveredText(const QString& source, const QString& problem) {
+    return QStringLiteral("Can't recover from %1: %2. Nothing was changed.").arg(source, problem);
 }
 
 // A -wal or -journal beside the data file is applied by SQLite when the file
@@ -213,10 +215,12 @@ RecordSet* TDModule::makeQuery(const QString& name, bool reportsErrors) {
 void TDModule::DataModuleCreate() {
     SystemOk = false;
     ReadSettings();
-    // The message window is provided by the dialog seam the application installed.
-    OfferNewRegister();
-    SystemOk = CheckFolders();
+    // Started before the data file is looked for, which it tells of.
     m_eventLog = std::make_unique<QStringList>();
+    // The message window is provided by the dialog seam the application installed.
+    if (!OfferLeftCopies())
+        OfferNewRegister();
+    SystemOk = CheckFolders();
     if (!SystemOk) {
         Dialogs::instance().messageBox(QStringLiteral("System Check Fail.."));
         return;
@@ -264,6 +268,48 @@ QString TDModule::GetAppDataPath() const {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+QString TDModule::chosenAppFolder() const {
+    return (UseCustomFolder && !CustomFolder.isEmpty())
+               ? CustomFolder
+               : GetAppDataPath() + QStringLiteral("/Hoofmark");
+}
+
+bool TDModule::OfferLeftCopies() {
+    const QString dataDir = chosenAppFolder() + QStringLiteral("/Data/");
+    const QString dataFile = dataDir + DataFileName;
+    if (QFileInfo::exists(dataFile))
+        return false;
+    const QList<QString> copies = DataFileSafety::leftCopies(dataDir, DataFileName);
+    if (copies.isEmpty())
+        return false;
+    for (const QString& copy : copies)
+        WriteLog(QStringLiteral("Data file missing, a copy left beside it: ") + copy, false);
+    const auto complete = std::find_if(copies.begin(), copies.end(), [](const QString& copy) {
+        return dataFileProblem(copy, true).isEmpty();
+    });
+    if (complete == copies.end()) {
+        // Told first, so that the empty register offered next is no surprise.
+        ShowMessageForm(QStringLiteral("The data file is missing. The copies of it that Hoofmark "
+                                       "left in %1 are damaged; they are left as they are.")
+                            .arg(QDir::toNativeSeparators(dataDir)),
+                        1);
+        return false;
+    }
+    const QFileInfo found(*complete);
+    if (ShowMessageForm(QStringLiteral("The data file is missing. Put back the newest complete "
+                                       "copy that Hoofmark left in its folder?\n%1\nsaved %2")
+                            .arg(found.fileName(),
+                                 QLocale().toString(found.lastModified(), QLocale::ShortFormat)),
+                        0) != 1)
+        return true;
+    DataFileCopy copy(dataFile);
+    if (!copy.copyFrom(*complete, {}) || !copy.takeModeOf(*complete) || !copy.commit())
+        ShowMessageForm(QStringLiteral("Can't copy file to location: ") + dataFile +
+                            QStringLiteral("  ") + copy.errorString(),
+                        1);
+    return true;
+}
+
 void TDModule::OfferNewRegister() {
     // A folder the user chose is never created: a missing one is reported by
     // the folder check.
@@ -293,9 +339,7 @@ bool TDModule::CheckFolders() {
 
     if (!isFolder(AppDataPath))
         return failWith(QStringLiteral("E011: Can't find data folder: ") + AppDataPath);
-    AppFolder = (UseCustomFolder && !CustomFolder.isEmpty())
-                    ? CustomFolder
-                    : AppDataPath + QStringLiteral("/Hoofmark");
+    AppFolder = chosenAppFolder();
     DataDir = AppFolder + QStringLiteral("/Data/");
     ReportsDir = AppFolder + QStringLiteral("/Reports/");
     if (!isFolder(AppFolder))
@@ -355,6 +399,11 @@ bool TDModule::BackupDataFile(const QString& folder) {
         ShowMessageForm(cantCopy, 1);
         return false;
     }
+    const auto failWith = [&](const QString& reason) {
+        WriteLog(reason, false);
+        ShowMessageForm(cantCopy, 1);
+        return false;
+    };
     DataFileCopy copy(target);
     bool copied = false;
     {
@@ -363,11 +412,25 @@ bool TDModule::BackupDataFile(const QString& folder) {
         copied =
             copy.copyFrom(source, [&](int done, int total) { progress->setProgress(done, total); });
     }
-    if (!copied || !copy.commit(false)) {
-        WriteLog(copy.errorString(), false);
-        ShowMessageForm(cantCopy, 1);
+    if (!copied || !copy.takeModeOf(source))
+        return failWith(copy.errorString());
+    // A copy that would not pass recovery's check never replaces a backup.
+    if (const QString problem = dataFileProblem(copy.temporaryPath(), true); !problem.isEmpty()) {
+        const QString damage = dataFileProblem(source, true);
+        if (damage.isEmpty())
+            return failWith(QStringLiteral("Backup refused, the copy ") + problem);
+        WriteLog(QStringLiteral("Backup refused, the data file ") + damage, false);
+        ShowMessageForm(damagedDataFileText(target), 1);
         return false;
     }
+    // The backup it replaces stays as a dated generation, named when it was made.
+    QString generation;
+    if (QFileInfo::exists(target))
+        generation = DataFileSafety::generationName(folder, QFileInfo(target).lastModified());
+    QString error;
+    if (!DataFileSafety::replaceWithCopy(copy, target, &generation, &error))
+        return failWith(error);
+    DataFileSafety::removeOldGenerations(folder);
     return true;
 }
 
@@ -447,19 +510,13 @@ bool TDModule::replaceDataFile(const QString& source, QString* kept) {
         return false;
     }
 
-    if (QFileInfo::exists(dataFile)) {
-        *kept = keptFileName(DataDir);
-        QFile replaced(dataFile);
-        if (!replaced.rename(*kept)) {
-            kept->clear();
-            return cantCopy(replaced.errorString());
-        }
-    }
-    if (!copy.commit(true)) {
-        if (!kept->isEmpty() && QFile::rename(*kept, dataFile))
-            kept->clear();
+    // The recovered file gets the mode of the file it replaces.
+    if (QFileInfo::exists(dataFile) && !copy.takeModeOf(dataFile))
         return cantCopy(copy.errorString());
-    }
+    *kept = DataFileSafety::keptFileName(DataDir, QDateTime::currentDateTime());
+    QString error;
+    if (!DataFileSafety::replaceWithCopy(copy, dataFile, kept, &error))
+        return cantCopy(error);
     return true;
 }
 

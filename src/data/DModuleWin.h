@@ -32,6 +32,11 @@ public:
     // reopened behind the program's back, and nothing is checked before an edit.
 
     QString GetAppDataPath() const;
+    // When the data file is missing but copies of it that a stopped recovery
+    // or copy left are in its folder, says so and offers to put the newest
+    // complete one back. True when one was offered, whatever the answer: no
+    // empty register is offered then.
+    bool OfferLeftCopies();
     // On a first start with nothing at the default folder, offers to lay out
     // a new, empty register there.
     void OfferNewRegister();
@@ -143,6 +148,8 @@ signals:
 
 private:
     RecordSet* makeQuery(const QString& name, bool reportsErrors);
+    // The application folder the settings choose, before the folder check.
+    QString chosenAppFolder() const;
     void reopen(RecordSet* query, const QString& sql);
     bool reportExists(const QString& path);
     void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,

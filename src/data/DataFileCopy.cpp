@@ -1,13 +1,16 @@
 #include "DataFileCopy.h"
 
+#include "DataFileSafety.h"
+
+#include <QDateTime>
 #include <QFile>
-#include <QTemporaryFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <sqlite3.h>
-#include <unistd.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -226,18 +229,18 @@ bool DataFileCopy::copyFrom(const QString& sourcePath, const CopyProgress& progr
         return fail(source.error());
     sqlite3_exec(source.db, "PRAGMA mmap_size=1099511627776", nullptr, nullptr, nullptr);
 
-    QTemporaryFile temporary(m_targetPath + QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
-        return fail(temporary.errorString());
-    temporary.setAutoRemove(false);
-    m_temporaryPath = temporary.fileName();
-    temporary.close();
+    DataFileSafety::removeStaleTemporaryFiles(QFileInfo(m_targetPath).absolutePath(),
+                                              QDateTime::currentDateTime());
+    QString error;
+    m_temporaryPath = DataFileSafety::createTemporaryFile(m_targetPath, &error);
+    if (m_temporaryPath.isEmpty())
+        return fail(error);
 
     Handle target;
     if (!target.open(m_temporaryPath, SQLITE_OPEN_READWRITE, combining::vfsName()))
         return fail(target.error());
-    // A failed copy is thrown away whole, so it needs no journal; whether it
-    // reaches the disk before it is used is commit()'s choice.
+    // A failed copy is thrown away whole, so it needs no journal, and the
+    // finished one is synced as a whole before it is used.
     sqlite3_exec(target.db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr,
                  nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(target.db, "main", source.db, "main");
@@ -265,18 +268,36 @@ bool DataFileCopy::copyFrom(const QString& sourcePath, const CopyProgress& progr
     return true;
 }
 
-bool DataFileCopy::commit(bool syncFirst) {
-    if (syncFirst) {
-        QFile copy(m_temporaryPath);
-        if (!copy.open(QIODevice::ReadWrite))
-            return fail(copy.errorString());
-        if (::fsync(copy.handle()) != 0)
-            return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    }
+bool DataFileCopy::takeModeOf(const QString& path) {
+    struct stat original {};
+    if (::stat(QFile::encodeName(path).constData(), &original) != 0 ||
+        ::chmod(QFile::encodeName(m_temporaryPath).constData(), original.st_mode & 07777) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
+}
+
+bool DataFileCopy::sync() {
+    QString error;
+    if (!DataFileSafety::syncFile(m_temporaryPath, &error) ||
+        !DataFileSafety::syncFolder(QFileInfo(m_temporaryPath).absolutePath(), &error))
+        return fail(error);
+    return true;
+}
+
+bool DataFileCopy::renameOverTarget() {
     if (std::rename(QFile::encodeName(m_temporaryPath).constData(),
                     QFile::encodeName(m_targetPath).constData()) != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     m_temporaryPath.clear();
+    return true;
+}
+
+bool DataFileCopy::commit() {
+    QString error;
+    if (!sync() || !renameOverTarget())
+        return false;
+    if (!DataFileSafety::syncFolder(QFileInfo(m_targetPath).absolutePath(), &error))
+        return fail(error);
     return true;
 }
 

@@ -8,8 +8,8 @@ using CopyProgress = std::function<void(int copied, int total)>;
 
 // A copy of a database made through SQLite's online backup API, in steps, into
 // a temporary file beside its target. The copy is consistent even while the
-// program has the source open. Until commit() renames it over the target the
-// target is untouched; a copy that is not committed is removed.
+// program has the source open. Until it is renamed over the target the target
+// is untouched; a copy that is not renamed is removed.
 class DataFileCopy {
 public:
     explicit DataFileCopy(const QString& targetPath);
@@ -17,13 +17,20 @@ public:
     DataFileCopy(const DataFileCopy&) = delete;
     DataFileCopy& operator=(const DataFileCopy&) = delete;
 
-    // progress may be empty.
+    // Also removes what earlier copies into the target's folder left behind
+    // when they were killed. progress may be empty.
     bool copyFrom(const QString& sourcePath, const CopyProgress& progress);
-    // The finished copy, before it is committed.
+    // The finished copy, before it takes the target's place.
     QString temporaryPath() const { return m_temporaryPath; }
-    // With syncFirst the copy is on the disk before it takes the target's
-    // place, so that not even a power cut can leave a half-written target.
-    bool commit(bool syncFirst);
+    // Gives the copy the permissions of the file at path.
+    bool takeModeOf(const QString& path);
+    // Writes the copy and its folder entry to the disk, so that not even a
+    // power cut can leave a half-written target once it is renamed.
+    bool sync();
+    // Renames the copy over the target in one step.
+    bool renameOverTarget();
+    // All three: sync, rename, and the target's folder synced.
+    bool commit();
     // The reason the last step failed, as the system or SQLite gave it.
     QString errorString() const { return m_error; }
 

@@ -20,7 +20,9 @@ public:
     void messageBox(const QString& text) override { qWarning().noquote() << text; }
     void errorBox(const QString& text) override { qWarning().noquote() << "Error:" << text; }
     int runModal(QDialog*) override { return 2; }
-    QString openFileName(const QString&, const QString&) override { return QString(); }
+    QString openFileName(const QString&, const QString&, const QString&) override {
+        return QString();
+    }
     QString folderName(const QString&) override { return QString(); }
     std::unique_ptr<Progress> progress(const QString&) override {
         return std::make_unique<SilentProgress>();

@@ -34,8 +34,10 @@ public:
     // Shows one of the program's own modal dialogs and returns its result
     // (1 confirmed, 2 otherwise).
     virtual int runModal(QDialog* dialog) = 0;
-    // Asks for a file to open; empty when cancelled.
-    virtual QString openFileName(const QString& caption, const QString& filter) = 0;
+    // Asks for a file to open, starting at the proposed path (a folder, or a
+    // file in it; empty for the default); empty when cancelled.
+    virtual QString openFileName(const QString& caption, const QString& proposed,
+                                 const QString& filter) = 0;
     // Asks where to save, proposing a path; empty when cancelled. The dialog
     // asks before replacing the file the user names.
     virtual QString saveFileName(const QString& caption, const QString& proposed,

@@ -543,7 +543,7 @@ void TMainForm::Button1Click() {
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
     const QString fileName = Dialogs::instance().openFileName(
-        QStringLiteral("Select Photo"),
+        QStringLiteral("Select Photo"), QString(),
         QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(u' ')));
     if (fileName.isEmpty())
         return;

@@ -1,6 +1,7 @@
 #include "BackupWin.h"
 
 #include "DModuleWin.h"
+#include "DataError.h"
 #include "Dialogs.h"
 #include "LinkLabel.h"
 #include "NamedButton.h"
@@ -115,13 +116,27 @@ void TBackupForm::btn_okClick() {
     done(1);
 }
 
+bool TBackupForm::postPendingEdits() {
+    try {
+        DModule->PostPendingEdits();
+        return true;
+    } catch (const DataError& error) {
+        DModule->WriteLog(QStringLiteral("Backup not made: ") + error.message(), false);
+        DModule->ShowMessageForm(QStringLiteral("Nothing was backed up: a change not saved yet "
+                                                "could not be saved. Correct it or undo it, then "
+                                                "run the backup again."),
+                                 1);
+        return false;
+    }
+}
+
 void TBackupForm::btn_runClick() {
     l_backup->setText(QStringLiteral("Starting Backup....... "));
     l_backup->setStyleSheet(QString());
     l_backup->show();
     // Painted now: the copy holds the window until it is done.
     l_backup->repaint();
-    const bool ok = DModule->BackupDataFile(e_backup_folder->text());
+    const bool ok = postPendingEdits() && DModule->BackupDataFile(e_backup_folder->text());
     l_backup->setText(ok ? QStringLiteral("Backup Finished Successfully.")
                          : QStringLiteral("Error in backup! "));
     l_backup->setStyleSheet(ok ? QString() : QStringLiteral("color: #c00000;"));

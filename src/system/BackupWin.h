@@ -24,6 +24,9 @@ private:
     void e_backup_folderClick();
     void btn_okClick();
     void btn_runClick();
+    // What is typed but not saved goes into the backup; false, with the user
+    // told, when the database refuses it.
+    bool postPendingEdits();
 
     QCheckBox* cb_autoBackup;
     LinkLabel* lb_select_folder;

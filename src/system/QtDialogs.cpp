@@ -60,8 +60,9 @@ int QtDialogs::runModal(QDialog* dialog) {
     return dialog->exec();
 }
 
-QString QtDialogs::openFileName(const QString& caption, const QString& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+QString QtDialogs::openFileName(const QString& caption, const QString& proposed,
+                                const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, proposed, filter);
 }
 
 QString QtDialogs::saveFileName(const QString& caption, const QString& proposed,

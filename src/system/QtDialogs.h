@@ -14,7 +14,8 @@ public:
     void messageBox(const QString& text) override;
     void errorBox(const QString& text) override;
     int runModal(QDialog* dialog) override;
-    QString openFileName(const QString& caption, const QString& filter) override;
+    QString openFileName(const QString& caption, const QString& proposed,
+                         const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& proposed,
                          const QString& filter) override;
     QString folderName(const QString& title) override;

@@ -1,5 +1,6 @@
 #include "RestoreWin.h"
 
+#include "DModuleWin.h"
 #include "Dialogs.h"
 #include "LinkLabel.h"
 #include "NamedButton.h"
@@ -103,7 +104,12 @@ QString TRestoreForm::SourceFile() const {
 }
 
 void TRestoreForm::Label3Click() {
-    const QString file = Dialogs::instance().openFileName(QStringLiteral("Select"),
+    // Opened in the backup folder, where the backup and its dated
+    // generations are.
+    const QString folder = DModule->GetBackupFolder();
+    const QString proposed =
+        folder.isEmpty() ? QString() : folder + QStringLiteral("/horsedate.db3");
+    const QString file = Dialogs::instance().openFileName(QStringLiteral("Select"), proposed,
                                                           QStringLiteral("db3 (*.db3);;All (*)"));
     if (file.isEmpty())
         return;

@@ -39,8 +39,10 @@ int ScriptedDialogs::runModal(QDialog* dialog) {
     return dialog->result();
 }
 
-QString ScriptedDialogs::openFileName(const QString& caption, const QString&) {
+QString ScriptedDialogs::openFileName(const QString& caption, const QString& proposed,
+                                      const QString&) {
     shown.append({QStringLiteral("file"), caption, 0});
+    shown.append({QStringLiteral("proposed"), proposed, 0});
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 

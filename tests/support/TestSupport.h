@@ -31,7 +31,9 @@ public:
     void messageBox(const QString& text) override;
     void errorBox(const QString& text) override;
     int runModal(QDialog* dialog) override;
-    QString openFileName(const QString& caption, const QString& filter) override;
+    // Records the caption and the proposed path ("file" and "proposed").
+    QString openFileName(const QString& caption, const QString& proposed,
+                         const QString& filter) override;
     // Records the caption and the proposed path ("save" and "proposed").
     QString saveFileName(const QString& caption, const QString& proposed,
                          const QString& filter) override;
