@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "DataError.h"
+
 #include <QDebug>
 
 namespace {
@@ -47,6 +49,7 @@ void Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
 void runReportingErrors(const std::function<void()>& operation) {
     try {
         operation();
+    } catch (const Refusal&) {
     } catch (const std::exception& e) {
         Dialogs::instance().errorBox(QString::fromStdString(e.what()));
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "CsvExportWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
+#include "DateField.h"
 #include "DayLogWin.h"
 #include "DeleteWin.h"
 #include "Dialogs.h"
@@ -36,7 +37,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -324,10 +324,10 @@ void TMainForm::wireSaveTracking() {
         for (const auto& [tracker, control] : built.tracked) {
             QPushButton* save = saveButton(trackedPage(tracker));
             auto enable = [save] { save->setEnabled(true); };
-            if (auto* edit = qobject_cast<QLineEdit*>(control))
+            if (auto* picker = qobject_cast<DateField*>(control))
+                connect(picker, &DateField::dateChanged, save, enable);
+            else if (auto* edit = qobject_cast<QLineEdit*>(control))
                 connect(edit, &QLineEdit::textChanged, save, enable);
-            else if (auto* picker = qobject_cast<QDateEdit*>(control))
-                connect(picker, &QDateEdit::dateChanged, save, enable);
             else if (auto* check = qobject_cast<QCheckBox*>(control))
                 connect(check, &QCheckBox::clicked, save, enable);
             else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
