@@ -2,6 +2,7 @@
 #include "CalendarWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
+#include "DateField.h"
 #include "EditCalendarWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -286,7 +286,7 @@ void TestContactsCalendar::addCalendarMakesOneEntryPerRecord() {
     auto look = [&](QDialog* dialog) {
         subject = namedChild<QLineEdit>(dialog, "e_subject")->text();
         contact = namedChild<QLineEdit>(dialog, "e_contact")->text();
-        day = namedChild<QDateTimeEdit>(dialog, "adv_date")->date();
+        day = namedChild<DateField>(dialog, "adv_date")->date();
     };
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) { look(dialog); }};
     QTest::mouseClick(add, Qt::LeftButton);
@@ -383,7 +383,7 @@ void TestContactsCalendar::editorUnreadableTimeAndMissingKey() {
                 "UPDATE calendar SET time='quarter past ten', due_date='2026-03-10' WHERE key=5"));
     QDate shownDay;
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
-        shownDay = namedChild<QDateTimeEdit>(dialog, "adv_date")->date();
+        shownDay = namedChild<DateField>(dialog, "adv_date")->date();
         QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(5, false), 1);
@@ -498,7 +498,7 @@ void TestContactsCalendar::editorKeepsUnreadableDay() {
             QStringLiteral("UPDATE calendar SET due_date=%1 WHERE key=5").arg(stored));
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
         if (dayPicked)
-            namedChild<QDateTimeEdit>(dialog, "adv_date")->setDate(QDate(2026, 5, 4));
+            namedChild<DateField>(dialog, "adv_date")->setDate(QDate(2026, 5, 4));
         namedChild<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("Worm count"));
         QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
