@@ -191,8 +191,8 @@ void TestTyping::typedDateStoredOrRefused() {
     typeOver(birth, typed);
     if (typed.isEmpty())
         QTest::keyClick(birth, Qt::Key_Delete);
-    QTest::keyClick(birth, Qt::Key_Tab);
-    click("btn_save_horse");
+    // Save from the keyboard leaves the focus in the field: Save reads it.
+    find<QPushButton>("btn_save_horse")->click();
     const QString now = this->stored("SELECT ifnull(birth, 'NULL') FROM horse_info WHERE id_horse=1");
     const QStringList messages = m_app->dialogs->texts("box");
     if (stored.isEmpty()) {
@@ -267,8 +267,9 @@ void TestTyping::refusedDateStopsSaveAndChangeOfHorse() {
     QCOMPARE(notes->toPlainText().left(6), QStringLiteral("Seen. "));
     QVERIFY(m_app->dialogs->texts("error").isEmpty());
 
-    // Mended, everything typed is stored.
+    // Mended and left, everything typed is stored.
     typeOver(date, QStringLiteral("28.02.2026"));
+    QTest::keyClick(date, Qt::Key_Tab);
     click("btn_farrier_save");
     QCOMPARE(stored("SELECT date, substr(notes, 1, 6) FROM farrier WHERE id=1"),
              QStringLiteral("2026-02-28 00:00:00|Seen. "));

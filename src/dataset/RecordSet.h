@@ -109,6 +109,9 @@ public:
     // tells the user why it cannot and returns false, and the post throws
     // Refusal. A guard goes with its owner.
     void addPostGuard(QObject* owner, std::function<bool()> guard);
+    // Asks the post guards now, as a post does first: typing not yet written
+    // is written (which may start an edit), or Refusal is thrown.
+    void collectTyping();
     void cancel();
     // Deletes the current row by its identity; a neighbour becomes current.
     void remove();

@@ -478,6 +478,9 @@ void TMainForm::btn_newClick() {
 }
 
 void TMainForm::btn_save_horseClick() {
+    // A field still holding typing is read first: what it writes is saved too.
+    if (DModule->IsConnected())
+        DModule->ZQueryHorses->collectTyping();
     if (DModule->IsConnected() && DModule->ZQueryHorses->isEditing())
         DModule->ZQueryHorses->post();
     if (NewHorsePending) {
@@ -708,7 +711,11 @@ void TMainForm::careNewClick(const CarePageSpec& decl) {
 
 void TMainForm::careSaveClick(const CarePageSpec& decl) {
     RecordSet* records = DModule->*decl.query;
-    if (!DModule->IsConnected() || !records->isEditing())
+    if (!DModule->IsConnected())
+        return;
+    // A field still holding typing is read first: what it writes is saved too.
+    records->collectTyping();
+    if (!records->isEditing())
         return;
     records->post();
     if (decl.index == trackedPage(SaveTracker::btn_farrier_save) ||
