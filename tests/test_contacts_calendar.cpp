@@ -3,6 +3,7 @@
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "DueWin.h"
+#include "DateField.h"
 #include "EditCalendarWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -49,6 +49,8 @@ private slots:
     void editorKeepsWallClockTimeOnSkippedHour();
     void editorKeepsUnreadableDay_data();
     void editorKeepsUnreadableDay();
+    void editorTypedDay_data();
+    void editorTypedDay();
     void calendarFiltersOnPickedDayBoundaries();
     void calendarEditAndDelete();
     void calendarPaintsDaysWithEntries();
@@ -290,7 +292,7 @@ void TestContactsCalendar::addCalendarMakesOneEntryPerRecord() {
     auto look = [&](QDialog* dialog) {
         subject = namedChild<QLineEdit>(dialog, "e_subject")->text();
         contact = namedChild<QLineEdit>(dialog, "e_contact")->text();
-        day = namedChild<QDateTimeEdit>(dialog, "adv_date")->date();
+        day = namedChild<DateField>(dialog, "adv_date")->date();
     };
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) { look(dialog); }};
     QTest::mouseClick(add, Qt::LeftButton);
@@ -387,7 +389,7 @@ void TestContactsCalendar::editorUnreadableTimeAndMissingKey() {
                 "UPDATE calendar SET time='quarter past ten', due_date='2026-03-10' WHERE key=5"));
     QDate shownDay;
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
-        shownDay = namedChild<QDateTimeEdit>(dialog, "adv_date")->date();
+        shownDay = namedChild<DateField>(dialog, "adv_date")->date();
         QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
     QCOMPARE((new TEditCalendarForm)->OpenEntry(5, false), 1);
@@ -502,7 +504,7 @@ void TestContactsCalendar::editorKeepsUnreadableDay() {
             QStringLiteral("UPDATE calendar SET due_date=%1 WHERE key=5").arg(stored));
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
         if (dayPicked)
-            namedChild<QDateTimeEdit>(dialog, "adv_date")->setDate(QDate(2026, 5, 4));
+            namedChild<DateField>(dialog, "adv_date")->setDate(QDate(2026, 5, 4));
         namedChild<QLineEdit>(dialog, "e_subject")->setText(QStringLiteral("Worm count"));
         QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
     }};
@@ -510,6 +512,55 @@ void TestContactsCalendar::editorKeepsUnreadableDay() {
     QCOMPARE(
         selectRows(m_app->home->dataFile(), "SELECT subject, due_date FROM calendar WHERE key=5"),
         QStringList{"Worm count|" + written});
+}
+
+void TestContactsCalendar::editorTypedDay_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written"); // empty when refused
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << german << "15.05.2026" << "2026-05-15";
+    QTest::newRow("British month name") << british << "15 May 2026" << "2026-05-15";
+    QTest::newRow("US") << american << "05/15/2026" << "2026-05-15";
+    QTest::newRow("no such day") << british << "31/02/2026" << "";
+    QTest::newRow("cleared") << american << "" << "";
+}
+
+void TestContactsCalendar::editorTypedDay() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QLocale::setDefault(locale);
+    bool stayedOpen = false;
+    QString kept;
+    m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
+        dialog->show();
+        auto* day = namedChild<DateField>(dialog, "adv_date");
+        // The day is ready to be typed over when the editor opens.
+        QCOMPARE(day->selectedText(), day->text());
+        QTest::keyClick(day, Qt::Key_Delete);
+        QTest::keyClicks(day, typed);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_save"), Qt::LeftButton);
+        stayedOpen = dialog->isVisible();
+        kept = day->text();
+        if (stayedOpen)
+            QTest::mouseClick(namedChild<QPushButton>(dialog, "btn_cancel"), Qt::LeftButton);
+    }};
+    const int result = (new TEditCalendarForm)->OpenEntry(5, false);
+    const QString stored =
+        selectRows(m_app->home->dataFile(), "SELECT due_date FROM calendar WHERE key=5").value(0);
+    if (written.isEmpty()) {
+        QCOMPARE(result, 2);
+        QVERIFY(stayedOpen);
+        QCOMPARE(kept, typed);
+        QVERIFY(m_app->dialogs->texts("box").value(0).contains(QStringLiteral(" a date")));
+        QVERIFY(stored != QStringLiteral("2026-05-15"));
+        return;
+    }
+    QCOMPARE(result, 1);
+    QCOMPARE(stored, written);
 }
 
 void TestContactsCalendar::calendarFixture() {

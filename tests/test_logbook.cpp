@@ -1,6 +1,7 @@
 #include "CalendarWin.h"
 #include "Connection.h"
 #include "DModuleWin.h"
+#include "DateField.h"
 #include "DayLogWin.h"
 #include "DueWin.h"
 #include "HoofmarkApplication.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,8 +185,8 @@ void TestLogBook::newStoresTheEditorsDate() {
     QDate offered;
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
         QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Log"));
-        offered = namedChild<QDateEdit>(editor, "adv_date")->date();
-        namedChild<QDateEdit>(editor, "adv_date")->setDate(QDate(2026, 3, 5));
+        offered = namedChild<DateField>(editor, "adv_date")->date();
+        namedChild<DateField>(editor, "adv_date")->setDate(QDate(2026, 3, 5));
         QTest::keyClicks(namedChild<QLineEdit>(editor, "e_subject"), QStringLiteral("Lunge"));
         QTest::keyClicks(namedChild<QPlainTextEdit>(editor, "memo_message"),
                          QStringLiteral("walk"));
@@ -230,7 +230,7 @@ void TestLogBook::editorFieldsAndCancel() {
     const QStringList before = notes();
     QStringList fields;
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
-        auto* date = namedChild<QDateEdit>(editor, "adv_date");
+        auto* date = namedChild<DateField>(editor, "adv_date");
         auto* subject = namedChild<QLineEdit>(editor, "e_subject");
         auto* message = namedChild<QPlainTextEdit>(editor, "memo_message");
         fields = QStringList{date->date().toString(Qt::ISODate), subject->text(),
@@ -278,7 +278,7 @@ void TestLogBook::editMovesNoteIntoDateOrder() {
     TDayLogForm* log = openLogBook();
     // Move the newest note to the first of February: it becomes the oldest.
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
-        namedChild<QDateEdit>(editor, "adv_date")->setDate(QDate(2026, 2, 1));
+        namedChild<DateField>(editor, "adv_date")->setDate(QDate(2026, 2, 1));
         click(editor, "btn_save");
     }};
     click(log, "btn_Edit");
@@ -367,20 +367,23 @@ void TestLogBook::dayMarksAndPicking() {
 void TestLogBook::localeDates_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("weekday");
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
                             << QStringLiteral("Freitag, 20. März 2026 ")
-                            << QStringLiteral("15. Mai 2026") << QStringLiteral("Freitag");
+                            << QStringLiteral("15.05.2026") << QStringLiteral("15. Mai 2026")
+                            << QStringLiteral("Freitag");
     QTest::newRow("US, 12-hour clock")
         << QLocale(QLocale::English, QLocale::UnitedStates)
-        << QStringLiteral("Friday, March 20, 2026 ") << QStringLiteral("May 15, 2026")
-        << QStringLiteral("Friday");
+        << QStringLiteral("Friday, March 20, 2026 ") << QStringLiteral("05/15/2026")
+        << QStringLiteral("May 15, 2026") << QStringLiteral("Friday");
 }
 
 void TestLogBook::localeDates() {
     QFETCH(QLocale, locale);
     QFETCH(QString, label);
+    QFETCH(QString, typed);
     QFETCH(QString, field);
     QFETCH(QString, weekday);
     QLocale::setDefault(locale);
@@ -388,28 +391,24 @@ void TestLogBook::localeDates() {
     TDayLogForm* log = openLogBook();
     QCOMPARE(namedChild<QLabel>(log, "l_date")->text(), label);
 
-    // Opened on the twentieth of March; the user types the day, the month
-    // name and the year into their sections.
-    QString typed;
+    // Opened on the twentieth of March; the user types the whole day over it
+    // in the locale's numeric order, and the field shows it in its long form.
+    QString shownAfter;
     QString weekdayShown;
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
         editor->show();
-        auto* date = namedChild<QDateEdit>(editor, "adv_date");
+        auto* date = namedChild<DateField>(editor, "adv_date");
         weekdayShown = namedChild<QLabel>(editor, "l_weekday")->text();
-        const std::pair<QDateTimeEdit::Section, QString> sections[] = {
-            {QDateTimeEdit::DaySection, QStringLiteral("15")},
-            {QDateTimeEdit::MonthSection, locale.monthName(5)},
-            {QDateTimeEdit::YearSection, QStringLiteral("2026")}};
-        for (const auto& [section, text] : sections) {
-            date->setSelectedSection(section);
-            QTest::keyClicks(date, text);
-        }
-        typed = date->text();
+        QCOMPARE(editor->focusWidget(), date);
+        QCOMPARE(date->selectedText(), date->text());
+        QTest::keyClicks(date, typed);
+        // Return reads the day and saves.
         QTest::keyClick(date, Qt::Key_Return);
+        shownAfter = date->text() + u' ' + namedChild<QLabel>(editor, "l_weekday")->text();
     }};
     click(log, "btn_Edit");
     QCOMPARE(weekdayShown, weekday);
-    QCOMPARE(typed, field);
+    QCOMPARE(shownAfter, field + u' ' + weekday);
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT date FROM notes WHERE idnotes=3"),
              QStringList{"2026-05-15"});
 }
@@ -419,21 +418,24 @@ void TestLogBook::unreadableDateIsRefused() {
     TDayLogForm* log = openLogBook();
     const QStringList before = notes();
     bool stayedOpen = false;
+    QString kept;
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
         editor->show();
-        auto* date = namedChild<QDateEdit>(editor, "adv_date");
-        date->setFocus();
-        date->setSelectedSection(QDateTimeEdit::YearSection);
-        QTest::keyClicks(date, QStringLiteral("20"));
-        click(editor, "btn_save");
+        auto* date = namedChild<DateField>(editor, "adv_date");
+        QTest::keyClicks(date, QStringLiteral("31.02.2026"));
+        namedChild<QPushButton>(editor, "btn_save")->click();
+        QCoreApplication::processEvents();
         QTest::keyClick(date, Qt::Key_Return);
         stayedOpen = editor->isVisible();
+        kept = date->text();
         click(editor, "btn_cancel");
     }};
     click(log, "btn_Edit");
     QVERIFY(stayedOpen);
+    QCOMPARE(kept, QStringLiteral("31.02.2026"));
     QCOMPARE(m_app->dialogs->texts("box").size(), 2);
-    QVERIFY(m_app->dialogs->texts("box").first().endsWith(QStringLiteral(" is not a valid date.")));
+    QVERIFY(m_app->dialogs->texts("box").first().startsWith(
+        QStringLiteral("\"31.02.2026\" is not a date.")));
     QCOMPARE(notes(), before);
 }
 

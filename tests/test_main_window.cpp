@@ -4,6 +4,7 @@
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "DayLogWin.h"
+#include "DateField.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "PictureList.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -743,9 +743,9 @@ void TestMainWindow::tackSizesBelongToHorse() {
 void TestMainWindow::malformedStoredDateIsKept() {
     start(true, QStringLiteral("UPDATE farrier SET date='sometime in May' WHERE id=1"));
     showPage(1);
-    auto* picker = find<QDateEdit>("dt_farrier_date");
-    QCOMPARE(picker->date(), picker->minimumDate());
-    QCOMPARE(picker->text().trimmed(), QString());
+    auto* picker = find<DateField>("dt_farrier_date");
+    QVERIFY(!picker->date().isValid());
+    QCOMPARE(picker->text(), QStringLiteral("sometime in May"));
     auto* notes = find<QPlainTextEdit>("m_farrier_notes");
     notes->setFocus();
     QTest::keyClicks(notes, QStringLiteral("Seen. "));
@@ -799,10 +799,17 @@ void TestMainWindow::printWithoutTemplateNamesIt() {
 void TestMainWindow::pickersWriteTheStoredForms() {
     start(true);
     const QDate day(2026, 2, 3);
+    auto typeDay = [&](const char* name) {
+        auto* field = find<DateField>(QLatin1String(name));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, day.toString(Qt::ISODate));
+        QTest::keyClick(field, Qt::Key_Return);
+    };
     showPage(1);
-    find<QDateEdit>("dt_farrier_date")->setDate(day);
+    typeDay("dt_farrier_date");
     showPage(2);
-    find<QDateEdit>("dt_worming_date")->setDate(day);
+    typeDay("dt_worming_date");
     auto* wormer = find<QComboBox>("cb_worming_wormer_id");
     QCOMPARE(wormer->currentText(), QStringLiteral("Equest Pramox"));
     wormer->setCurrentIndex(2);

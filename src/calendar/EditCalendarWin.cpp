@@ -2,15 +2,16 @@
 
 #include "Connection.h"
 #include "DModuleWin.h"
+#include "DateField.h"
 #include "Dialogs.h"
 #include "Encodings.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
 #include "SelectContactWin.h"
+#include "TimeText.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,14 +58,15 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     setObjectName(QStringLiteral("EditCalendarForm"));
     setWindowTitle(QStringLiteral("Calendar"));
 
-    adv_date = new QDateTimeEdit(this);
+    adv_date = new DateField(this);
     adv_date->setObjectName(QStringLiteral("adv_date"));
-    adv_date->setCalendarPopup(true);
-    // Day and time are wall-clock values: a time in the hour the clocks skip
-    // is kept as it is, not moved to a time that exists locally.
-    adv_date->setTimeSpec(Qt::UTC);
-    adv_date->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat) + QStringLiteral("  ") +
-                               longTimeFormat());
+    adv_date->setForm(DateField::Form::Long);
+    adv_date->setAccessibleName(QStringLiteral("Day"));
+    // A time of day alone: a time in the hour the clocks skip is kept as it is.
+    adv_time = new QTimeEdit(this);
+    adv_time->setObjectName(QStringLiteral("adv_time"));
+    adv_time->setDisplayFormat(longTimeFormat());
+    adv_time->setAccessibleName(QStringLiteral("Time of day"));
     e_subject = new QLineEdit(this);
     e_subject->setObjectName(QStringLiteral("e_subject"));
     mem_description = new QPlainTextEdit(this);
@@ -96,12 +99,18 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     connect(btn_cancel, &QPushButton::clicked, this, [this] { btn_cancelClick(); });
 
     auto* form = new QFormLayout;
+    auto* whenRow = new QHBoxLayout;
+    whenRow->addWidget(adv_date, 1);
+    whenRow->addWidget(adv_time);
     const std::pair<const char*, QWidget*> rows[] = {
         {"Time:", adv_date}, {"Subject:", e_subject}, {"Description:", mem_description}};
     for (const auto& [caption, field] : rows) {
         auto* label = new QLabel(QLatin1String(caption), this);
         label->setBuddy(field);
-        form->addRow(label, field);
+        if (field == adv_date)
+            form->addRow(label, whenRow);
+        else
+            form->addRow(label, field);
     }
     auto* contactRow = new QHBoxLayout;
     contactRow->addWidget(e_contact, 1);
@@ -132,10 +141,11 @@ QString TEditCalendarForm::timeText(const QTime& time) {
 }
 
 QTime TEditCalendarForm::parseTime(const QString& text) {
+    // The forms written: the long format where it reads back, else HH:mm:ss.
     const QLocale locale;
-    for (const QString& format : {longTimeFormat(), locale.timeFormat(QLocale::ShortFormat),
-                                  QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
-        const QTime time = locale.toTime(text.trimmed(), format);
+    for (const QString& format :
+         {QStringLiteral("HH:mm:ss"), longTimeFormat(), QStringLiteral("HH:mm")}) {
+        const QTime time = TimeText::read(text.trimmed(), format, locale);
         if (time.isValid())
             return time;
     }
@@ -143,7 +153,8 @@ QTime TEditCalendarForm::parseTime(const QString& text) {
 }
 
 void TEditCalendarForm::setDayAndTime(const QDate& day, const QTime& time) {
-    adv_date->setDateTime(QDateTime(day, time, Qt::UTC));
+    adv_date->setDate(day);
+    adv_time->setTime(time);
 }
 
 void TEditCalendarForm::openNewRow() {
@@ -157,6 +168,8 @@ void TEditCalendarForm::openNewRow() {
 }
 
 int TEditCalendarForm::showAndRelease() {
+    adv_date->setFocus();
+    adv_date->selectAll();
     const int result = Dialogs::instance().runModal(this);
     deleteLater();
     return result == 1 ? 1 : 2;
@@ -189,7 +202,7 @@ int TEditCalendarForm::OpenEntry(qint64 key, bool isNew) {
     // A time that cannot be read leaves the field's time of day as it is.
     const QTime time = parseTime(m_row->text(QStringLiteral("time")));
     if (time.isValid())
-        adv_date->setTime(time);
+        adv_time->setTime(time);
     // A day that cannot be read shows as today and is written back as it
     // was stored unless the user picks a day.
     const QDate day = Encoding::readDate(m_row->value(QStringLiteral("due_date")));
@@ -227,6 +240,11 @@ void TEditCalendarForm::btn_contactClick() {
 }
 
 void TEditCalendarForm::btn_saveClick() {
+    // A day typed that is not one date keeps the editor open with the typing.
+    if (!adv_date->commit()) {
+        adv_date->setFocus();
+        return;
+    }
     // After an insert the database refused, the row is still pending: it is
     // retried with the fields as they are now, not appended a second time.
     if (IsEditing)
@@ -240,7 +258,7 @@ void TEditCalendarForm::btn_saveClick() {
     if (!m_unreadDayShown.isValid() || adv_date->date() != m_unreadDayShown)
         m_row->setValue(QStringLiteral("due_date"), Encoding::dateText(adv_date->date()));
     m_row->setValue(QStringLiteral("contact"), e_contact->text().left(ContactWidth));
-    m_row->setValue(QStringLiteral("time"), timeText(adv_date->time()));
+    m_row->setValue(QStringLiteral("time"), timeText(adv_time->time()));
     if (!IsEditing) {
         m_row->setValue(QStringLiteral("link_type"), int(LinkType));
         m_row->setValue(QStringLiteral("link_id"), LinkId);

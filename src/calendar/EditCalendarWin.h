@@ -5,8 +5,9 @@
 #include <QDate>
 #include <QDialog>
 
+class DateField;
 class QCheckBox;
-class QDateTimeEdit;
+class QTimeEdit;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -46,7 +47,8 @@ private:
     RecordSet* m_row;
     // The day shown for a stored day that cannot be read; invalid otherwise.
     QDate m_unreadDayShown;
-    QDateTimeEdit* adv_date;
+    DateField* adv_date;
+    QTimeEdit* adv_time;
     QLineEdit* e_subject;
     QPlainTextEdit* mem_description;
     QLineEdit* e_contact;

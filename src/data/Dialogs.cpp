@@ -60,6 +60,8 @@ void Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
 void runReportingErrors(const std::function<void()>& operation) {
     try {
         operation();
+    } catch (const Refusal&) {
+        // The user was told why already, where the refusal happened.
     } catch (const DataError& e) {
         if (e.kind() == DataError::Kind::ChangedElsewhere)
             offerReload(e);

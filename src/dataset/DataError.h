@@ -33,3 +33,10 @@ private:
     Kind m_kind;
     std::function<void()> m_reload;
 };
+
+// An operation stopped because the user has just been told why (typing that
+// cannot be stored as it is); nothing more is to be reported.
+class Refusal : public std::runtime_error {
+public:
+    Refusal() : std::runtime_error("refused") {}
+};

@@ -517,7 +517,21 @@ void RecordSet::append() {
     placeNewRow(rowCount());
 }
 
+void RecordSet::addPostGuard(QObject* owner, std::function<bool()> guard) {
+    m_postGuards.removeIf([](const auto& entry) { return entry.first.isNull(); });
+    m_postGuards.append({owner, std::move(guard)});
+}
+
+void RecordSet::collectTyping() {
+    for (qsizetype i = 0; isOpen() && i < m_postGuards.size(); ++i) {
+        const auto [owner, guard] = m_postGuards.at(i);
+        if (owner && !guard())
+            throw Refusal();
+    }
+}
+
 void RecordSet::post() {
+    collectTyping();
     if (!isEditing())
         return;
     Row& row = m_rows[m_visible.at(m_current)];

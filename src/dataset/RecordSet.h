@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -112,8 +113,16 @@ public:
     void insert();
     void append();
     // Writes the insert or the changed columns; throws DataError on failure,
-    // leaving the row in its unposted state.
+    // leaving the row in its unposted state. Each post guard is asked first.
     void post();
+    // Asked before every post, also before a move or an insert that posts
+    // first: a control holding typing not yet written writes it now, or
+    // tells the user why it cannot and returns false, and the post throws
+    // Refusal. A guard goes with its owner.
+    void addPostGuard(QObject* owner, std::function<bool()> guard);
+    // Asks the post guards now, as a post does first: typing not yet written
+    // is written (which may start an edit), or Refusal is thrown.
+    void collectTyping();
     void cancel();
     // Deletes the current row by its identity; a neighbour becomes current.
     void remove();
@@ -210,4 +219,5 @@ private:
     std::function<bool(const QVariant&)> m_filterAccepts;
     bool m_filtered = false;
     QList<Lookup> m_lookups;
+    QList<std::pair<QPointer<QObject>, std::function<bool()>>> m_postGuards;
 };

@@ -1,14 +1,13 @@
 #include "Bindings.h"
 
 #include "ColumnInfo.h"
-#include "Dialogs.h"
+#include "DateField.h"
 #include "Encodings.h"
 #include "Money.h"
 #include "RecordSet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QIntValidator>
@@ -20,6 +19,12 @@
 namespace {
 // QLineEdit's own upper bound, for columns without a width.
 constexpr int Unlimited = 32767;
+
+// The column's width, or the length of a longer stored text, which editing
+// must not cut.
+void limitLength(QLineEdit* edit, int width, const QString& shown) {
+    edit->setMaxLength(qMax(width > 0 ? width : Unlimited, int(shown.size())));
+}
 } // namespace
 
 LineEditBinding::LineEditBinding(QLineEdit* edit, RecordSet* records, const QString& column)
@@ -29,11 +34,13 @@ LineEditBinding::LineEditBinding(QLineEdit* edit, RecordSet* records, const QStr
 }
 
 void LineEditBinding::configure(const ColumnInfo& info) {
-    m_edit->setMaxLength(info.width > 0 ? info.width : Unlimited);
+    m_width = info.width;
+    limitLength(m_edit, m_width, m_edit->text());
 }
 
 void LineEditBinding::show(const QVariant& value) {
     const QString text = value.toString();
+    limitLength(m_edit, m_width, text);
     if (m_edit->text() != text)
         m_edit->setText(text);
     m_edit->setCursorPosition(0);
@@ -44,7 +51,7 @@ ParsedLineBinding::ParsedLineBinding(QLineEdit* edit, RecordSet* records, const 
     connect(edit, &QLineEdit::textEdited, this, &ParsedLineBinding::typed);
     // Return gives editingFinished; leaving the box with text that is not
     // acceptable gives none, hence the focus watch as well.
-    connect(edit, &QLineEdit::editingFinished, this, &ParsedLineBinding::finishEditing);
+    connect(edit, &QLineEdit::editingFinished, this, &ParsedLineBinding::commitTyping);
     edit->installEventFilter(this);
 }
 
@@ -60,20 +67,27 @@ void ParsedLineBinding::typed(const QString& text) {
         write(m_before);
 }
 
-void ParsedLineBinding::finishEditing() {
+bool ParsedLineBinding::commitTyping() {
     if (!m_typing)
-        return;
+        return true;
     const Reading reading = read(m_edit->text());
+    if (!reading.refusal.isEmpty()) {
+        m_notice.tell(reading.refusal);
+        return false;
+    }
     m_typing = false;
-    if (!reading.refusal.isEmpty())
-        Dialogs::instance().messageBox(reading.refusal);
+    write(reading.value);
     refresh();
+    return true;
 }
 
 bool ParsedLineBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit && event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        finishEditing();
+    // The pop-up, a message or another program taking the focus is not leaving the box.
+    if (watched == m_edit && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            commitTyping();
+    }
     return FieldBinding::eventFilter(watched, event);
 }
 
@@ -84,9 +98,21 @@ void ParsedLineBinding::show(const QVariant& value) {
         m_edit->setText(text);
 }
 
+namespace {
+
+// QIntValidator's own fixup drops group separators when the box is left, so
+// "1,20" would become 120 unseen; what was typed stays for the binding to refuse.
+class WholeNumberValidator : public QIntValidator {
+public:
+    using QIntValidator::QIntValidator;
+    void fixup(QString&) const override {}
+};
+
+} // namespace
+
 IntegerBinding::IntegerBinding(QLineEdit* edit, RecordSet* records, const QString& column)
     : ParsedLineBinding(edit, records, column) {
-    edit->setValidator(new QIntValidator(edit));
+    edit->setValidator(new WholeNumberValidator(edit));
     reconfigure();
 }
 
@@ -119,26 +145,24 @@ void MemoBinding::show(const QVariant& value) {
         m_memo->setPlainText(text);
 }
 
-DateBinding::DateBinding(QDateEdit* picker, RecordSet* records, const QString& column)
-    : FieldBinding(picker, records, column), m_picker(picker) {
-    picker->setCalendarPopup(true);
-    // The lowest day stands for "no date" and shows blank.
-    picker->setMinimumDate(QDate(1900, 1, 1));
-    picker->setMaximumDate(QDate(2999, 12, 31));
-    picker->setSpecialValueText(QStringLiteral(" "));
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    picker->setDisplayFormat(format);
-    connect(picker, &QDateEdit::dateChanged, this, [this](const QDate& day) {
-        if (refreshing())
-            return;
-        if (day == m_picker->minimumDate())
+DateBinding::DateBinding(DateField* field, RecordSet* records, const QString& column)
+    : FieldBinding(field, records, column), m_field(field) {
+    field->setEmptyAllowed(true);
+    connect(field, &DateField::dateEdited, this, [this](const QDate& day) {
+        if (!day.isValid())
             write(QVariant());
         else
             write(m_dateTime ? Encoding::dayAsDateTimeText(day) : Encoding::dateText(day));
     });
     reconfigure();
+}
+
+bool DateBinding::commitTyping() {
+    return m_field->commit();
+}
+
+bool DateBinding::holdsTyping() const {
+    return m_field->holdsTyping();
 }
 
 void DateBinding::configure(const ColumnInfo& info) {
@@ -147,7 +171,7 @@ void DateBinding::configure(const ColumnInfo& info) {
 
 void DateBinding::show(const QVariant& value) {
     const QDate day = Encoding::readDate(value);
-    m_picker->setDate(day.isValid() ? day : m_picker->minimumDate());
+    m_field->setDate(day, day.isValid() ? QString() : value.toString());
 }
 
 CheckBinding::CheckBinding(QCheckBox* check, RecordSet* records, const QString& column)
@@ -240,10 +264,12 @@ ComboBinding::ComboBinding(QComboBox* combo, const QStringList& items, RecordSet
 }
 
 void ComboBinding::configure(const ColumnInfo& info) {
-    m_combo->lineEdit()->setMaxLength(info.width > 0 ? info.width : Unlimited);
+    m_width = info.width;
+    limitLength(m_combo->lineEdit(), m_width, m_combo->currentText());
 }
 
 void ComboBinding::show(const QVariant& value) {
+    limitLength(m_combo->lineEdit(), m_width, value.toString());
     m_combo->setEditText(value.toString());
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "FieldBinding.h"
+#include "RefusalNotice.h"
 
+class DateField;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-// One-line text, limited to the column's width.
+// One-line text, limited to the column's width; a longer stored text is
+// shown and kept whole.
 class LineEditBinding : public FieldBinding {
     Q_OBJECT
 public:
@@ -21,13 +23,14 @@ protected:
 
 private:
     QLineEdit* m_edit;
+    int m_width = 0;
 };
 
 // A one-line edit whose text is read as a value. Text that reads is written
 // as it is typed; text that does not read (yet), such as "1," on the way to
-// "1,200", leaves the column as it was before the typing began, so a Save
-// pressed meanwhile writes nothing the user did not mean. Leaving the box
-// with such text says why it was refused and shows the stored value again.
+// "1,200", leaves the column as it was before the typing began. Leaving the
+// box, or a post, with such text says why it was refused and keeps the
+// typing; the post is refused.
 class ParsedLineBinding : public FieldBinding {
     Q_OBJECT
 protected:
@@ -45,15 +48,17 @@ protected:
     // The text that shows a stored value.
     virtual QString display(const QVariant& value) const = 0;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool commitTyping() override;
+    bool holdsTyping() const override { return m_typing; }
 
 private:
     void typed(const QString& text);
-    void finishEditing();
 
     QLineEdit* m_edit;
     // The column's value when the current typing began.
     QVariant m_before;
     bool m_typing = false;
+    RefusalNotice m_notice{this};
 };
 
 // A whole number; empty means no value. Read in the same locale as the
@@ -82,18 +87,21 @@ private:
 };
 
 // A day, stored "yyyy-mm-dd"; a date-time column gets "yyyy-mm-dd 00:00:00".
-// An empty or unreadable stored value shows as a blank picker.
+// A cleared field stores no date (NULL). A stored value that is no date is
+// shown as it is and kept until the user types a date over it.
 class DateBinding : public FieldBinding {
     Q_OBJECT
 public:
-    DateBinding(QDateEdit* picker, RecordSet* records, const QString& column);
+    DateBinding(DateField* field, RecordSet* records, const QString& column);
 
 protected:
     void show(const QVariant& value) override;
     void configure(const ColumnInfo& info) override;
+    bool commitTyping() override;
+    bool holdsTyping() const override;
 
 private:
-    QDateEdit* m_picker;
+    DateField* m_field;
     bool m_dateTime = false;
 };
 
@@ -153,6 +161,7 @@ protected:
 
 private:
     QComboBox* m_combo;
+    int m_width = 0;
 };
 
 // A drop-down list whose item n stores the number n; any other stored value

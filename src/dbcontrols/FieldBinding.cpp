@@ -5,6 +5,7 @@
 
 FieldBinding::FieldBinding(QWidget* widget, RecordSet* records, const QString& column)
     : QObject(widget), m_records(records), m_column(column) {
+    records->addPostGuard(this, [this] { return commitTyping(); });
     connect(records, &RecordSet::afterOpen, this, &FieldBinding::reconfigure);
     for (auto signal : {&RecordSet::afterScroll, &RecordSet::afterClose, &RecordSet::rowsReset,
                         &RecordSet::stateChanged})
@@ -29,8 +30,12 @@ void FieldBinding::refresh() {
     // The widget that is being typed into already shows what it writes.
     if (m_writing)
         return;
+    const QVariant value = hasRow() ? m_records->value(m_column) : QVariant();
+    if (holdsTyping() && value == m_shown && value.isNull() == m_shown.isNull())
+        return;
     m_refreshing = true;
-    show(hasRow() ? m_records->value(m_column) : QVariant());
+    show(value);
+    m_shown = value;
     m_refreshing = false;
 }
 
@@ -43,5 +48,6 @@ void FieldBinding::write(const QVariant& value) {
     }
     m_writing = true;
     runReportingErrors([&] { m_records->setValue(m_column, value); });
+    m_shown = m_records->value(m_column);
     m_writing = false;
 }

@@ -27,6 +27,12 @@ protected:
     virtual void show(const QVariant& value) = 0;
     // Called when the record set opens: column widths are known from then on.
     virtual void configure(const ColumnInfo&) {}
+    // Asked before every post of the record set: writes typing the widget
+    // holds and has not written yet, or tells why it cannot and returns false.
+    virtual bool commitTyping() { return true; }
+    // Whether the widget holds typing not yet written. While it does, and the
+    // stored value is the one it replaces, the typing is not shown over.
+    virtual bool holdsTyping() const { return false; }
     // Writes what the user changed into the current row.
     void write(const QVariant& value);
     bool refreshing() const { return m_refreshing; }
@@ -40,4 +46,6 @@ private:
     QString m_column;
     bool m_refreshing = false;
     bool m_writing = false;
+    // The value shown or written last.
+    QVariant m_shown;
 };

@@ -1,52 +1,39 @@
 #include "NoteEditWin.h"
 
+#include "DateField.h"
 #include "Dialogs.h"
 #include "NamedButton.h"
 #include "WindowPlacement.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 TNoteEditForm* NoteEditForm = nullptr;
-
-namespace {
-
-// The user's long date format without the weekday: a date field cannot be
-// typed into reliably while it shows one, so the weekday is shown beside it.
-QString longDayFormat() {
-    QString format = QLocale().dateFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("d{3,4}[^dMy']*")));
-    return format.trimmed();
-}
-
-} // namespace
 
 TNoteEditForm::TNoteEditForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NoteEditForm"));
     setWindowTitle(QStringLiteral("Edit Log"));
     NoteEditForm = this;
 
-    adv_date = new QDateEdit(QDate::currentDate(), this);
+    // The long date, with its weekday shown beside it: a weekday inside the
+    // field would make a typed-over date contradict it.
+    adv_date = new DateField(this);
     adv_date->setObjectName(QStringLiteral("adv_date"));
-    adv_date->setCalendarPopup(true);
-    adv_date->setDisplayFormat(longDayFormat());
-    adv_date->installEventFilter(this);
+    adv_date->setForm(DateField::Form::Long);
+    adv_date->setDate(QDate::currentDate());
     auto* weekday = new QLabel(this);
     weekday->setObjectName(QStringLiteral("l_weekday"));
     auto showWeekday = [weekday](const QDate& day) {
         weekday->setText(QLocale().dayName(day.dayOfWeek()));
     };
     showWeekday(adv_date->date());
-    connect(adv_date, &QDateEdit::dateChanged, weekday, showWeekday);
+    connect(adv_date, &DateField::dateChanged, weekday, showWeekday);
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(adv_date);
     dateRow->addWidget(weekday, 1);
@@ -60,9 +47,6 @@ TNoteEditForm::TNoteEditForm(QWidget* parent) : QDialog(parent) {
 
     QPushButton* save = makeButton(QStringLiteral("Save"), "btn_save", this);
     save->setDefault(true);
-    // A click leaves the focus in the date field, so that a day typed there
-    // is still as typed when Save checks it.
-    save->setFocusPolicy(Qt::TabFocus);
     QPushButton* cancel = makeButton(QStringLiteral("Cancel"), "btn_cancel", this);
     connect(save, &QPushButton::clicked, this, [this] { done(1); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
@@ -131,32 +115,16 @@ QString TNoteEditForm::GetNoteMessage() const {
 int TNoteEditForm::showModal() {
     adv_date->setFocus();
     const OverAskingWindow over(this);
+    adv_date->selectAll();
     return Dialogs::instance().runModal(this) == 1 ? 1 : 2;
 }
 
-bool TNoteEditForm::dateIsReadable() {
-    if (adv_date->hasAcceptableInput())
-        return true;
-    Dialogs::instance().messageBox(adv_date->text() + QStringLiteral(" is not a valid date."));
-    adv_date->setFocus();
-    return false;
-}
-
 void TNoteEditForm::done(int result) {
-    // Save never stores a day other than the one the field shows; the close
-    // box and Escape count as Cancel.
-    if (result == 1 && !dateIsReadable())
+    // Save never stores a day other than the one typed: a text that is not
+    // one date keeps the editor open; the close box and Escape count as Cancel.
+    if (result == 1 && !adv_date->commit()) {
+        adv_date->setFocus();
         return;
-    QDialog::done(result == 1 ? 1 : 2);
-}
-
-bool TNoteEditForm::eventFilter(QObject* watched, QEvent* event) {
-    // Enter in the date field would put back the last valid day before the
-    // default button saw it.
-    if (watched == adv_date && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !dateIsReadable())
-            return true;
     }
-    return QDialog::eventFilter(watched, event);
+    QDialog::done(result == 1 ? 1 : 2);
 }

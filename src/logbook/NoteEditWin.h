@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QDialog>
 
-class QDateEdit;
+class DateField;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -32,14 +32,10 @@ public:
 
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     int showModal();
-    bool dateIsReadable();
 
-    QDateEdit* adv_date;
+    DateField* adv_date;
     QLineEdit* e_subject;
     QPlainTextEdit* memo_message;
 };

@@ -9,6 +9,7 @@
 #include "HelpWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
+#include "DateField.h"
 #include "DayLogWin.h"
 #include "DeleteWin.h"
 #include "Dialogs.h"
@@ -37,7 +38,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -374,10 +374,10 @@ void TMainForm::wireSaveTracking() {
         for (const auto& [tracker, control] : built.tracked) {
             QPushButton* save = saveButton(trackedPage(tracker));
             auto enable = [save] { save->setEnabled(true); };
-            if (auto* edit = qobject_cast<QLineEdit*>(control))
+            if (auto* picker = qobject_cast<DateField*>(control))
+                connect(picker, &DateField::dateChanged, save, enable);
+            else if (auto* edit = qobject_cast<QLineEdit*>(control))
                 connect(edit, &QLineEdit::textChanged, save, enable);
-            else if (auto* picker = qobject_cast<QDateEdit*>(control))
-                connect(picker, &QDateEdit::dateChanged, save, enable);
             else if (auto* check = qobject_cast<QCheckBox*>(control))
                 connect(check, &QCheckBox::clicked, save, enable);
             else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
@@ -528,6 +528,9 @@ void TMainForm::btn_newClick() {
 }
 
 void TMainForm::btn_save_horseClick() {
+    // A field still holding typing is read first: what it writes is saved too.
+    if (DModule->IsConnected())
+        DModule->ZQueryHorses->collectTyping();
     if (DModule->IsConnected() && DModule->ZQueryHorses->isEditing())
         DModule->ZQueryHorses->post();
     if (NewHorsePending) {
@@ -792,7 +795,11 @@ void TMainForm::careNewClick(const CarePageSpec& decl) {
 
 void TMainForm::careSaveClick(const CarePageSpec& decl) {
     RecordSet* records = DModule->*decl.query;
-    if (!DModule->IsConnected() || !records->isEditing())
+    if (!DModule->IsConnected())
+        return;
+    // A field still holding typing is read first: what it writes is saved too.
+    records->collectTyping();
+    if (!records->isEditing())
         return;
     records->post();
     if (decl.index == trackedPage(SaveTracker::btn_farrier_save) ||

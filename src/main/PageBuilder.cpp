@@ -2,6 +2,7 @@
 
 #include "Bindings.h"
 #include "DBGrid.h"
+#include "DateField.h"
 #include "DModuleWin.h"
 #include "LinkLabel.h"
 #include "NamedButton.h"
@@ -9,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -84,7 +84,7 @@ QWidget* PageBuilder::editor(const FieldSpec& field, BuiltPage& built, QWidget* 
         break;
     case FieldKind::Date:
         control =
-            boundControl<QDateEdit, DateBinding>(parent, nameFor(field, "dt_"), records, column);
+            boundControl<DateField, DateBinding>(parent, nameFor(field, "dt_"), records, column);
         control->setMinimumWidth(130);
         control->setMaximumWidth(180);
         break;
