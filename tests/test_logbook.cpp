@@ -462,29 +462,19 @@ void TestLogBook::refusedWriteLeavesNoUnsavedNote() {
     const QStringList before = notes();
     execOnConnection(m_app->module->ZConnectSqlLite,
                      "CREATE TEMP TRIGGER refuse_new BEFORE INSERT ON notes "
-                     "BEGIN SELECT RAISE(ABORT, 'no new notes'); END;"
-                     "CREATE TEMP TRIGGER refuse_change BEFORE UPDATE ON notes "
-                     "BEGIN SELECT RAISE(ABORT, 'no changes'); END;");
-    auto save = [&](const QString& subject) {
-        return [this, subject](QDialog* editor) {
-            auto* field = namedChild<QLineEdit>(editor, "e_subject");
-            field->clear();
-            QTest::keyClicks(field, subject);
-            click(editor, "btn_save");
-        };
-    };
-    m_app->dialogs->modalScripts = {save("refused"), save("changed")};
+                     "BEGIN SELECT RAISE(ABORT, 'no new notes'); END;");
+    m_app->dialogs->modalScripts = {[this](QDialog* editor) {
+        QTest::keyClicks(namedChild<QLineEdit>(editor, "e_subject"), QStringLiteral("refused"));
+        click(editor, "btn_save");
+    }};
     click(log, "btn_new");
-    click(log, "btn_Edit");
-    QCOMPARE(m_app->dialogs->texts("error").size(), 2);
+    QCOMPARE(m_app->dialogs->texts("error").size(), 1);
     QVERIFY(m_app->dialogs->texts("error").first().contains(QStringLiteral("no new notes")));
-    QVERIFY(m_app->dialogs->texts("error").last().contains(QStringLiteral("no changes")));
     QCOMPARE(shown(log) + steps(log), QStringLiteral("tenth againPN"));
 
     // The window goes on with the stored notes only: stepping raises no
     // error, and what Edit and Delete act on is a stored note.
-    execOnConnection(m_app->module->ZConnectSqlLite,
-                     "DROP TRIGGER refuse_new; DROP TRIGGER refuse_change;");
+    execOnConnection(m_app->module->ZConnectSqlLite, "DROP TRIGGER refuse_new");
     click(log, "btn_next");
     click(log, "btn_prev");
     click(log, "btn_prev");
@@ -496,7 +486,7 @@ void TestLogBook::refusedWriteLeavesNoUnsavedNote() {
     }};
     click(log, "btn_Edit");
     QCOMPARE(offered, QStringLiteral("tenth"));
-    QCOMPARE(m_app->dialogs->texts("error").size(), 2);
+    QCOMPARE(m_app->dialogs->texts("error").size(), 1);
     QCOMPARE(notes(), before);
 }
 

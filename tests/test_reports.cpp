@@ -269,7 +269,8 @@ void TestReports::implantPrintedOnlyWithMicrochip() {
     const QString pdf = m_out.filePath(QStringLiteral("implant.pdf"));
     form->report().writePdf(pdf);
     const QString text = pdfText(pdf);
-    QVERIFY2(text.contains(QStringLiteral("Implanted")), qPrintable(text));
+    // Without a value the label goes too.
+    QCOMPARE(text.contains(QStringLiteral("Implanted")), printed);
     QCOMPARE(text.contains(QLocale().toString(preset, QLocale::ShortFormat)), printed);
     QCOMPARE(text.contains(QStringLiteral("Dr Implanter")), printed);
 }

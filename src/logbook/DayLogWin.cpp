@@ -359,7 +359,9 @@ void TDayLogForm::btn_EditClick() {
         ZQueryNotes->setValue(QStringLiteral("date"), Encoding::dateText(day));
     ZQueryNotes->setValue(QStringLiteral("subject"), NoteEditForm->GetNoteSubject());
     ZQueryNotes->setValue(QStringLiteral("note"), NoteEditForm->GetNoteMessage());
-    postOrDrop(ZQueryNotes->currentRow());
+    // A refused change stays typed into the note, as a refused care record
+    // does, until it is saved or the user leaves it at closing.
+    ZQueryNotes->post();
     // A note moved to another day takes its place in date order.
     if (moved)
         reloadAt(ZQueryNotes->value(QStringLiteral("idnotes")));

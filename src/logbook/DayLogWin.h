@@ -61,9 +61,9 @@ private:
     void enableStepsByFlags();
     // Reads the notes again, in date order, and makes the note with the key current.
     void reloadAt(const QVariant& key);
-    // Posts the pending change of a note. When the data file refuses it the
-    // change is dropped and the note shown before (at shownRow) is current
-    // again, so no unsaved note stays behind; the failure is passed on.
+    // Posts a new note. When the data file refuses it the new row is dropped
+    // and the note shown before (at shownRow) is current again, so no unsaved
+    // note stays behind; the failure is passed on.
     void postOrDrop(int shownRow);
 
     RecordSet* ZQueryNotes;

@@ -6,9 +6,9 @@
 #include "Bindings.h"
 #include "CalendarWin.h"
 #include "CsvExportWin.h"
-#include "HelpWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
+#include "DataError.h"
 #include "DateField.h"
 #include "DayLogWin.h"
 #include "DeleteWin.h"
@@ -18,6 +18,7 @@
 #include "EditVaccWin.h"
 #include "EditWormerWin.h"
 #include "Encodings.h"
+#include "HelpWin.h"
 #include "HorseStatusWin.h"
 #include "LinkLabel.h"
 #include "MoneyWin.h"
@@ -593,6 +594,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     try {
         DModule->PostPendingEdits();
         event->accept();
+    } catch (const Refusal&) {
+        // A box holds typing that is not what it asks for: the user was told
+        // and mends it there.
+        event->ignore();
     } catch (const std::exception& refusal) {
         if (closeWithoutSaving(QString::fromStdString(refusal.what())))
             event->accept();
