@@ -336,29 +336,41 @@ void TestBackup::backupWindowSaveTakesEffectAtOnce() {
 void TestBackup::backupRefusals_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("empty folder") << "" << QStringList();
-    QTest::newRow("missing folder") << "%home/nowhere" << QStringList();
+    QTest::addColumn<QString>("status");
+    QTest::newRow("empty folder")
+        << "" << QStringList()
+        << "Error in backup! \nNo backup folder is set: choose one with the link above.";
+    QTest::newRow("missing folder")
+        << "%home/nowhere" << QStringList()
+        << "Error in backup! \nThe folder %home/nowhere does not exist.";
+    QTest::newRow("a file, not a folder")
+        << "%home/Hoofmark/Data/horsedata.db3" << QStringList()
+        << "Error in backup! \n%home/Hoofmark/Data/horsedata.db3 is not a folder.";
     QTest::newRow("the data folder itself")
         << "%home/Hoofmark/Data"
-        << QStringList{"Can't copy file to location: %home/Hoofmark/Data/horsedata.db3"};
+        << QStringList{"Can't copy file to location: %home/Hoofmark/Data/horsedata.db3"}
+        << "Error in backup! ";
     QTest::newRow("the data folder by another path")
         << "%home/Hoofmark/Reports/../Data/"
         << QStringList{"Can't copy file to location: "
-                       "%home/Hoofmark/Reports/../Data//horsedata.db3"};
+                       "%home/Hoofmark/Reports/../Data//horsedata.db3"}
+        << "Error in backup! ";
 }
 
 void TestBackup::backupRefusals() {
     QFETCH(QString, folder);
     QFETCH(QStringList, messages);
+    QFETCH(QString, status);
     start();
     const QString home = m_app->home->dataHome();
     folder.replace(QStringLiteral("%home"), home);
     messages.replaceInStrings(QStringLiteral("%home"), home);
+    status.replace(QStringLiteral("%home"), home);
     const QByteArray before = fileHash(m_app->home->dataFile());
-    m_app->dialogs->modalScripts.append([folder](QDialog* window) {
+    m_app->dialogs->modalScripts.append([folder, status](QDialog* window) {
         child<QLineEdit>(window, "e_backup_folder")->setText(folder);
         click(window, "btn_run");
-        QCOMPARE(child<QLabel>(window, "l_backup")->text(), QStringLiteral("Error in backup! "));
+        QCOMPARE(child<QLabel>(window, "l_backup")->text(), status);
     });
     trigger("Backup1");
     QCOMPARE(m_app->dialogs->texts("message"), messages);

@@ -9,6 +9,8 @@
 #include "SettingsStore.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,8 @@ TBackupForm::TBackupForm(QWidget* parent) : QDialog(parent) {
     QFont statusFont = l_backup->font();
     statusFont.setPointSizeF(statusFont.pointSizeF() * 1.6);
     l_backup->setFont(statusFont);
+    // A failed backup says why on a second line; a long folder path wraps.
+    l_backup->setWordWrap(true);
 
     btn_ok = makeButton(QStringLiteral("Save"), "btn_ok", this);
     btn_run = makeButton(QStringLiteral("Run Backup"), "btn_run", this);
@@ -130,6 +134,23 @@ bool TBackupForm::postPendingEdits() {
     }
 }
 
+namespace {
+
+// Why a backup into the folder cannot even start, or empty text when it can.
+QString folderProblem(const QString& folder) {
+    if (folder.trimmed().isEmpty())
+        return QStringLiteral("No backup folder is set: choose one with the link above.");
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QStringLiteral("The folder %1 does not exist.")
+            .arg(QDir::toNativeSeparators(folder));
+    if (!info.isDir())
+        return QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
+    return QString();
+}
+
+} // namespace
+
 void TBackupForm::btn_runClick() {
     l_backup->setText(QStringLiteral("Starting Backup....... "));
     l_backup->setStyleSheet(QString());
@@ -137,7 +158,9 @@ void TBackupForm::btn_runClick() {
     // Painted now: the copy holds the window until it is done.
     l_backup->repaint();
     const bool ok = postPendingEdits() && DModule->BackupDataFile(e_backup_folder->text());
+    const QString problem = ok ? QString() : folderProblem(e_backup_folder->text());
     l_backup->setText(ok ? QStringLiteral("Backup Finished Successfully.")
-                         : QStringLiteral("Error in backup! "));
+                         : QStringLiteral("Error in backup! ") +
+                               (problem.isEmpty() ? QString() : u'\n' + problem));
     l_backup->setStyleSheet(ok ? QString() : QStringLiteral("color: #c00000;"));
 }
