@@ -300,7 +300,7 @@ void TestTyping::unfinishedNumberStopsEveryPost() {
     QFETCH(QString, refusal);
     start(locale);
     showPage(page);
-    // A new record: the box starts empty, as the lost cost did.
+    // A new record: the box starts empty, as a new record's cost does.
     const char* table = page == 1 ? "farrier" : "training";
     click(page == 1 ? "btn_farrier_new" : "btn_tr_new");
     const QString sql =
