@@ -196,9 +196,9 @@ void TestDueExport::dueListGroupsOnFixedDay_data() {
                               "Overdue|Vaccination: Tetanus|Star",
                               "Today|Hay|",
                               "Today|Lesson|",
-                              "This week|Vaccination: Influenza|Moss",
-                              "This week|Farrier|",
-                              "This week|Show entries close|"};
+                              "Next 7 days|Vaccination: Influenza|Moss",
+                              "Next 7 days|Farrier|",
+                              "Next 7 days|Show entries close|"};
     QTest::newRow("a week") << 7 << week;
     QTest::newRow("two weeks") << 14 << (QStringList(week) << "Coming|Dentist|");
     QTest::newRow("today only") << 0 << week.mid(0, 5);
@@ -221,7 +221,7 @@ void TestDueExport::dueWindowShowsGroups() {
     QStringList groups;
     for (int g = 0; g < model->rowCount(); ++g)
         groups.append(model->index(g, 0).data().toString());
-    QCOMPARE(groups, (QStringList{"Overdue (3)", "Today (2)", "This week (3)"}));
+    QCOMPARE(groups, (QStringList{"Overdue (3)", "Today (2)", "Next 7 days (3)"}));
     const QModelIndex vaccination = rowOf(form, QStringLiteral("Vaccination: Tetanus"));
     QCOMPARE(vaccination.siblingAtColumn(2).data().toString(), QStringLiteral("Star"));
     QCOMPARE(vaccination.siblingAtColumn(4).data().toString(), QStringLiteral("Dr Kay"));

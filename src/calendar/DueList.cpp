@@ -19,12 +19,12 @@ DueItem::Group groupOf(const QDate& date, const QDate& today) {
         return DueItem::Group::Overdue;
     if (date == today)
         return DueItem::Group::Today;
-    return date <= today.addDays(DueList::DefaultDays) ? DueItem::Group::ThisWeek
+    return date <= today.addDays(DueList::DefaultDays) ? DueItem::Group::NextSevenDays
                                                        : DueItem::Group::Coming;
 }
 
 // A vaccination's next date marked done: its id and the day as "yyyy-mm-dd".
-using DoneMark = QPair<int, QString>;
+using DoneMark = QPair<qint64, QString>;
 
 QSet<DoneMark> doneVaccinations(Connection* connection) {
     QSet<DoneMark> done;
@@ -39,7 +39,7 @@ QSet<DoneMark> doneVaccinations(Connection* connection) {
         connection->select(QStringLiteral("SELECT vaccination_id,next_due FROM %1")
                                .arg(DueList::DoneVaccinationsTable));
     for (const QVariantList& row : rows.values)
-        done.insert({row.at(0).toInt(), row.at(1).toString()});
+        done.insert({row.at(0).toLongLong(), row.at(1).toString()});
     return done;
 }
 
@@ -117,7 +117,7 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
         const QDate given = Encoding::readDate(row.at(6));
         if (given.isValid() && date <= given)
             continue;
-        if (done.contains({row.at(0).toInt(), Encoding::dateText(date)}))
+        if (done.contains({row.at(0).toLongLong(), Encoding::dateText(date)}))
             continue;
         DueItem item;
         item.kind = DueItem::Kind::Vaccination;
@@ -151,8 +151,8 @@ QString DueList::caption(DueItem::Group group) {
         return QStringLiteral("Overdue");
     case DueItem::Group::Today:
         return QStringLiteral("Today");
-    case DueItem::Group::ThisWeek:
-        return QStringLiteral("This week");
+    case DueItem::Group::NextSevenDays:
+        return QStringLiteral("Next 7 days");
     case DueItem::Group::Coming:
         break;
     }

@@ -13,7 +13,7 @@ class Connection;
 // that is not after the vaccination's own day is no next date: it is what a
 // "Next:" left at its preset holds.
 struct DueItem {
-    enum class Group { Overdue, Today, ThisWeek, Coming };
+    enum class Group { Overdue, Today, NextSevenDays, Coming };
     enum class Kind { CalendarEntry, Vaccination };
 
     Group group = Group::Overdue;
@@ -36,7 +36,8 @@ public:
     static constexpr int MaxDays = 366;
     // The groups in the order they are shown.
     static constexpr DueItem::Group Groups[] = {DueItem::Group::Overdue, DueItem::Group::Today,
-                                                DueItem::Group::ThisWeek, DueItem::Group::Coming};
+                                                DueItem::Group::NextSevenDays,
+                                                DueItem::Group::Coming};
 
     // Everything due up to today + days (inclusive), in groups, each group by
     // date and time of day. A value that is no date is left out: it cannot

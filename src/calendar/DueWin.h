@@ -50,7 +50,7 @@ signals:
 };
 
 // "Due": what needs doing across all horses, in the groups "Overdue",
-// "Today", "This week" and "Coming". One window at a time; it frees itself
+// "Today", "Next 7 days" and "Coming". One window at a time; it frees itself
 // when closed.
 class TDueForm : public QWidget {
     Q_OBJECT
