@@ -3,24 +3,13 @@
 #include "Connection.h"
 #include "CsvExport.h"
 #include "DModuleWin.h"
-#include "DueList.h"
 #include "Dialogs.h"
+#include "DueList.h"
 #include "ExportFile.h"
 #include "RecordSet.h"
 
 #include <QDir>
 #include <QProgressDialog>
-
-namespace {
-
-// Typing not yet saved belongs to the records being exported.
-void postPendingEdits() {
-    DModule->ZQueryHorses->post();
-    for (RecordSet* query : DModule->horseRecordQueries())
-        query->post();
-}
-
-} // namespace
 
 void ExportTablesToCsv(QWidget* parent) {
     if (!DModule->IsConnected()) {
@@ -30,7 +19,8 @@ void ExportTablesToCsv(QWidget* parent) {
     const QString folder = Dialogs::instance().folderName(QStringLiteral("Export to CSV"));
     if (folder.isEmpty())
         return;
-    postPendingEdits();
+    // Typing not yet saved belongs to the records being exported.
+    DModule->PostPendingEdits();
     Connection* connection = DModule->ZConnectSqlLite;
     const QStringList tables = Csv::tableNames(connection, {DueList::DoneVaccinationsTable});
     QStringList paths;
