@@ -9,12 +9,14 @@
 #include "TimeText.h"
 #include "TypedDate.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // What the user types is stored as meant or refused with the typing kept:
@@ -326,6 +328,19 @@ void TestTyping::unfinishedNumberStopsEveryPost() {
     QCOMPARE(selectRows(m_app->home->dataFile(), sql), QStringList{"NULL"});
     QCOMPARE(edit->text(), typed);
     QVERIFY(m_app->dialogs->texts("error").isEmpty());
+
+    // Run Backup makes no backup of a file that lacks the typing, and says so.
+    QTemporaryDir folder;
+    QString status;
+    m_app->dialogs->modalScripts = {[&](QDialog* window) {
+        namedChild<QLineEdit>(window, "e_backup_folder")->setText(folder.path());
+        namedChild<QPushButton>(window, "btn_run")->click();
+        status = namedChild<QLabel>(window, "l_backup")->text();
+    }};
+    namedChild<QAction>(m_app->form.get(), "Backup1")->trigger();
+    QCOMPARE(status, QStringLiteral("Error in backup! "));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("horsedata.db3"))));
+    QCOMPARE(edit->text(), typed);
 }
 
 void TestTyping::longStoredTextIsNotCut() {

@@ -124,6 +124,9 @@ bool TBackupForm::postPendingEdits() {
     try {
         DModule->PostPendingEdits();
         return true;
+    } catch (const Refusal&) {
+        // A box holds typing that is no value; the user was told there.
+        return false;
     } catch (const DataError& error) {
         DModule->WriteLog(QStringLiteral("Backup not made: ") + error.message(), false);
         DModule->ShowMessageForm(QStringLiteral("Nothing was backed up: a change not saved yet "
