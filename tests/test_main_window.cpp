@@ -33,6 +33,7 @@ class TestMainWindow : public QObject {
 private slots:
     void cleanup();
 
+    void careKindsNameWhatTheRegisterHolds();
     void emptyRegisterStartsWithoutHorse();
     void addHorseOnEmptyRegisterThenCareRecords();
     void newSaveDeleteOnEachPage_data();
@@ -101,6 +102,51 @@ void TestMainWindow::click(const char* name) {
 void TestMainWindow::tick(const char* name) {
     auto* check = find<QCheckBox>(QLatin1String(name));
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+}
+
+// Every column, template and page a care kind names is there: a slip in the
+// one table of kinds would otherwise show only when that record is used.
+void TestMainWindow::careKindsNameWhatTheRegisterHolds() {
+    start(true);
+    Connection* connection = m_app->module->ZConnectSqlLite;
+    const auto columnsOf = [connection](const char* table) {
+        QStringList names;
+        const auto rows = connection->select(
+            QStringLiteral("SELECT name FROM pragma_table_info(?)"), {QLatin1String(table)});
+        for (const QVariantList& row : rows.values)
+            names.append(row.at(0).toString());
+        return names;
+    };
+    for (const CareKind& kind : careKinds()) {
+        const QString where = QLatin1String(kind.table);
+        const QStringList columns = columnsOf(kind.table);
+        QStringList named = {QLatin1String(kind.costs.column), QLatin1String(kind.question.column)};
+        if (kind.costs.dateColumn)
+            named.append(QLatin1String(kind.costs.dateColumn));
+        for (const PresetSpec& preset : kind.presets)
+            named.append(QLatin1String(preset.column));
+        if (kind.calendar)
+            named << QLatin1String(kind.calendar->dateColumn)
+                  << QLatin1String(kind.calendar->contactColumn);
+        for (const QString& column : named)
+            QVERIFY2(columns.contains(column), qPrintable(where + u'.' + column));
+        QVERIFY2(std::any_of(kind.namingColumns.begin(), kind.namingColumns.end(),
+                             [&](const char* c) { return columns.contains(QLatin1String(c)); }),
+                 qPrintable(where));
+        if (kind.reportTemplate)
+            QVERIFY2(QFile::exists(m_app->module->ReportsDir + QLatin1String(kind.reportTemplate)),
+                     kind.reportTemplate);
+        QVERIFY2(std::any_of(carePages().begin(), carePages().end(),
+                             [&](const CarePageSpec& page) { return page.index == kind.page; }),
+                 qPrintable(where));
+        if (const CareSubList* list = kind.subList) {
+            const QStringList listColumns = columnsOf(list->table);
+            QVERIFY2(listColumns.contains(QLatin1String(list->parentColumn)), list->table);
+            QVERIFY2(listColumns.contains(QLatin1String(list->namingColumn)), list->table);
+        }
+    }
+    for (const CarePageSpec& page : carePages())
+        QCOMPARE(page.kind().page, page.index);
 }
 
 void TestMainWindow::emptyRegisterStartsWithoutHorse() {
@@ -210,7 +256,7 @@ void TestMainWindow::newSaveDeleteOnEachPage() {
     start(true);
     const QStringList names = buttons.split(u',');
     showPage(page);
-    RecordSet* records = m_app->module.get()->*carePages().at(page - 1).query;
+    RecordSet* records = m_app->module.get()->*carePages().at(page - 1).kind().query;
     const int before = records->rowCount();
     QCOMPARE(find<QPushButton>(names[0])->text(), QStringLiteral("New "));
 
@@ -369,7 +415,7 @@ void TestMainWindow::typedNumbersReadOrRefused() {
     // Save pressed straight after the typing writes only what was read.
     click(decl.buttons.saveName);
     QCOMPARE(selectRows(m_app->home->dataFile(),
-                        QStringLiteral("SELECT %1 FROM %2 WHERE id=1").arg(column, decl.table)),
+                        QStringLiteral("SELECT %1 FROM %2 WHERE id=1").arg(column, decl.kind().table)),
              QStringList{stored});
     const QStringList boxes = m_app->dialogs->texts("box");
     if (refusal.isEmpty()) {
@@ -697,7 +743,7 @@ void TestMainWindow::saveButtonFollowsAnyPendingChange() {
     start(true);
     showPage(page);
     const CarePageSpec& decl = carePages().at(page - 1);
-    RecordSet* records = m_app->module.get()->*decl.query;
+    RecordSet* records = m_app->module.get()->*decl.kind().query;
     auto* save = find<QPushButton>(QLatin1String(decl.buttons.saveName));
     records->edit();
     click(decl.buttons.saveName);
@@ -713,7 +759,7 @@ void TestMainWindow::saveButtonFollowsAnyPendingChange() {
     const QString column = control.section(u'_', 2);
     QCOMPARE(selectRows(m_app->home->dataFile(),
                         QStringLiteral("SELECT %1 FROM %2 WHERE id=%3")
-                            .arg(column, decl.table, records->text(QStringLiteral("id")))),
+                            .arg(column, decl.kind().table, records->text(QStringLiteral("id")))),
              QStringList{stored});
 }
 

@@ -1,5 +1,6 @@
 #include "DModuleWin.h"
 
+#include "CareKinds.h"
 #include "Connection.h"
 #include "DataError.h"
 #include "DataFileCopy.h"
@@ -29,61 +30,6 @@
 TDModule* DModule = nullptr;
 
 namespace {
-
-// The per-horse care queries, in the order they are made and reloaded. A
-// dependent list (the classes of an event, the items of a feeding plan)
-// follows its parent and holds the records of the parent's current row.
-struct CareQuery {
-    RecordSet* TDModule::*query;
-    const char* name;
-    const char* table = nullptr;
-    bool sortedByDate = false;
-    RecordSet* TDModule::*parent = nullptr;
-    const char* dependentSql = nullptr; // %1 the horse, %2 the parent
-};
-
-constexpr CareQuery CareQueries[] = {
-    {.query = &TDModule::ZQueryFarrier, .name = "ZQueryFarrier", .table = "farrier"},
-    {.query = &TDModule::ZQueryVets,
-     .name = "ZQueryVets",
-     .table = "veterinary",
-     .sortedByDate = true},
-    {.query = &TDModule::ZQueryWormin,
-     .name = "ZQueryWormin",
-     .table = "worming",
-     .sortedByDate = true},
-    {.query = &TDModule::ZQueryVacc,
-     .name = "ZQueryVacc",
-     .table = "vaccination",
-     .sortedByDate = true},
-    {.query = &TDModule::ZQueryHealth,
-     .name = "ZQueryHealth",
-     .table = "health",
-     .sortedByDate = true},
-    {.query = &TDModule::ZQueryTraining,
-     .name = "ZQueryTraining",
-     .table = "training",
-     .sortedByDate = true},
-    {.query = &TDModule::ZQueryEvents,
-     .name = "ZQueryEvents",
-     .table = "events",
-     .sortedByDate = true},
-    {.query = &TDModule::ZQEventRecords,
-     .name = "ZQEventRecords",
-     .parent = &TDModule::ZQueryEvents,
-     .dependentSql = TDModule::EventRecordsSql},
-    {.query = &TDModule::ZQueryInsurance, .name = "ZQueryInsurance", .table = "insurance"},
-    {.query = &TDModule::ZQueryDentist,
-     .name = "ZQueryDentist",
-     .table = "dentistry",
-     .sortedByDate = true},
-    {.query = &TDModule::ZQueryTack, .name = "ZQueryTack", .table = "tack"},
-    {.query = &TDModule::ZQueryFeed, .name = "ZQueryFeed", .table = "feed"},
-    {.query = &TDModule::ZQFeedItems,
-     .name = "ZQFeedItems",
-     .parent = &TDModule::ZQueryFeed,
-     .dependentSql = TDModule::FeedItemsSql},
-};
 
 QString perHorseSql(const char* table) {
     return QStringLiteral("SELECT * FROM %1 WHERE horse_id=").arg(QLatin1String(table));
@@ -179,11 +125,13 @@ TDModule::TDModule(QObject* parent) : QObject(parent) {
     ZQVccType = makeQuery(QStringLiteral("ZQVccType"), false);
     ZQVccType->setSql(QStringLiteral("SELECT * FROM vaccination_type"));
 
-    for (const CareQuery& care : CareQueries) {
-        RecordSet* query = makeQuery(QLatin1String(care.name), true);
-        if (care.sortedByDate)
+    for (const CareKind* kind : careKindsInReloadOrder()) {
+        RecordSet* query = makeQuery(QLatin1String(kind->queryName), true);
+        if (kind->sortedByDate)
             query->setSort(QStringLiteral("date"), Qt::AscendingOrder);
-        this->*care.query = query;
+        this->*kind->query = query;
+        if (kind->subList)
+            this->*kind->subList->query = makeQuery(QLatin1String(kind->subList->queryName), true);
     }
     ZQueryCalendar = makeQuery(QStringLiteral("ZQueryCalendar"), true);
     ZWorkQuery = makeQuery(QStringLiteral("ZWorkQuery"), true);
@@ -590,8 +538,11 @@ QString TDModule::GetHorseName() const {
 
 QList<RecordSet*> TDModule::horseRecordQueries() const {
     QList<RecordSet*> queries;
-    for (const CareQuery& care : CareQueries)
-        queries.append(this->*care.query);
+    for (const CareKind* kind : careKindsInReloadOrder()) {
+        queries.append(this->*kind->query);
+        if (kind->subList)
+            queries.append(this->*kind->subList->query);
+    }
     return queries;
 }
 
@@ -618,12 +569,11 @@ void TDModule::OpenHorseRecords(qint64 horseId) {
         query->post();
 
     const QString id = QString::number(horseId);
-    for (const CareQuery& care : CareQueries) {
-        if (care.parent)
-            reopenChild(this->*care.query, this->*care.parent, QLatin1String(care.dependentSql),
-                        id);
-        else
-            reopen(this->*care.query, perHorseSql(care.table) + id);
+    for (const CareKind* kind : careKindsInReloadOrder()) {
+        reopen(this->*kind->query, perHorseSql(kind->table) + id);
+        if (kind->subList)
+            reopenChild(this->*kind->subList->query, this->*kind->query,
+                        QLatin1String(kind->subList->sql), id);
     }
     m_recordsHorseId = horseId;
 }
@@ -659,13 +609,8 @@ bool TDModule::FindCalendarLink(int linkType, qint64 linkId) {
 }
 
 void TDModule::PrintCategoryReport(int category, bool preview) {
-    static const char* const Templates[] = {
-        "farrier_detail.fr3",   "worming_detail.fr3", "vacc_detail.fr3",
-        "dentistry_detail.fr3", "vet_detail.fr3",     "health_detail.fr3",
-        "training_detail.fr3",  "event_detail.fr3",   "feed_detail.fr3"};
-    if (category < 1 || category > int(std::size(Templates)))
-        return;
-    RunReport(ReportsDir + QLatin1String(Templates[category - 1]), preview);
+    if (const CareKind* kind = careKindOfReportCategory(category))
+        RunReport(ReportsDir + QLatin1String(kind->reportTemplate), preview);
 }
 
 void TDModule::PrintHorseReport(bool preview) {
@@ -673,9 +618,10 @@ void TDModule::PrintHorseReport(bool preview) {
     if (!reportExists(path))
         return;
     // The summary prints the latest record of each kind: the current row.
-    for (RecordSet* query : {ZQueryFarrier, ZQueryVets, ZQueryWormin, ZQueryVacc, ZQueryHealth,
-                             ZQueryTraining, ZQueryEvents, ZQueryInsurance, ZQueryDentist})
-        query->last();
+    for (const CareKind* kind : careKindsInReloadOrder()) {
+        if (kind->inHorseSummary)
+            (this->*kind->query)->last();
+    }
     RunReport(path, preview);
 }
 
@@ -698,42 +644,38 @@ void TDModule::RunReport(const QString& path, bool preview) {
 }
 
 void TDModule::OfferDataSets(Report& report) {
-    const std::pair<const char*, RecordSet*> dataSets[] = {
-        {"frxDBHorses", ZQueryHorses},       {"frxDBFarrier", ZQueryFarrier},
-        {"frxDBWorming", ZQueryWormin},      {"frxDBVacc", ZQueryVacc},
-        {"frxDBDentist", ZQueryDentist},     {"frxDBVets", ZQueryVets},
-        {"frxDBHealth", ZQueryHealth},       {"frxDBTraining", ZQueryTraining},
-        {"frxDBEvents", ZQueryEvents},       {"frxDBEvRecords", ZQEventRecords},
-        {"frxDBInsurance", ZQueryInsurance}, {"frxDBFeed", ZQueryFeed},
-        {"frxDBFeedItems", ZQFeedItems}};
-    for (const auto& [name, query] : dataSets) {
+    const auto offer = [&](const char* name, RecordSet* query) {
         if (!report.uses(QLatin1String(name)))
-            continue;
+            return;
         // With no horse the care queries were never opened: no records, and
         // whatever the template names of them prints empty.
         if (query->isOpen())
             report.addDataSet(QLatin1String(name), *query);
         else
             report.addDataSet(QLatin1String(name), ReportRows());
+    };
+    offer("frxDBHorses", ZQueryHorses);
+    for (const CareKind& kind : careKinds()) {
+        if (kind.dataSet)
+            offer(kind.dataSet, this->*kind.query);
+        if (kind.subList)
+            offer(kind.subList->dataSet, this->*kind.subList->query);
     }
     // The pages list one event's classes or one plan's feeds at a time; a
     // report lists every event with its classes and every plan with its feeds.
-    const auto addChildren = [&](const char* master, const char* field, const char* table,
-                                 const char* key) {
-        if (!report.uses(QLatin1String(master)) || !HasHorse())
-            return;
+    for (const CareKind& kind : careKinds()) {
+        if (!kind.subList || !report.uses(QLatin1String(kind.dataSet)) || !HasHorse())
+            continue;
         RecordSet children(ZConnectSqlLite, QStringLiteral("ZQReportDetail"));
         children.setReadOnly(true);
         children.setSql(QStringLiteral("SELECT * FROM %1 WHERE horse_id=? ORDER BY id")
-                            .arg(QLatin1String(table)));
+                            .arg(QLatin1String(kind.subList->table)));
         children.setParams({GetHorseId()});
         children.open();
-        report.addDetail(QLatin1String(master), QLatin1String(field),
+        report.addDetail(QLatin1String(kind.dataSet), QLatin1String(kind.subList->reportField),
                          ReportRows::fromRecordSet(children), QStringLiteral("id"),
-                         QLatin1String(key));
-    };
-    addChildren("frxDBEvents", "classes", "event_records", "event_id");
-    addChildren("frxDBFeed", "items", "feed_item", "feed_id");
+                         QLatin1String(kind.subList->parentColumn));
+    }
     // A horse's status by name: {{#status}}{{status_name}}{{/status}}.
     if (report.uses(QStringLiteral("frxDBHorses")) && ZQueryHorseStatus->isOpen())
         report.addDetail(QStringLiteral("frxDBHorses"), QStringLiteral("status"),

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "CareKinds.h"
 #include "RecordSetModel.h"
 
 #include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
-
-class RecordSet;
-class TDModule;
-
-using SharedQuery = RecordSet* TDModule::*;
 
 // What a bound control edits.
 enum class FieldKind { Text, Memo, Date, Check, Money, Integer, Combo, Lookup };
@@ -56,16 +52,13 @@ struct FieldSpec {
 // A dependent list under a care record: the classes of an event, the items
 // of a feeding plan.
 struct SubListSpec {
-    SharedQuery query;
-    SharedQuery parent;
+    const CareSubList* records;
     const char* gridName;
     std::vector<GridColumn> columns;
     const char* newName;
     const char* deleteName;
     const char* saveName;
     const char* noParentMessage;
-    const char* parentColumn;
-    const char* sql; // %1 the horse, %2 the parent
 };
 
 struct GroupSpec {
@@ -82,13 +75,6 @@ struct GroupSpec {
     const SubListSpec* subList = nullptr;
 };
 
-struct PresetSpec {
-    enum Kind { Today, Zero, Text };
-    const char* column;
-    Kind kind;
-    const char* text = nullptr;
-};
-
 struct PageButtons {
     const char* newName;
     const char* saveName;
@@ -99,39 +85,20 @@ struct PageButtons {
     const char* previewCaption = "Preview";
 };
 
-// The delete question: prefix + the column's value + " ?".
-struct DeleteQuestion {
-    const char* prefix;
-    const char* column;
-    bool isDate = false;
-};
-
-// "Add Calendar" on a page: the entry's subject prefix (the horse's name
-// follows) and the record columns its day and contact come from. The link
-// type is the page's number.
-struct CalendarLink {
-    const char* subjectPrefix;
-    const char* dateColumn;
-    const char* contactColumn;
-};
-
+// How a care kind's page looks: what it holds and does is its CareKind's.
 struct CarePageSpec {
-    int index; // the CarePage number, also the calendar link type
+    int index; // the CarePage number
     const char* caption;
     const char* tabName;
-    SharedQuery query;
-    const char* table;
     const char* hintName;
     const char* gridName;
     std::vector<GridColumn> grid;
     std::vector<GroupSpec> groups;
-    std::vector<PresetSpec> presets;
     PageButtons buttons;
-    DeleteQuestion question;
-    std::optional<CalendarLink> calendar = std::nullopt;
-    int reportCategory = 0; // 0: the page has no report
     // The events page lists the classes of the event current after New and Delete.
     bool reloadsEventClasses = false;
+
+    const CareKind& kind() const { return *careKindOfPage(index); }
 };
 
 // The eleven care pages in CarePage order (1 Farrier .. 11 Feed).

@@ -79,45 +79,46 @@ QString todayFor(const RecordSet* records, const char* column) {
 
 const char* const Horses = "Horses";
 
-// How a user knows a row of each table: what it is, and the columns that
-// name it, the first one filled in serving.
+// How a user knows a row of a table that is not a care record: what it is,
+// and the columns that name it, the first one filled in serving.
 struct RecordKind {
     const char* table;
     const char* caption;
-    const char* naming[2];
+    std::vector<const char*> naming;
 };
 
-const RecordKind RecordKinds[] = {
+const RecordKind OtherRecordKinds[] = {
     {"horse_info", "horse", {"stable_name", "reg_name"}},
     {"horse_status", "horse status", {"status_name"}},
     {"wormers", "wormer", {"name"}},
     {"vaccination_type", "vaccination type", {"name"}},
     {"contacts", "contact", {"name"}},
-    {"events", "event", {"event_name", "date"}},
-    {"event_records", "event class", {"class_name"}},
-    {"insurance", "insurance", {"company_name", "start_date"}},
-    {"tack", "tack", {"name", "date"}},
-    {"feed", "feeding plan", {"name", "from_date"}},
-    {"feed_item", "feed item", {"feed_name"}},
     {"notes", "log book note", {"subject", "date"}},
     {"calendar", "calendar entry", {"subject", "due_date"}},
 };
 
+RecordKind recordKindOf(const QString& table) {
+    if (const CareKind* care = careKindOfTable(table))
+        return {care->table, care->recordCaption, care->namingColumns};
+    if (const CareSubList* list = careSubListOfTable(table))
+        return {list->table, list->recordCaption, {list->namingColumn}};
+    for (const RecordKind& known : OtherRecordKinds) {
+        if (table == QLatin1String(known.table))
+            return known;
+    }
+    return {"", "", {"name", "date"}};
+}
+
 // "the horse "Bella"", "a new farrier record", "the farrier record "2026-03-02"".
 QString describeRecord(const RecordSet* records) {
     const QString table = records->tableName();
-    // A care record: "the farrier record" named by its date.
-    RecordKind kind{"", "", {"name", "date"}};
-    for (const RecordKind& known : RecordKinds) {
-        if (table == QLatin1String(known.table))
-            kind = known;
-    }
+    const RecordKind kind = recordKindOf(table);
     const QString caption =
         *kind.caption ? QString::fromLatin1(kind.caption) : table + QStringLiteral(" record");
     if (records->state() == RecordSet::State::Insert)
         return QStringLiteral("a new ") + caption;
     for (const char* column : kind.naming) {
-        if (!column || records->columnIndex(QLatin1String(column)) < 0)
+        if (records->columnIndex(QLatin1String(column)) < 0)
             continue;
         const QString name = records->text(QLatin1String(column));
         if (!name.isEmpty())
@@ -303,8 +304,8 @@ QWidget* TMainForm::buildProfilePage() {
 
 void TMainForm::buildCarePages() {
     for (const CarePageSpec& decl : carePages()) {
-        PageBuilder builder(*DModule, DModule->*decl.query, DModule->ZQueryHorses,
-                            QLatin1String(decl.table));
+        PageBuilder builder(*DModule, DModule->*decl.kind().query, DModule->ZQueryHorses,
+                            QLatin1String(decl.kind().table));
         BuiltPage built = builder.carePage(decl);
         AdvTabWindow->addTab(built.page, QLatin1String(decl.caption));
         wireCarePage(decl, built);
@@ -324,7 +325,7 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
         onClick(print, [this, &decl] { carePrintClick(decl, false); });
     if (QPushButton* preview = button(decl.buttons.previewName))
         onClick(preview, [this, &decl] { carePrintClick(decl, true); });
-    if (decl.calendar)
+    if (decl.kind().calendar)
         onClick(button(decl.buttons.calendarName), [this, &decl] { addCalendarClick(decl); });
     // The "Edit.." links beside the lists the page picks from.
     const struct {
@@ -352,8 +353,8 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
     auto* exportRows = new QAction(QStringLiteral("Export to CSV..."), built.grid);
     exportRows->setObjectName(QStringLiteral("ExportRows1"));
     onTrigger(exportRows, [&decl] {
-        ExportRowsToCsv(DModule->*decl.query,
-                        QString::fromLatin1(decl.table) + u'-' + DModule->GetHorseName());
+        ExportRowsToCsv(DModule->*decl.kind().query,
+                        QString::fromLatin1(decl.kind().table) + u'-' + DModule->GetHorseName());
     });
     built.grid->addAction(exportRows);
     built.grid->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -394,7 +395,7 @@ void TMainForm::wireSaveTracking() {
 void TMainForm::enableSaveOnPendingChange(SaveTracker tracker) {
     // Whatever control made it, a change not yet posted has its Save button.
     const int page = trackedPage(tracker);
-    RecordSet* records = DModule->*carePages().at(page - 1).query;
+    RecordSet* records = DModule->*carePages().at(page - 1).kind().query;
     QPushButton* save = saveButton(page);
     auto enable = [records, save] {
         if (records->isEditing())
@@ -479,7 +480,7 @@ void TMainForm::RefreshActivePageState() {
 void TMainForm::UpdatePageState(int pageIndex) {
     if (pageIndex < 1 || pageIndex > int(m_carePages.size()))
         return;
-    const RecordSet* records = DModule->*carePages().at(pageIndex - 1).query;
+    const RecordSet* records = DModule->*carePages().at(pageIndex - 1).kind().query;
     const int count = records->isOpen() ? records->rowCount() : 0;
     const BuiltPage& page = m_carePages.at(pageIndex - 1);
     for (QWidget* detail : page.details)
@@ -743,7 +744,7 @@ void TMainForm::ExportCsv1Click() {
 void TMainForm::selectContactClick(const CarePageSpec& decl, const ContactColumns& picks) {
     if (SelectContactFrom->SelectContact() != 1)
         return;
-    RecordSet* records = DModule->*decl.query;
+    RecordSet* records = DModule->*decl.kind().query;
     const RecordSet* contacts = DModule->ZQueryContacts;
     records->edit();
     for (const auto& [column, contactColumn] : picks)
@@ -753,10 +754,10 @@ void TMainForm::selectContactClick(const CarePageSpec& decl, const ContactColumn
 }
 
 void TMainForm::addCalendarClick(const CarePageSpec& decl) {
-    RecordSet* records = DModule->*decl.query;
+    RecordSet* records = DModule->*decl.kind().query;
     if (!records->isOpen() || records->isEmpty())
         return;
-    const CalendarLink& link = *decl.calendar;
+    const CalendarLink& link = *decl.kind().calendar;
     const qint64 id = records->longValue(QStringLiteral("id"));
     if (DModule->FindCalendarLink(decl.index, id))
         return;
@@ -771,14 +772,14 @@ void TMainForm::addCalendarClick(const CarePageSpec& decl) {
 void TMainForm::careNewClick(const CarePageSpec& decl) {
     if (!DModule->IsConnected())
         return;
-    RecordSet* records = DModule->*decl.query;
+    RecordSet* records = DModule->*decl.kind().query;
     // A register that was empty at start-up has not loaded any records yet.
     if (!records->isOpen())
         DModule->OpenHorseRecords(DModule->GetHorseId());
     records->insert();
     records->setValue(QStringLiteral("horse_id"), DModule->GetHorseId());
     records->setValue(QStringLiteral("user_id"), DModule->GetUserId());
-    for (const PresetSpec& preset : decl.presets) {
+    for (const PresetSpec& preset : decl.kind().presets) {
         const QString column = QLatin1String(preset.column);
         switch (preset.kind) {
         case PresetSpec::Today:
@@ -799,7 +800,7 @@ void TMainForm::careNewClick(const CarePageSpec& decl) {
 }
 
 void TMainForm::careSaveClick(const CarePageSpec& decl) {
-    RecordSet* records = DModule->*decl.query;
+    RecordSet* records = DModule->*decl.kind().query;
     if (!DModule->IsConnected())
         return;
     // A field still holding typing is read first: what it writes is saved too.
@@ -813,14 +814,14 @@ void TMainForm::careSaveClick(const CarePageSpec& decl) {
 }
 
 void TMainForm::careDeleteClick(const CarePageSpec& decl) {
-    RecordSet* records = DModule->*decl.query;
+    RecordSet* records = DModule->*decl.kind().query;
     if (records->isOpen() && !records->isEmpty()) {
-        const QVariant value = records->value(QLatin1String(decl.question.column));
-        const QString shown = decl.question.isDate ? QLocale().toString(Encoding::readDate(value),
+        const QVariant value = records->value(QLatin1String(decl.kind().question.column));
+        const QString shown = decl.kind().question.isDate ? QLocale().toString(Encoding::readDate(value),
                                                                         QLocale::ShortFormat)
                                                    : value.toString();
         if (DModule->ShowMessageForm(
-                QLatin1String(decl.question.prefix) + shown + QStringLiteral(" ?"), 0) == 1) {
+                QLatin1String(decl.kind().question.prefix) + shown + QStringLiteral(" ?"), 0) == 1) {
             records->remove();
             if (decl.reloadsEventClasses)
                 DModule->OpenEventRecords();
@@ -830,39 +831,39 @@ void TMainForm::careDeleteClick(const CarePageSpec& decl) {
 }
 
 void TMainForm::carePrintClick(const CarePageSpec& decl, bool preview) {
-    const RecordSet* records = DModule->*decl.query;
+    const RecordSet* records = DModule->*decl.kind().query;
     if (records->isOpen() && !records->isEmpty())
-        DModule->PrintCategoryReport(decl.reportCategory, preview);
+        DModule->PrintCategoryReport(decl.kind().reportCategory, preview);
 }
 
 void TMainForm::subListNewClick(const SubListSpec& decl) {
-    RecordSet* parent = DModule->*decl.parent;
+    RecordSet* parent = DModule->*decl.records->parent;
     if (!parent->isOpen() || parent->isEmpty()) {
         Dialogs::instance().messageBox(QLatin1String(decl.noParentMessage));
         return;
     }
     if (!DModule->IsConnected())
         return;
-    RecordSet* items = DModule->*decl.query;
+    RecordSet* items = DModule->*decl.records->query;
     const qint64 parentId = parent->longValue(QStringLiteral("id"));
     if (!items->isOpen()) {
-        items->setSql(QLatin1String(decl.sql).arg(DModule->GetHorseIdText()).arg(parentId));
+        items->setSql(QLatin1String(decl.records->sql).arg(DModule->GetHorseIdText()).arg(parentId));
         items->open();
     }
     items->insert();
-    items->setValue(QLatin1String(decl.parentColumn), parentId);
+    items->setValue(QLatin1String(decl.records->parentColumn), parentId);
     items->setValue(QStringLiteral("horse_id"), DModule->GetHorseId());
     items->post();
 }
 
 void TMainForm::subListSaveClick(const SubListSpec& decl) {
-    RecordSet* items = DModule->*decl.query;
+    RecordSet* items = DModule->*decl.records->query;
     if (DModule->IsConnected() && items->isEditing())
         items->post();
 }
 
 void TMainForm::subListDeleteClick(const SubListSpec& decl) {
-    RecordSet* items = DModule->*decl.query;
+    RecordSet* items = DModule->*decl.records->query;
     if (items->isOpen() && !items->isEmpty())
         items->remove();
 }

@@ -167,7 +167,7 @@ QWidget* PageBuilder::subList(const SubListSpec& decl, QWidget* parent) {
     auto* panel = new QWidget(parent);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new DBGrid(m_module.*decl.query,
+    auto* grid = new DBGrid(m_module.*decl.records->query,
                             QList<GridColumn>(decl.columns.begin(), decl.columns.end()), panel);
     grid->setObjectName(QLatin1String(decl.gridName));
     grid->setCellEditing(true);

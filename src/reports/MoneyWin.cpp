@@ -1,6 +1,7 @@
 #include "MoneyWin.h"
 
 #include "Bindings.h"
+#include "CareKinds.h"
 #include "DModuleWin.h"
 #include "FollowDataFile.h"
 #include "NamedButton.h"
@@ -17,46 +18,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <iterator>
 
 namespace {
-
-// How a category's costs reach the month list.
-enum class InMonths { ByDate, SpreadOverYear, Never };
-
-struct MoneyCategory {
-    const char* caption;
-    const char* countName;
-    const char* totalName;
-    const char* table;
-    const char* costColumn;
-    InMonths inMonths;
-    // The column whose month dates a cost, for categories listed by date.
-    const char* dateColumn;
-};
-
-// The rows of the window, in the order they are shown and read; the month
-// list reads the tables in the same order.
-const MoneyCategory Categories[] = {
-    {"Farrier", "f_count", "f_total", "farrier", "total", InMonths::ByDate, "date"},
-    {"Worming", "w_count", "w_total", "worming", "total", InMonths::ByDate, "date"},
-    {"Vaccinations", "v_count", "v_total", "vaccination", "total", InMonths::ByDate, "date"},
-    {"Dentistry", "d_count", "d_total", "dentistry", "total", InMonths::ByDate, "date"},
-    {"Veterinary", "ve_count", "ve_total", "veterinary", "total", InMonths::ByDate, "date"},
-    {"Health Check", "h_count", "h_total", "health", "total", InMonths::ByDate, "date"},
-    {"Training", "t_count", "t_total", "training", "total", InMonths::ByDate, "date"},
-    {"Event", "e_count", "e_total", "events", "total", InMonths::ByDate, "date"},
-    {"Insurance", "i_count", "i_total", "insurance", "price", InMonths::SpreadOverYear, nullptr},
-    {"Tack", "ta_count", "ta_total", "tack", "price", InMonths::Never, nullptr},
-    {"Feed", "fe_count", "fe_total", "feed", "total", InMonths::ByDate, "from_date"},
-};
-
-const MoneyCategory* categoryOfTable(const QString& table) {
-    const auto found = std::find_if(std::begin(Categories), std::end(Categories),
-                                    [&](const MoneyCategory& c) { return table == c.table; });
-    return found == std::end(Categories) ? nullptr : found;
-}
 
 QLabel* figureLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(QStringLiteral("0"), parent);
@@ -97,10 +60,10 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     grid->addWidget(recordsHeader, 0, 1);
     grid->addWidget(costHeader, 0, 2);
     int row = 1;
-    for (const MoneyCategory& category : Categories) {
-        QLabel* count = figureLabel(category.countName, horseBox);
-        QLabel* total = figureLabel(category.totalName, horseBox);
-        auto* caption = new QLabel(QLatin1String(category.caption), horseBox);
+    for (const CareKind& kind : careKinds()) {
+        QLabel* count = figureLabel(kind.costs.countName, horseBox);
+        QLabel* total = figureLabel(kind.costs.totalName, horseBox);
+        auto* caption = new QLabel(QLatin1String(kind.costs.caption), horseBox);
         caption->setBuddy(total);
         grid->addWidget(caption, row, 0);
         grid->addWidget(count, row, 1);
@@ -170,7 +133,7 @@ void TMoneyForm::btn_closeClick() {
 void TMoneyForm::ShowMoneyReport(qint64 horseId) {
     try {
         Money grandTotal;
-        for (int index = 0; index < int(std::size(Categories)); ++index)
+        for (int index = 0; index < int(careKinds().size()); ++index)
             grandTotal += ShowCategory(index, horseId);
         label_total->setText(grandTotal.display());
         FillMonthList();
@@ -182,8 +145,8 @@ void TMoneyForm::ShowMoneyReport(qint64 horseId) {
 }
 
 Money TMoneyForm::ShowCategory(int index, qint64 horseId) {
-    const MoneyCategory& category = Categories[index];
-    openMoney(categoryStatement(QLatin1String(category.table), QLatin1String(category.costColumn)) +
+    const CareKind& kind = careKinds().at(index);
+    openMoney(categoryStatement(QLatin1String(kind.table), QLatin1String(kind.costs.column)) +
               QString::number(horseId));
     const auto [count, total] = m_categoryLabels.at(index);
     count->setText(QString::number(ZQMoney->value(QStringLiteral("lines")).toLongLong()));
@@ -216,10 +179,10 @@ void TMoneyForm::FillMonthList() {
     m_groupIds.clear();
     m_months.clear();
     m_monthIndex.clear();
-    for (const MoneyCategory& category : Categories) {
-        if (category.inMonths == InMonths::ByDate)
-            AddTableMonths(QLatin1String(category.table));
-        else if (category.inMonths == InMonths::SpreadOverYear)
+    for (const CareKind& kind : careKinds()) {
+        if (kind.costs.inMonths == CostsInMonths::ByDate)
+            AddTableMonths(QLatin1String(kind.table));
+        else if (kind.costs.inMonths == CostsInMonths::SpreadOverYear)
             SpreadInsurance();
     }
     ShowMonthList();
@@ -242,9 +205,9 @@ void TMoneyForm::AddTableMonths(const QString& table) {
 }
 
 void TMoneyForm::OpenMonthQuery(const QString& table) {
-    const MoneyCategory* category = categoryOfTable(table);
-    Q_ASSERT(category && category->dateColumn);
-    openMoney(monthStatement(table, QLatin1String(category->dateColumn)));
+    const CareKind* kind = careKindOfTable(table);
+    Q_ASSERT(kind && kind->costs.dateColumn);
+    openMoney(monthStatement(table, QLatin1String(kind->costs.dateColumn)));
 }
 
 // Every active policy's price is spread evenly over the twelve months of the
