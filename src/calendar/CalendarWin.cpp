@@ -1,5 +1,6 @@
 #include "CalendarWin.h"
 
+#include "Clock.h"
 #include "Connection.h"
 #include "DModuleWin.h"
 #include "Dialogs.h"
@@ -53,7 +54,7 @@ void MarkedCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date)
     else
         QCalendarWidget::paintCell(painter, rect, date);
     // Today stands out whether or not it is marked.
-    if (date == QDate::currentDate()) {
+    if (date == Clock::today()) {
         painter->save();
         painter->setPen(QPen(TodayFrame, 3));
         painter->setBrush(Qt::NoBrush);
@@ -79,7 +80,7 @@ void MarkedCalendar::paintMarkedCell(QPainter* painter, const QRect& rect, QDate
         painter->drawRect(rect.adjusted(1, 1, -2, -2));
     }
     QFont font = painter->font();
-    font.setBold(date == QDate::currentDate());
+    font.setBold(date == Clock::today());
     painter->setFont(font);
     painter->setPen(Qt::white);
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
@@ -183,7 +184,7 @@ TCalendarForm::TCalendarForm(QWidget* parent)
 }
 
 void TCalendarForm::FormCreate() {
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     AdvSmoothCalendar1->setCurrentPage(today.year(), today.month());
     cb_filter->setCurrentIndex(0);
     cb_filterChange();

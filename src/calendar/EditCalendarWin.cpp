@@ -1,5 +1,6 @@
 #include "EditCalendarWin.h"
 
+#include "Clock.h"
 #include "Connection.h"
 #include "DModuleWin.h"
 #include "DateField.h"
@@ -178,7 +179,7 @@ int TEditCalendarForm::showAndRelease() {
 int TEditCalendarForm::OpenEntry(qint64 key, bool isNew) {
     if (isNew) {
         openNewRow();
-        setDayAndTime(QDate::currentDate(), QTime::currentTime());
+        setDayAndTime(Clock::today(), QTime::currentTime());
         e_subject->clear();
         e_contact->clear();
         LinkType = LinkNone;
@@ -206,7 +207,7 @@ int TEditCalendarForm::OpenEntry(qint64 key, bool isNew) {
     // A day that cannot be read shows as today and is written back as it
     // was stored unless the user picks a day.
     const QDate day = Encoding::readDate(m_row->value(QStringLiteral("due_date")));
-    adv_date->setDate(day.isValid() ? day : QDate::currentDate());
+    adv_date->setDate(day.isValid() ? day : Clock::today());
     m_unreadDayShown = day.isValid() ? QDate() : adv_date->date();
     e_subject->setText(m_row->text(QStringLiteral("subject")));
     mem_description->setPlainText(
@@ -224,7 +225,7 @@ int TEditCalendarForm::NewLinkedEntry(const QString& subject, const QString& con
                                       const QDate& dueDay, CalendarLinkType linkType,
                                       qint64 linkId) {
     openNewRow();
-    setDayAndTime(dueDay.isValid() ? dueDay : QDate::currentDate(), QTime::currentTime());
+    setDayAndTime(dueDay.isValid() ? dueDay : Clock::today(), QTime::currentTime());
     e_subject->setText(subject);
     e_contact->setText(contact);
     LinkType = linkType;

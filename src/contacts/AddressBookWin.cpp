@@ -1,6 +1,7 @@
 #include "AddressBookWin.h"
 
 #include "Bindings.h"
+#include "Clock.h"
 #include "ContactTypes.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
@@ -116,7 +117,7 @@ void TAddressBookForm::ShowAddressBook() {
 void TAddressBookForm::btn_newClick() {
     RecordSet* contacts = DModule->ZQueryContacts;
     contacts->append();
-    contacts->setValue(QStringLiteral("create_date"), Encoding::dateText(QDate::currentDate()));
+    contacts->setValue(QStringLiteral("create_date"), Encoding::dateText(Clock::today()));
     contacts->setValue(QStringLiteral("type"), ContactGeneral);
     contacts->setValue(QStringLiteral("status"), 1);
     contacts->post();

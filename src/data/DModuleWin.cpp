@@ -1,6 +1,7 @@
 #include "DModuleWin.h"
 
 #include "CareKinds.h"
+#include "Clock.h"
 #include "Connection.h"
 #include "DataError.h"
 #include "DataFileCopy.h"
@@ -690,7 +691,7 @@ int TDModule::ShowMessageForm(const QString& text, int mode) {
 void TDModule::WriteLog(const QString& text, bool show) {
     if (!m_eventLog)
         return;
-    m_eventLog->append(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) +
+    m_eventLog->append(QLocale().toString(Clock::today(), QLocale::ShortFormat) +
                        QStringLiteral(": ") + text);
     if (show)
         ShowMessageForm(text, 1);

@@ -1,5 +1,6 @@
 #include "DateField.h"
 
+#include "Clock.h"
 #include "TypedDate.h"
 
 #include <QAction>
@@ -73,7 +74,7 @@ bool DateField::commit() {
     if (!m_typing)
         return true;
     const QString typed = text().trimmed();
-    const QDate day = TypedDate::read(typed, locale(), QDate::currentDate());
+    const QDate day = TypedDate::read(typed, locale(), Clock::today());
     if (day.isValid() || (typed.isEmpty() && m_emptyAllowed)) {
         accept(day);
         return true;
@@ -90,7 +91,7 @@ void DateField::accept(const QDate& day) {
 }
 
 void DateField::refuse() {
-    const QString example = locale().toString(QDate::currentDate(), format());
+    const QString example = locale().toString(Clock::today(), format());
     m_notice.tell(
         text().trimmed().isEmpty()
             ? tr("Please type a date, such as %1.").arg(example)
@@ -99,8 +100,8 @@ void DateField::refuse() {
 
 QDate DateField::startingDay() const {
     if (!m_typing)
-        return m_date.isValid() ? m_date : QDate::currentDate();
-    const QDate typed = TypedDate::read(text(), locale(), QDate::currentDate());
+        return m_date.isValid() ? m_date : Clock::today();
+    const QDate typed = TypedDate::read(text(), locale(), Clock::today());
     return typed.isValid() ? typed : QDate();
 }
 
@@ -132,7 +133,7 @@ void DateField::openCalendar() {
         });
     }
     const QDate from = startingDay();
-    m_calendar->setSelectedDate(from.isValid() ? from : QDate::currentDate());
+    m_calendar->setSelectedDate(from.isValid() ? from : Clock::today());
     m_calendar->adjustSize();
     m_calendar->move(mapToGlobal(QPoint(0, height())));
     m_calendar->show();

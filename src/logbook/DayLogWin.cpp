@@ -1,6 +1,7 @@
 #include "DayLogWin.h"
 
 #include "CalendarWin.h"
+#include "Clock.h"
 #include "Connection.h"
 #include "DModuleWin.h"
 #include "Encodings.h"
@@ -218,7 +219,7 @@ TDayLogForm* TDayLogForm::Open(QWidget* owner) {
 }
 
 void TDayLogForm::FormCreate() {
-    const QDate today = QDate::currentDate();
+    const QDate today = Clock::today();
     AdvSmoothCalendar1->setCurrentPage(today.year(), today.month());
 }
 
@@ -348,7 +349,7 @@ void TDayLogForm::btn_EditClick() {
     const QDate storedDay = Encoding::readDate(ZQueryNotes->value(QStringLiteral("date")));
     // A stored day that cannot be read is offered as today and stays as
     // stored unless the user picks another day.
-    const QDate offeredDay = storedDay.isValid() ? storedDay : QDate::currentDate();
+    const QDate offeredDay = storedDay.isValid() ? storedDay : Clock::today();
     if (NoteEditForm->EditNote(ZQueryNotes->text(QStringLiteral("subject")),
                                ZQueryNotes->text(QStringLiteral("note")), offeredDay) != 1)
         return;

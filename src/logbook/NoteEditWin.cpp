@@ -1,5 +1,6 @@
 #include "NoteEditWin.h"
 
+#include "Clock.h"
 #include "DateField.h"
 #include "Dialogs.h"
 #include "NamedButton.h"
@@ -26,7 +27,7 @@ TNoteEditForm::TNoteEditForm(QWidget* parent) : QDialog(parent) {
     adv_date = new DateField(this);
     adv_date->setObjectName(QStringLiteral("adv_date"));
     adv_date->setForm(DateField::Form::Long);
-    adv_date->setDate(QDate::currentDate());
+    adv_date->setDate(Clock::today());
     auto* weekday = new QLabel(this);
     weekday->setObjectName(QStringLiteral("l_weekday"));
     auto showWeekday = [weekday](const QDate& day) {
@@ -85,7 +86,7 @@ int TNoteEditForm::NewNote() {
     e_subject->setMaxLength(SubjectLength);
     e_subject->clear();
     memo_message->clear();
-    adv_date->setDate(QDate::currentDate());
+    adv_date->setDate(Clock::today());
     return showModal();
 }
 

@@ -5,6 +5,7 @@
 #include "BackupWin.h"
 #include "Bindings.h"
 #include "CalendarWin.h"
+#include "Clock.h"
 #include "CsvExportWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
@@ -66,14 +67,14 @@ struct MenuItem {
 };
 
 QString today() {
-    return Encoding::dateText(QDate::currentDate());
+    return Encoding::dateText(Clock::today());
 }
 
 // Today in the column's own form: a date-time column gets midnight.
 QString todayFor(const RecordSet* records, const char* column) {
     const ColumnInfo* info = records->columnInfo(QLatin1String(column));
     return info && info->type == ColumnType::DateTime
-               ? Encoding::dayAsDateTimeText(QDate::currentDate())
+               ? Encoding::dayAsDateTimeText(Clock::today())
                : today();
 }
 

@@ -1,5 +1,6 @@
 #include "ReportContext.h"
 
+#include "Clock.h"
 #include "Encodings.h"
 #include "Money.h"
 #include "Picture.h"
@@ -221,7 +222,7 @@ mustache::data build(const QString& title, const QMap<QString, ReportRows>& data
                      const QMultiMap<QString, ReportDetail>& details) {
     mustache::data context;
     context.set("title", utf8(escaped(title)));
-    context.set("printed", utf8(escaped(printedDate(QLocale(), QDate::currentDate()))));
+    context.set("printed", utf8(escaped(printedDate(QLocale(), Clock::today()))));
     for (auto it = dataSets.begin(); it != dataSets.end(); ++it)
         context.set(utf8(it.key()), dataSetData(it.value(), details.values(it.key())));
     return context;
