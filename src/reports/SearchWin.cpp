@@ -197,7 +197,7 @@ void TSearchForm::btn_printClick() {
         Dialogs::instance().messageBox(QStringLiteral("Can't find file: ") + path);
         return;
     }
-    Report report = Report::fromFile(path);
+    Report frxReportHorseList = Report::fromFile(path);
     // The listed horses with every column a template may print; the chosen
     // horse is the current row.
     RecordSet rows(DModule->ZConnectSqlLite, QStringLiteral("frxDBSearchData"));
@@ -205,8 +205,8 @@ void TSearchForm::btn_printClick() {
     openRows(&rows, true);
     if (!ZSearchHorses->isEmpty())
         rows.locate(QStringLiteral("id_horse"), ZSearchHorses->value(QStringLiteral("id_horse")));
-    report.addDataSet(QStringLiteral("frxDBSearchData"), rows);
-    report.print(this);
+    frxReportHorseList.addDataSet(QStringLiteral("frxDBSearchData"), rows);
+    frxReportHorseList.print(this);
 }
 
 void TSearchForm::btn_closeClick() {

@@ -29,6 +29,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // e_searchEnter and e_searchExit have nothing to do: the prompt is the
+    // box's placeholder, shown while it is empty and never searched for.
     void btn_searchClick();
     void btn_clearClick();
     void btn_viewClick();
