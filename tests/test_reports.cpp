@@ -422,8 +422,7 @@ void TestReports::previewWindowNavigatesZoomsAndExports() {
 
     QPointer<TPreviewForm> alive(form);
     QTest::keyClick(form, Qt::Key_Escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!alive);
+    QTRY_VERIFY(!alive);
 }
 
 void TestReports::installerAddsOnlyMissingTemplates() {
