@@ -422,7 +422,7 @@ void TestStartup::textSettingsReadAsWritten() {
     QCOMPARE(shown, text);
     SettingsStore store;
     QVERIFY(store.open());
-    QCOMPARE(store.readString(QStringLiteral("DataFolder")), text);
+    QCOMPARE(store.read(Setting::DataFolder), text);
     TDModule module;
     QCOMPARE(module.CustomFolder, text);
     QVERIFY(m_dialogs->texts("error").isEmpty());

@@ -26,7 +26,6 @@ namespace {
 
 const char* const Headers[] = {"Date", "Time", "Horse", "Subject", "Contact"};
 constexpr int ColumnWidths[] = {150, 80, 130, 320, 180};
-const QString StartupSetting = QStringLiteral("due_startup");
 
 QPointer<TDueForm>& openForm() {
     static QPointer<TDueForm> form;
@@ -222,15 +221,13 @@ TDueForm* TDueForm::ShowAtStartup(QWidget* parent) {
 
 bool TDueForm::ShowAtStartupSetting() {
     SettingsStore store;
-    if (!store.open() || !store.contains(StartupSetting))
-        return true;
-    return store.readBool(StartupSetting, true);
+    return !store.open() || store.read(Setting::DueAtStartup);
 }
 
 void TDueForm::SetShowAtStartupSetting(bool on) {
     SettingsStore store;
     if (store.open()) {
-        store.writeBool(StartupSetting, on);
+        store.write(Setting::DueAtStartup, on);
         store.sync();
     }
 }

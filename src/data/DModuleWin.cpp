@@ -308,27 +308,22 @@ void TDModule::ReadSettings() {
     if (!store.open())
         return;
     UseCustomFolder = false;
-    const QString backupAuto = QStringLiteral("backup_auto");
-    const QString sqlLog = QStringLiteral("sql_log");
-    const QString modSettings = QStringLiteral("modSettings");
-    const QString dataFolder = QStringLiteral("DataFolder");
     // A value that does not read as a switch takes the switch's default.
-    if (store.contains(backupAuto))
-        BackupOnExit = store.readBool(backupAuto, false);
-    if (store.contains(sqlLog))
-        SqlTrace::instance().setActive(store.readBool(sqlLog, false));
-    if (store.contains(modSettings))
-        UseCustomFolder = store.readBool(modSettings, false);
-    if (store.contains(dataFolder))
-        CustomFolder = store.readString(dataFolder);
+    if (store.contains(Setting::BackupAuto))
+        BackupOnExit = store.read(Setting::BackupAuto);
+    if (store.contains(Setting::SqlLog))
+        SqlTrace::instance().setActive(store.read(Setting::SqlLog));
+    if (store.contains(Setting::ModSettings))
+        UseCustomFolder = store.read(Setting::ModSettings);
+    if (store.contains(Setting::DataFolder))
+        CustomFolder = store.read(Setting::DataFolder);
 }
 
 QString TDModule::GetBackupFolder() const {
     SettingsStore store;
-    const QString name = QStringLiteral("backup_folder");
-    if (!store.open() || !store.contains(name))
+    if (!store.open())
         return QString();
-    return store.readString(name);
+    return store.read(Setting::BackupFolder);
 }
 
 bool TDModule::BackupDataFile(const QString& folder) {

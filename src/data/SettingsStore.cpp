@@ -88,16 +88,18 @@ bool SettingsStore::open() {
     return m_settings->status() == QSettings::NoError;
 }
 
-QString SettingsStore::key(const QString& name) const {
-    return KeyPath + u'/' + name;
+QString SettingsStore::key(const char* name) const {
+    return KeyPath + u'/' + QLatin1String(name);
 }
 
-bool SettingsStore::contains(const QString& name) const {
+bool SettingsStore::contains(const char* name) const {
     return m_settings && m_settings->contains(key(name));
 }
 
-bool SettingsStore::readBool(const QString& name, bool defaultValue) const {
-    const QString text = readString(name);
+bool SettingsStore::read(SwitchSetting setting) const {
+    if (!contains(setting.name))
+        return setting.defaultValue;
+    const QString text = readString(setting.name);
     bool isInteger = false;
     const qlonglong stored = text.trimmed().toLongLong(&isInteger);
     if (isInteger)
@@ -105,14 +107,14 @@ bool SettingsStore::readBool(const QString& name, bool defaultValue) const {
     const QString report =
         QStringLiteral("Invalid data type for '%1' in the settings file %2: \"%3\" is not a "
                        "number (1 on, 0 off). Hoofmark continues with the default for '%1' (%4).")
-            .arg(name, m_settings->fileName(), text,
-                 defaultValue ? QStringLiteral("on") : QStringLiteral("off"));
+            .arg(QLatin1String(setting.name), m_settings->fileName(), text,
+                 setting.defaultValue ? QStringLiteral("on") : QStringLiteral("off"));
     if (firstTimeTold(report))
         Dialogs::instance().errorBox(report);
-    return defaultValue;
+    return setting.defaultValue;
 }
 
-QString SettingsStore::readString(const QString& name) const {
+QString SettingsStore::readString(const char* name) const {
     const QVariant stored = m_settings->value(key(name));
     const QString written = writtenText(m_settings->fileName(), key(name));
     if (!written.isNull() && !readsAsOneValue(written))
@@ -120,12 +122,12 @@ QString SettingsStore::readString(const QString& name) const {
     return stored.toString();
 }
 
-void SettingsStore::writeBool(const QString& name, bool value) {
-    m_settings->setValue(key(name), value ? 1 : 0);
+void SettingsStore::write(SwitchSetting setting, bool value) {
+    m_settings->setValue(key(setting.name), value ? 1 : 0);
 }
 
-void SettingsStore::writeString(const QString& name, const QString& value) {
-    m_settings->setValue(key(name), value);
+void SettingsStore::write(TextSetting setting, const QString& value) {
+    m_settings->setValue(key(setting.name), value);
 }
 
 bool SettingsStore::sync() {

@@ -17,8 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString BackupAuto = QStringLiteral("backup_auto");
-const QString BackupFolder = QStringLiteral("backup_folder");
 } // namespace
 
 TBackupForm::TBackupForm(QWidget* parent) : QDialog(parent) {
@@ -98,10 +96,10 @@ void TBackupForm::FormShow() {
     SettingsStore store;
     if (!store.open())
         return;
-    if (store.contains(BackupAuto))
-        cb_autoBackup->setChecked(store.readBool(BackupAuto, false));
-    if (store.contains(BackupFolder))
-        e_backup_folder->setText(store.readString(BackupFolder));
+    if (store.contains(Setting::BackupAuto))
+        cb_autoBackup->setChecked(store.read(Setting::BackupAuto));
+    if (store.contains(Setting::BackupFolder))
+        e_backup_folder->setText(store.read(Setting::BackupFolder));
 }
 
 void TBackupForm::e_backup_folderClick() {
@@ -113,8 +111,8 @@ void TBackupForm::e_backup_folderClick() {
 void TBackupForm::btn_okClick() {
     SettingsStore store;
     if (store.open()) {
-        store.writeBool(BackupAuto, cb_autoBackup->isChecked());
-        store.writeString(BackupFolder, e_backup_folder->text());
+        store.write(Setting::BackupAuto, cb_autoBackup->isChecked());
+        store.write(Setting::BackupFolder, e_backup_folder->text());
         store.sync();
     }
     done(1);

@@ -14,10 +14,6 @@
 
 namespace {
 
-const QString SqlLog = QStringLiteral("sql_log");
-const QString LogbookPreview = QStringLiteral("logbook_preview");
-const QString ModSettings = QStringLiteral("modSettings");
-const QString DataFolder = QStringLiteral("DataFolder");
 
 QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
@@ -95,25 +91,26 @@ void TSettingsForm::FormShow() {
     SettingsStore store;
     if (!store.open())
         return;
-    const std::pair<const QString&, QCheckBox*> checks[] = {{LogbookPreview, cb_logbook_preview},
-                                                            {SqlLog, cb_sql_log}};
-    for (const auto& [name, box] : checks) {
-        if (store.contains(name))
-            box->setChecked(store.readBool(name, false));
+    const std::pair<SwitchSetting, QCheckBox*> checks[] = {
+        {Setting::LogbookPreview, cb_logbook_preview},
+        {Setting::SqlLog, cb_sql_log}};
+    for (const auto& [setting, box] : checks) {
+        if (store.contains(setting))
+            box->setChecked(store.read(setting));
     }
-    if (store.contains(ModSettings))
-        adv_mod_settings->setChecked(store.readBool(ModSettings, false));
-    if (store.contains(DataFolder))
-        eDataFolder->setText(store.readString(DataFolder));
+    if (store.contains(Setting::ModSettings))
+        adv_mod_settings->setChecked(store.read(Setting::ModSettings));
+    if (store.contains(Setting::DataFolder))
+        eDataFolder->setText(store.read(Setting::DataFolder));
 }
 
 void TSettingsForm::btn_saveClick() {
     SettingsStore store;
     if (store.open()) {
-        store.writeBool(LogbookPreview, cb_logbook_preview->isChecked());
-        store.writeBool(SqlLog, cb_sql_log->isChecked());
-        store.writeBool(ModSettings, adv_mod_settings->isChecked());
-        store.writeString(DataFolder, eDataFolder->text());
+        store.write(Setting::LogbookPreview, cb_logbook_preview->isChecked());
+        store.write(Setting::SqlLog, cb_sql_log->isChecked());
+        store.write(Setting::ModSettings, adv_mod_settings->isChecked());
+        store.write(Setting::DataFolder, eDataFolder->text());
         store.sync();
     }
     done(1);
