@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CareKinds.h"
+#include "RecordOperations.h"
 #include "RecordSetModel.h"
 
 #include <QStringList>
@@ -22,9 +23,7 @@ constexpr int trackedPage(SaveTracker tracker) {
                                                     : 0;
 }
 
-// What a "Select.." link copies from the picked contact: record column <-
-// contact column, in the order they are set.
-using ContactColumns = std::vector<std::pair<const char*, const char*>>;
+using RecordOperations::ContactColumns;
 
 struct FieldSpec {
     const char* label;

@@ -5,7 +5,6 @@
 #include "BackupWin.h"
 #include "Bindings.h"
 #include "CalendarWin.h"
-#include "Clock.h"
 #include "CsvExportWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
@@ -28,6 +27,7 @@
 #include "PictureBinding.h"
 #include "PictureList.h"
 #include "RecordSet.h"
+#include "RecordOperations.h"
 #include "ReportingConnect.h"
 #include "RestoreWin.h"
 #include "SearchWin.h"
@@ -65,18 +65,6 @@ struct MenuItem {
     const char* name;
     void (TMainForm::*handler)();
 };
-
-QString today() {
-    return Encoding::dateText(Clock::today());
-}
-
-// Today in the column's own form: a date-time column gets midnight.
-QString todayFor(const RecordSet* records, const char* column) {
-    const ColumnInfo* info = records->columnInfo(QLatin1String(column));
-    return info && info->type == ColumnType::DateTime
-               ? Encoding::dayAsDateTimeText(Clock::today())
-               : today();
-}
 
 const char* const Horses = "Horses";
 
@@ -518,14 +506,7 @@ void TMainForm::horsesChanged() {
 }
 
 void TMainForm::btn_newClick() {
-    RecordSet* horses = DModule->ZQueryHorses;
-    horses->insert();
-    for (const char* column : {"create_date", "birth", "mc_date", "sold_date", "buy_date"})
-        horses->setValue(QLatin1String(column), today());
-    horses->setValue(QStringLiteral("status_id"), 0);
-    horses->setValue(QStringLiteral("sex"), QStringLiteral("Mare"));
-    horses->setValue(QStringLiteral("user_id"), DModule->GetUserId());
-    horses->post();
+    RecordOperations::newHorse(*DModule);
     SetHorsePresent(true);
     NewHorsePending = true;
 }
@@ -745,12 +726,7 @@ void TMainForm::ExportCsv1Click() {
 void TMainForm::selectContactClick(const CarePageSpec& decl, const ContactColumns& picks) {
     if (SelectContactFrom->SelectContact() != 1)
         return;
-    RecordSet* records = DModule->*decl.kind().query;
-    const RecordSet* contacts = DModule->ZQueryContacts;
-    records->edit();
-    for (const auto& [column, contactColumn] : picks)
-        records->setValue(QLatin1String(column), contacts->value(QLatin1String(contactColumn)));
-    records->post();
+    RecordOperations::copyContact(*(DModule->*decl.kind().query), *DModule->ZQueryContacts, picks);
     DModule->ZQueryContacts->setFiltered(false);
 }
 
@@ -773,28 +749,7 @@ void TMainForm::addCalendarClick(const CarePageSpec& decl) {
 void TMainForm::careNewClick(const CarePageSpec& decl) {
     if (!DModule->IsConnected())
         return;
-    RecordSet* records = DModule->*decl.kind().query;
-    // A register that was empty at start-up has not loaded any records yet.
-    if (!records->isOpen())
-        DModule->OpenHorseRecords(DModule->GetHorseId());
-    records->insert();
-    records->setValue(QStringLiteral("horse_id"), DModule->GetHorseId());
-    records->setValue(QStringLiteral("user_id"), DModule->GetUserId());
-    for (const PresetSpec& preset : decl.kind().presets) {
-        const QString column = QLatin1String(preset.column);
-        switch (preset.kind) {
-        case PresetSpec::Today:
-            records->setValue(column, todayFor(records, preset.column));
-            break;
-        case PresetSpec::Zero:
-            records->setValue(column, 0);
-            break;
-        case PresetSpec::Text:
-            records->setValue(column, QLatin1String(preset.text));
-            break;
-        }
-    }
-    records->post();
+    RecordOperations::newCareRecord(*DModule, decl.kind());
     if (decl.reloadsEventClasses)
         DModule->OpenEventRecords();
     RefreshActivePageState();
@@ -838,23 +793,8 @@ void TMainForm::carePrintClick(const CarePageSpec& decl, bool preview) {
 }
 
 void TMainForm::subListNewClick(const SubListSpec& decl) {
-    RecordSet* parent = DModule->*decl.records->parent;
-    if (!parent->isOpen() || parent->isEmpty()) {
+    if (!RecordOperations::newSubItem(*DModule, *decl.records))
         Dialogs::instance().messageBox(QLatin1String(decl.noParentMessage));
-        return;
-    }
-    if (!DModule->IsConnected())
-        return;
-    RecordSet* items = DModule->*decl.records->query;
-    const qint64 parentId = parent->longValue(QStringLiteral("id"));
-    if (!items->isOpen()) {
-        items->setSql(QLatin1String(decl.records->sql).arg(DModule->GetHorseIdText()).arg(parentId));
-        items->open();
-    }
-    items->insert();
-    items->setValue(QLatin1String(decl.records->parentColumn), parentId);
-    items->setValue(QStringLiteral("horse_id"), DModule->GetHorseId());
-    items->post();
 }
 
 void TMainForm::subListSaveClick(const SubListSpec& decl) {
@@ -890,5 +830,5 @@ void TMainForm::Delete1Click() {
     if (!horses->isOpen() || horses->isEmpty())
         return;
     if (TAskDeleteForm(this).AskDeleteHorse(DModule->GetHorseName()) == 1)
-        horses->remove();
+        RecordOperations::deleteHorse(*DModule, DModule->GetHorseId());
 }

@@ -6,6 +6,7 @@
 #include "DeleteWin.h"
 #include "Dialogs.h"
 #include "NamedButton.h"
+#include "RecordOperations.h"
 #include "RecordSet.h"
 #include "Report.h"
 #include "ReportingConnect.h"
@@ -174,18 +175,7 @@ void TSearchForm::btn_deleteClick() {
     if (TAskDeleteForm(this).AskDeleteHorse(ZSearchHorses->text(QStringLiteral("stable_name"))) !=
         1)
         return;
-    const QVariant id = ZSearchHorses->value(QStringLiteral("id_horse"));
-    RecordSet* horses = DModule->ZQueryHorses;
-    // Typing in the main window is written first; the horse shown there stays
-    // current unless it is the one deleted.
-    horses->post();
-    const bool hadHorse = DModule->HasHorse();
-    const qint64 shown = DModule->GetHorseId();
-    DModule->ZConnectSqlLite->exec(QStringLiteral("DELETE FROM horse_info WHERE id_horse=?"), {id});
-    horses->open();
-    if (hadHorse)
-        horses->locate(QStringLiteral("id_horse"), shown);
-
+    RecordOperations::deleteHorse(*DModule, ZSearchHorses->longValue(QStringLiteral("id_horse")));
     const int row = ZSearchHorses->currentRow();
     ZSearchHorses->open();
     ZSearchHorses->setCurrentRow(qMin(row, ZSearchHorses->rowCount() - 1));
