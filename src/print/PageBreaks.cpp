@@ -18,13 +18,6 @@ struct Line {
     qreal bottom;
 };
 
-// The header rows of a table, repeated above the rest of the table on later pages.
-struct Heading {
-    qreal tableTop;
-    qreal bottom;
-    qreal tableBottom;
-};
-
 class BreakFinder {
 public:
     BreakFinder(const QTextDocument& document, qreal pageHeight)
@@ -32,7 +25,7 @@ public:
         addFrame(document.rootFrame());
     }
 
-    QList<PageSlice> slices() const;
+    BreakPoints points() const;
 
 private:
     void addFrame(QTextFrame* frame);
@@ -43,13 +36,12 @@ private:
     void addBreaksBetween(QList<Line> lines, qreal top);
     qreal rowTop(QTextTable* table, int row) const;
     static bool startsRecord(QTextTable* table, int row);
-    const Heading* headingAt(qreal position) const;
 
     const QTextDocument& m_document;
     const QAbstractTextDocumentLayout& m_layout;
     qreal m_pageHeight;
     QList<qreal> m_breaks;
-    QList<Heading> m_headings;
+    QList<PageHeading> m_headings;
 };
 
 void BreakFinder::addFrame(QTextFrame* frame) {
@@ -172,51 +164,69 @@ void BreakFinder::addTable(QTextTable* table) {
     }
 }
 
-const Heading* BreakFinder::headingAt(qreal position) const {
-    // Tables do not overlap: the one that may hold position is the last to start above it.
-    const auto after = std::upper_bound(
-        m_headings.begin(), m_headings.end(), position,
-        [](qreal at, const Heading& heading) { return at < heading.tableTop; });
-    if (after == m_headings.begin())
-        return nullptr;
-    const Heading& heading = *std::prev(after);
-    const bool inside = position >= heading.bottom - Slack && position < heading.tableBottom - Slack;
-    return inside ? &heading : nullptr;
-}
-
-QList<PageSlice> BreakFinder::slices() const {
-    QList<qreal> breaks = m_breaks;
-    std::sort(breaks.begin(), breaks.end());
-    const qreal height = m_document.size().height();
-    QList<PageSlice> pages;
-    qreal position = 0;
-    while (position < height - Slack) {
-        PageSlice page;
-        page.top = position;
-        if (const Heading* heading = headingAt(position);
-            heading && heading->bottom - heading->tableTop < m_pageHeight / 2) {
-            page.headingTop = heading->tableTop;
-            page.headingBottom = heading->bottom;
-        }
-        const qreal limit = position + m_pageHeight - page.headingHeight();
-        if (limit >= height) {
-            page.bottom = height;
-        } else {
-            const auto after = std::upper_bound(breaks.begin(), breaks.end(), limit + Slack);
-            const qreal lastBreak = after == breaks.begin() ? position : *std::prev(after);
-            // Nothing to break at (one line or picture taller than the page): cut it.
-            page.bottom = lastBreak > position + Slack ? lastBreak : limit;
-        }
-        pages.append(page);
-        position = page.bottom;
-    }
-    if (pages.isEmpty())
-        pages.append(PageSlice{0, height, 0, 0});
-    return pages;
+BreakPoints BreakFinder::points() const {
+    BreakPoints points{m_breaks, m_headings};
+    std::sort(points.breaks.begin(), points.breaks.end());
+    return points;
 }
 
 } // namespace
 
-QList<PageSlice> pageSlices(const QTextDocument& document, qreal pageHeight) {
-    return BreakFinder(document, pageHeight).slices();
+BreakPoints breakPoints(const QTextDocument& document, qreal pageHeight) {
+    return BreakFinder(document, pageHeight).points();
+}
+
+void PageCutter::addPart(const BreakPoints& points, qreal top, qreal height) {
+    m_breaks.append(top);
+    for (qreal at : points.breaks)
+        m_breaks.append(top + at);
+    for (const PageHeading& heading : points.headings)
+        m_headings.append({top + heading.tableTop, top + heading.bottom, top + heading.tableBottom});
+    m_height = top + height;
+    cut();
+}
+
+void PageCutter::finish() {
+    m_finished = true;
+    cut();
+    if (m_pages.isEmpty())
+        m_pages.append(PageSlice{0, m_height, 0, 0});
+}
+
+const PageHeading* PageCutter::headingAt(qreal position) const {
+    // Tables do not overlap: the one that may hold position is the last to start above it.
+    const auto after = std::upper_bound(
+        m_headings.begin(), m_headings.end(), position,
+        [](qreal at, const PageHeading& heading) { return at < heading.tableTop; });
+    if (after == m_headings.begin())
+        return nullptr;
+    const PageHeading& heading = *std::prev(after);
+    const bool inside = position >= heading.bottom - Slack && position < heading.tableBottom - Slack;
+    return inside ? &heading : nullptr;
+}
+
+void PageCutter::cut() {
+    while (m_position < m_height - Slack) {
+        PageSlice page;
+        page.top = m_position;
+        if (const PageHeading* heading = headingAt(m_position);
+            heading && heading->bottom - heading->tableTop < m_pageHeight / 2) {
+            page.headingTop = heading->tableTop;
+            page.headingBottom = heading->bottom;
+        }
+        const qreal limit = m_position + m_pageHeight - page.headingHeight();
+        if (limit + Slack >= m_height) {
+            // The next part may still bring a better break, or the end.
+            if (!m_finished)
+                return;
+            page.bottom = m_height;
+        } else {
+            const auto after = std::upper_bound(m_breaks.begin(), m_breaks.end(), limit + Slack);
+            const qreal lastBreak = after == m_breaks.begin() ? m_position : *std::prev(after);
+            // Nothing to break at (one line or picture taller than the page): cut it.
+            page.bottom = lastBreak > m_position + Slack ? lastBreak : limit;
+        }
+        m_pages.append(page);
+        m_position = page.bottom;
+    }
 }
