@@ -20,10 +20,10 @@ bool isVoid(const QString& tag) {
 // paragraph.
 bool isBlock(const QString& tag) {
     static const QSet<QString> blocks{
-        QStringLiteral("table"), QStringLiteral("p"),  QStringLiteral("div"),
-        QStringLiteral("h1"),    QStringLiteral("h2"), QStringLiteral("h3"),
-        QStringLiteral("h4"),    QStringLiteral("h5"), QStringLiteral("h6"),
-        QStringLiteral("ul"),    QStringLiteral("ol"), QStringLiteral("dl"),
+        QStringLiteral("table"), QStringLiteral("p"),          QStringLiteral("div"),
+        QStringLiteral("h1"),    QStringLiteral("h2"),         QStringLiteral("h3"),
+        QStringLiteral("h4"),    QStringLiteral("h5"),         QStringLiteral("h6"),
+        QStringLiteral("ul"),    QStringLiteral("ol"),         QStringLiteral("dl"),
         QStringLiteral("pre"),   QStringLiteral("blockquote"), QStringLiteral("center"),
         QStringLiteral("hr")};
     return blocks.contains(tag);

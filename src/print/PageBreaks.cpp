@@ -35,6 +35,7 @@ private:
     QList<Line> linesBetween(int first, int last) const;
     void addBreaksBetween(QList<Line> lines, qreal top);
     qreal rowTop(QTextTable* table, int row) const;
+    qreal tableBottom(QTextTable* table) const;
     static bool startsRecord(QTextTable* table, int row);
 
     const QTextDocument& m_document;
@@ -79,8 +80,8 @@ void BreakFinder::addLines(const QTextBlock& block) {
 
 QList<Line> BreakFinder::linesBetween(int first, int last) const {
     QList<Line> lines;
-    for (QTextBlock block = m_document.findBlock(first); block.isValid() && block.position() <= last;
-         block = block.next())
+    for (QTextBlock block = m_document.findBlock(first);
+         block.isValid() && block.position() <= last; block = block.next())
         lines.append(linesOf(block));
     return lines;
 }
@@ -111,10 +112,18 @@ qreal BreakFinder::rowTop(QTextTable* table, int row) const {
                                   ? format.topPadding()
                                   : table->format().cellPadding();
         const QTextBlock first = m_document.findBlock(cell.firstPosition());
-        top = std::min(top, m_layout.blockBoundingRect(first).top() - padding -
-                                format.topBorder() - table->format().border());
+        top = std::min(top, m_layout.blockBoundingRect(first).top() - padding - format.topBorder() -
+                                table->format().border());
     }
     return top;
+}
+
+// The bottom of a table's border. The frame of a document's last table
+// reaches down over the empty line the document ends with.
+qreal BreakFinder::tableBottom(QTextTable* table) const {
+    const qreal bottom = m_layout.frameBoundingRect(table).bottom();
+    const QTextBlock after = m_document.findBlock(table->lastPosition() + 1);
+    return after.isValid() ? std::min(bottom, m_layout.blockBoundingRect(after).top()) : bottom;
 }
 
 // A row whose first cell is empty, or taken by a cell from the row above,
@@ -130,34 +139,34 @@ bool BreakFinder::startsRecord(QTextTable* table, int row) {
 
 void BreakFinder::addTable(QTextTable* table) {
     const QRectF frame = m_layout.frameBoundingRect(table);
+    const qreal frameBottom = tableBottom(table);
     const int rows = table->rows();
     const int headerRows = std::min(table->format().headerRowCount(), rows);
     m_breaks.append(frame.top());
-    m_breaks.append(frame.bottom());
+    m_breaks.append(frameBottom);
 
     QList<int> recordRows;
     for (int row = headerRows; row < rows; ++row) {
         if (row == headerRows || startsRecord(table, row))
             recordRows.append(row);
     }
-    const qreal headingBottom = headerRows > 0 && headerRows < rows ? rowTop(table, headerRows)
-                                                                    : frame.top();
+    const qreal headingBottom =
+        headerRows > 0 && headerRows < rows ? rowTop(table, headerRows) : frame.top();
     if (headingBottom > frame.top() + Slack)
-        m_headings.append({frame.top(), headingBottom, frame.bottom()});
+        m_headings.append({frame.top(), headingBottom, frameBottom});
     const qreal room = m_pageHeight - (headingBottom - frame.top());
 
     for (int i = 0; i < recordRows.size(); ++i) {
         const int first = recordRows.at(i);
         const bool lastRecord = i + 1 == recordRows.size();
         const qreal top = rowTop(table, first);
-        const qreal bottom = lastRecord ? frame.bottom() : rowTop(table, recordRows.at(i + 1));
+        const qreal bottom = lastRecord ? frameBottom : rowTop(table, recordRows.at(i + 1));
         // The first record stays with the header rows above it.
         if (i > 0)
             m_breaks.append(top);
         if (bottom - top > room) {
             const int end = lastRecord ? rows : recordRows.at(i + 1);
-            const int lastPosition =
-                table->cellAt(end - 1, table->columns() - 1).lastPosition();
+            const int lastPosition = table->cellAt(end - 1, table->columns() - 1).lastPosition();
             addBreaksBetween(linesBetween(table->cellAt(first, 0).firstPosition(), lastPosition),
                              top);
         }
@@ -181,7 +190,8 @@ void PageCutter::addPart(const BreakPoints& points, qreal top, qreal height) {
     for (qreal at : points.breaks)
         m_breaks.append(top + at);
     for (const PageHeading& heading : points.headings)
-        m_headings.append({top + heading.tableTop, top + heading.bottom, top + heading.tableBottom});
+        m_headings.append(
+            {top + heading.tableTop, top + heading.bottom, top + heading.tableBottom});
     m_height = top + height;
     cut();
 }
@@ -201,7 +211,8 @@ const PageHeading* PageCutter::headingAt(qreal position) const {
     if (after == m_headings.begin())
         return nullptr;
     const PageHeading& heading = *std::prev(after);
-    const bool inside = position >= heading.bottom - Slack && position < heading.tableBottom - Slack;
+    const bool inside =
+        position >= heading.bottom - Slack && position < heading.tableBottom - Slack;
     return inside ? &heading : nullptr;
 }
 

@@ -23,7 +23,7 @@ namespace {
 constexpr qint64 LargestTemplate = 1024 * 1024;
 constexpr size_t LargestOutput = 50 * 1024 * 1024;
 // How much HTML is built between two looks at the progress window.
-constexpr size_t HtmlStep = 256 * 1024;
+constexpr size_t HtmlStep = 64 * 1024;
 
 // Thrown out of the template library's output handler to stop it building.
 struct OutputTooLarge {};
@@ -250,11 +250,15 @@ bool Report::Private::layOutNext() {
 
 ReportPages& Report::Private::laidOut(const Step& step) {
     ReportPages& laid = pagesStarted(step);
+    if (laid.isComplete())
+        return laid;
     while (!laid.isComplete()) {
         if (step && !step(laid.partsLaidOut(), laid.partCount()))
             throw ReportCancelled();
         layOutNext();
     }
+    if (step)
+        step(laid.partCount(), laid.partCount());
     return *pages;
 }
 
@@ -288,10 +292,10 @@ QString Report::title() const {
 QString Report::Private::documentTitle() {
     if (titleGiven || !titleBand)
         return title;
-    const QString filled = QTextDocumentFragment::fromHtml(
-                               QString::fromStdString(titleBand->render(data())))
-                               .toPlainText()
-                               .simplified();
+    const QString filled =
+        QTextDocumentFragment::fromHtml(QString::fromStdString(titleBand->render(data())))
+            .toPlainText()
+            .simplified();
     return filled.isEmpty() ? title : filled;
 }
 
@@ -324,9 +328,11 @@ QString Report::html() const {
 
 QString Report::Private::html(const Step& step) {
     // One continuous page: the header above the body, the footer below it.
-    const QString body = bodyHtml(step);
     // The bands tell the page count of the printed report, as on its first page.
-    const int pageCount = header || footer ? laidOut(step).count() : 1;
+    const bool banded = header || footer;
+    const int pageCount = banded ? laidOut(step).count() : 1;
+    // Built a second time for the bands' count: quick next to laying out.
+    const QString body = bodyHtml(banded ? Step() : step);
     const QString headerText = band(header ? &*header : nullptr, 1, pageCount);
     const QString footerText = band(footer ? &*footer : nullptr, 1, pageCount);
     if (headerText.isEmpty() && footerText.isEmpty())

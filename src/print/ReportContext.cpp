@@ -246,7 +246,8 @@ mustache::data build(const QString& title, const QMap<QString, ReportRows>& data
 
 namespace {
 
-std::shared_ptr<TemplateNames> rowNames(const ReportRows& rows, const QList<ReportDetail>& details) {
+std::shared_ptr<TemplateNames> rowNames(const ReportRows& rows,
+                                        const QList<ReportDetail>& details) {
     auto row = std::make_shared<TemplateNames>();
     row->anyField = rows.columns.isEmpty();
     TemplateNames& raw = row->add(QStringLiteral("raw"));

@@ -86,7 +86,8 @@ QByteArray pdfOf(Report::Private& report, const Report::Private::Step& step) {
 // Runs a report's work with a progress window that offers "Cancel"; false
 // when the user cancelled it. The window's events are handled between the
 // steps of the work.
-bool withProgress(const QString& text, const std::function<void(const Report::Private::Step&)>& work) {
+bool withProgress(const QString& text,
+                  const std::function<void(const Report::Private::Step&)>& work) {
     const std::unique_ptr<Progress> window = Dialogs::instance().cancellableProgress(text);
     const Report::Private::Step step = [&window](int done, int total) {
         window->setProgress(done, total);
@@ -169,16 +170,15 @@ bool Report::print(QWidget* parent) const {
 void Report::preview(QWidget* parent) const {
     // A template that cannot be used is reported before any window opens,
     // and the window opens on its first page; it lays out the rest itself.
-    const bool ready =
-        withProgress(tr("Preparing the preview of %1...").arg(title()),
-                     [&](const Private::Step& step) {
-                         ReportPages& pages = d->pagesStarted(step);
-                         while (pages.settledCount() == 0 && !pages.isComplete()) {
-                             if (!step(pages.partsLaidOut(), pages.partCount()))
-                                 throw ReportCancelled();
-                             d->layOutNext();
-                         }
-                     });
+    const bool ready = withProgress(tr("Preparing the preview of %1...").arg(title()),
+                                    [&](const Private::Step& step) {
+                                        ReportPages& pages = d->pagesStarted(step);
+                                        while (pages.settledCount() == 0 && !pages.isComplete()) {
+                                            if (!step(pages.partsLaidOut(), pages.partCount()))
+                                                throw ReportCancelled();
+                                            d->layOutNext();
+                                        }
+                                    });
     if (!ready)
         return;
     auto* window = new TPreviewForm(*this, parent);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTextFrame>
 #include <QUrl>
 #include <algorithm>
 
@@ -17,6 +18,28 @@ constexpr qreal BandSpacing = 6.0;
 // About a page or a few of text per part: laid out in a small fraction of a
 // second, so the first page shows at once and each step of laying out is short.
 constexpr qsizetype PartSize = 16 * 1024;
+// Layout positions are fractions of a pixel; closer than this is the same place.
+constexpr qreal Slack = 0.5;
+
+// Where the last table or text of a document ends, above the empty line a
+// document ends with.
+qreal contentBottom(const QTextDocument& document) {
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    qreal bottom = 0;
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            // The frame of the last table reaches over that empty line.
+            const QTextBlock after = document.findBlock(frame->lastPosition() + 1);
+            const qreal frameBottom = layout.frameBoundingRect(frame).bottom();
+            bottom =
+                std::max(bottom, after.isValid()
+                                     ? std::min(frameBottom, layout.blockBoundingRect(after).top())
+                                     : frameBottom);
+        } else if (it.currentBlock().length() > 1)
+            bottom = std::max(bottom, layout.blockBoundingRect(it.currentBlock()).bottom());
+    }
+    return bottom;
+}
 // Parts held laid out: a page reaches into two at most.
 constexpr qsizetype KeptParts = 3;
 
@@ -81,8 +104,7 @@ QString withStyle(const QString& html, const QString& styleSheet) {
 } // namespace
 
 ReportPages::ReportPages(const QString& bodyHtml, const QString& styleSheet, PageBand header,
-                         PageBand footer, const QPageLayout& layout,
-                         const QString& resourceFolder)
+                         PageBand footer, const QPageLayout& layout, const QString& resourceFolder)
     : m_styleSheet(styleSheet), m_resourceFolder(resourceFolder), m_header(std::move(header)),
       m_footer(std::move(footer)), m_paper(layout.fullRectPixels(int(Dpi))),
       m_content(layout.paintRectPixels(int(Dpi))), m_cutter(0) {
@@ -96,7 +118,8 @@ ReportPages::ReportPages(const QString& bodyHtml, const QString& styleSheet, Pag
         if (const QString html = m_footer(1, 1); !html.trimmed().isEmpty())
             m_footerHeight = document(withStyle(html, m_styleSheet))->size().height() + BandSpacing;
     }
-    m_bodyHeight = qMax(m_content.height() - m_headerHeight - m_footerHeight, m_content.height() / 4);
+    m_bodyHeight =
+        qMax(m_content.height() - m_headerHeight - m_footerHeight, m_content.height() / 4);
     m_cutter = PageCutter(m_bodyHeight);
     for (const QString& html : htmlParts(bodyHtml, PartSize))
         m_parts.append(Part{html});
@@ -143,6 +166,7 @@ bool ReportPages::layOutStep() {
     Part& part = m_parts[m_laidOut];
     part.top = m_cutter.sheetHeight();
     part.height = doc.size().height();
+    part.contentHeight = contentBottom(doc);
     m_cutter.addPart(breakPoints(doc, m_bodyHeight), part.top, part.height);
     ++m_laidOut;
     if (isComplete())
@@ -194,10 +218,15 @@ void ReportPages::paintStrip(QPainter& painter, qreal top, qreal bottom) {
     painter.save();
     painter.setClipRect(QRectF(0, 0, m_content.width(), bottom - top), Qt::IntersectClip);
     // The parts laid out so far that the strip reaches into.
-    const auto first = std::upper_bound(
-        m_parts.begin(), m_parts.begin() + m_laidOut, top,
-        [](qreal at, const Part& part) { return at < part.top + part.height; });
+    const auto first =
+        std::upper_bound(m_parts.begin(), m_parts.begin() + m_laidOut, top,
+                         [](qreal at, const Part& part) { return at < part.top + part.height; });
     for (auto part = first; part != m_parts.begin() + m_laidOut && part->top < bottom; ++part) {
+        // The layout draws whatever touches its clip: a page that begins on
+        // the empty line below a part's last table would get that table's
+        // text too, clipped out of sight but there in a PDF.
+        if (part->top + part->contentHeight < top + Slack)
+            continue;
         const qsizetype index = part - m_parts.begin();
         const qreal partTop = part->top;
         QAbstractTextDocumentLayout::PaintContext context;

@@ -60,6 +60,8 @@ private:
         QString html;
         qreal top = 0;
         qreal height = 0;
+        // Down to its last table or text.
+        qreal contentHeight = 0;
     };
 
     std::unique_ptr<QTextDocument> document(const QString& html) const;
