@@ -85,8 +85,7 @@ std::unique_ptr<Progress> ScriptedDialogs::progress(const QString& text) {
     return std::make_unique<RecordedProgress>(&progressSteps, -1);
 }
 
-std::unique_ptr<Progress> ScriptedDialogs::cancellableProgress(const QString& text) {
-    shown.append({QStringLiteral("progress"), text, 0});
+std::unique_ptr<Progress> ScriptedDialogs::cancellableProgress(const QString&) {
     return std::make_unique<RecordedProgress>(&progressSteps, cancelAfterSteps);
 }
 

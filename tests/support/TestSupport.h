@@ -39,7 +39,8 @@ public:
                          const QString& filter) override;
     QString folderName(const QString& title) override;
     std::unique_ptr<Progress> progress(const QString& text) override;
-    // Records "progress" like progress(); cancelled after cancelAfterSteps steps.
+    // Records the steps it shows in progressSteps (not in shown: it comes and
+    // goes with every print); cancelled after cancelAfterSteps steps.
     std::unique_ptr<Progress> cancellableProgress(const QString& text) override;
     void openUrl(const QUrl& url) override;
     // Records the file ("text file") and answers textEditorOpens.
