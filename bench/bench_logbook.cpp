@@ -12,18 +12,19 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
 
 constexpr int Notes = 20000;
 
-// An application folder whose log book holds Notes notes, about four a day
-// over fourteen years.
+// An application folder whose log book holds the notes note(n) for n below count,
+// about four a day from 2013 on.
 struct LogRegister {
     QTemporaryDir home;
 
-    LogRegister() {
+    LogRegister(int count, const std::function<QByteArray(int)>& note) {
         const QString dataFile = installRegister(home.path(), false);
         sqlite3* db = nullptr;
         sqlite3_open(QFile::encodeName(dataFile).constData(), &db);
@@ -33,15 +34,13 @@ struct LogRegister {
                            "INSERT INTO notes (date, subject, note, note_type) VALUES (?, ?, ?, 1)",
                            -1, &insert, nullptr);
         const QDate first(2013, 1, 1);
-        for (int n = 0; n < Notes; ++n) {
+        for (int n = 0; n < count; ++n) {
             const QByteArray day = first.addDays(n / 4).toString("yyyy-MM-dd").toUtf8();
             const QByteArray subject = "Note " + QByteArray::number(n);
-            const QByteArray note =
-                "What happened on the yard today, at some length: " + QByteArray::number(n) +
-                ", rides, weather and visitors.";
+            const QByteArray text = note(n);
             sqlite3_bind_text(insert, 1, day.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 2, subject.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 3, note.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             sqlite3_step(insert);
             sqlite3_reset(insert);
         }
@@ -51,9 +50,18 @@ struct LogRegister {
     }
 };
 
+// Notes notes of a line or two each.
+LogRegister& longLog() {
+    static LogRegister reg(Notes, [](int n) {
+        return "What happened on the yard today, at some length: " + QByteArray::number(n) +
+               ", rides, weather and visitors.";
+    });
+    return reg;
+}
+
 // The 42 day cells of a month page, as the calendar draws them.
 void BM_MarkLogBookMonth(benchmark::State& state) {
-    static LogRegister reg;
+    longLog();
     TDModule module;
     auto* log = new TDayLogForm;
     const QDate firstCell = QDate(2020, 6, 1).addDays(-(QDate(2020, 6, 1).dayOfWeek() - 1));
@@ -68,7 +76,7 @@ void BM_MarkLogBookMonth(benchmark::State& state) {
 
 // "Export To PDF" of the whole log book: laying out and writing every page.
 void BM_PrintLogBook(benchmark::State& state) {
-    static LogRegister reg;
+    LogRegister& reg = longLog();
     TDModule module;
     auto* log = new TDayLogForm;
     log->ShowLogBook();
@@ -82,8 +90,7 @@ void BM_PrintLogBook(benchmark::State& state) {
 }
 
 // "Print All" with the preview: from the command to the first page drawn.
-void BM_PreviewFirstPage(benchmark::State& state) {
-    static LogRegister reg;
+void previewFirstPage(benchmark::State& state) {
     TDModule module;
     auto* log = new TDayLogForm;
     log->ShowLogBook();
@@ -97,11 +104,23 @@ void BM_PreviewFirstPage(benchmark::State& state) {
     delete log;
 }
 
+void BM_PreviewFirstPage(benchmark::State& state) {
+    longLog();
+    previewFirstPage(state);
+}
+
+// The same for a log book of three notes of 10 MB each without a space.
+void BM_PreviewHugeNotes(benchmark::State& state) {
+    static LogRegister reg(3, [](int) { return QByteArray(10 * 1024 * 1024, 'w'); });
+    previewFirstPage(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_MarkLogBookMonth)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrintLogBook)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PreviewFirstPage)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PreviewHugeNotes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     // The log book is a window; it needs no screen.

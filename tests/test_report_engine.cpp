@@ -1,11 +1,16 @@
+#include "HtmlParts.h"
+#include "PreviewWin.h"
 #include "Report.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +34,54 @@ ReportRows farrierRows() {
                    {3, "2026-05-20 09:30:00", "Joe", "N", "Line one\nLine two", ""}};
     rows.current = 1;
     return rows;
+}
+
+// 500 visits, each a row and a detail line below it of 1 to 7 lines: the
+// page breaks fall in every possible place of a record unless kept out.
+Report visitsWithDetailLines() {
+    Report report = Report::fromText(
+        QStringLiteral("farrier_detail.fr3"),
+        QStringLiteral(
+            "<html><body><h1>Visits</h1><table width=\"100%\" cellpadding=\"4\">"
+            "<thead><tr><th>When</th><th>Farrier</th></tr></thead>"
+            "{{#frxDBFarrier.rows}}<tr><td>{{date}}<br/>first{{number}}</td><td>{{farrier_name}}"
+            "</td></tr><tr><td></td><td>{{notes}}<br/>last{{number}}</td></tr>"
+            "{{/frxDBFarrier.rows}}</table></body></html>"));
+    ReportRows rows = farrierRows();
+    rows.values.clear();
+    for (int i = 0; i < 500; ++i)
+        rows.values.append({i, "2026-06-01", QStringLiteral("Farrier %1").arg(i), "N",
+                            QStringList(i % 7, QStringLiteral("a line of notes")).join(u'\n'), ""});
+    report.addDataSet(QStringLiteral("frxDBFarrier"), rows);
+    return report;
+}
+
+// A log book of count notes, each a table of its own with its heading above
+// one to seven lines of text: a body long enough is laid out in several parts.
+Report noteBook(int count) {
+    Report report = Report::fromText(
+        QStringLiteral("notes.fr3"),
+        QStringLiteral("<html><body><header>Page {{page}} of {{pages}}</header>"
+                       "{{#frxDBNotes.rows}}<table width=\"100%\"><thead><tr><td>first{{number}}"
+                       "</td></tr></thead><tr><td>{{note}}<br/>last{{number}}</td></tr></table>"
+                       "{{/frxDBNotes.rows}}</body></html>"));
+    ReportRows rows;
+    rows.columns = {column("note", ColumnType::Memo)};
+    for (int i = 0; i < count; ++i)
+        rows.values.append(
+            {QStringList(i % 7 + 1, QStringLiteral("a line of the note")).join(u'\n')});
+    report.addDataSet(QStringLiteral("frxDBNotes"), rows);
+    return report;
+}
+
+// The previews on the screen.
+QList<TPreviewForm*> shownPreviews() {
+    QList<TPreviewForm*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<TPreviewForm*>(widget); preview && preview->isVisible())
+            shown.append(preview);
+    }
+    return shown;
 }
 
 QString pdfText(const QString& file) {
@@ -79,7 +132,13 @@ private slots:
     void picturesBesideTheTemplate();
     void hugeValuesAreCutWithAMark();
     void pdfHasTextPagesAndDocumentInfo();
+    void recordsAreNeverSplitAcrossPages_data();
     void recordsAreNeverSplitAcrossPages();
+    void htmlPartsHoldWholeBlocks_data();
+    void htmlPartsHoldWholeBlocks();
+    void cancelledWorkLeavesNoFileAndNoWindow_data();
+    void cancelledWorkLeavesNoFileAndNoWindow();
+    void previewShowsFirstPagesAndLaysOutTheRest();
     void htmlExportStandsOnItsOwn();
     void failedWriteLeavesNoFile();
     void exportsProposeTheTitleInDocuments();
@@ -134,7 +193,8 @@ void TestReportEngine::fillsTemplateFromDataSets_data() {
         << "{{#frxDBFarrier.rows}}{{notes}};{{/frxDBFarrier.rows}}"
         << "Full set;Trim &lt;b&gt;only&lt;/b&gt; &amp; &quot;check&quot;;Line one<br/>Line two;";
     QTest::newRow("names resolve outwards from the section")
-        << "{{#frxDBFarrier.current}}{{farrier_name}} {{title}} {{#has.shoe}}{{number}}{{/has.shoe}}"
+        << "{{#frxDBFarrier.current}}{{farrier_name}} {{title}} "
+           "{{#has.shoe}}{{number}}{{/has.shoe}}"
            "{{^has.shoe}}{{frxDBFarrier.count}}{{/has.shoe}}{{/frxDBFarrier.current}}"
         << "Ann farrier 3";
     QTest::newRow("empty data set")
@@ -260,10 +320,9 @@ void TestReportEngine::refusedTemplatesSayWhy_data() {
     QTest::newRow("unknown section")
         << "{{#frxDBFarrier.lines}}{{/frxDBFarrier.lines}}"
         << "names \"frxDBFarrier.lines\" on line 1, which does not exist";
-    QTest::newRow("nested too deep")
-        << QString("{{#frxDBFarrier.rows}}").repeated(51) +
-               QString("{{/frxDBFarrier.rows}}").repeated(51)
-        << "nests sections deeper than 50, on line 1";
+    QTest::newRow("nested too deep") << QString("{{#frxDBFarrier.rows}}").repeated(51) +
+                                            QString("{{/frxDBFarrier.rows}}").repeated(51)
+                                     << "nests sections deeper than 50, on line 1";
     // 23 rows to the sixth power: 148 million rows of output.
     QTest::newRow("sections repeat too often")
         << "{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{#frxDBMany.rows}}"
@@ -273,8 +332,7 @@ void TestReportEngine::refusedTemplatesSayWhy_data() {
         << "repeats the section \"frxDBMany.rows\" on line 1 more than 2000000 times";
     // 23 x 23 x 23 rows of 6 KB each: 73 MB.
     QTest::newRow("output too large")
-        << "{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{#frxDBMany.rows}}\n<p>" +
-               QString(6000, u'x') +
+        << "{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{#frxDBMany.rows}}\n<p>" + QString(6000, u'x') +
                "</p>\n{{/frxDBMany.rows}}{{/frxDBMany.rows}}{{/frxDBMany.rows}}"
         << "makes more than 50 MB of pages";
     QTest::newRow("file outside the reports folder")
@@ -284,8 +342,7 @@ void TestReportEngine::refusedTemplatesSayWhy_data() {
                               << "reads \"file:///etc/hostname\"";
     QTest::newRow("folder above") << "<p>x</p><img src=\"../secret.png\">"
                                   << "reads \"../secret.png\"";
-    QTest::newRow("template over 1 MB") << QString(1100 * 1024, u'x')
-                                        << "is larger than 1024 KB";
+    QTest::newRow("template over 1 MB") << QString(1100 * 1024, u'x') << "is larger than 1024 KB";
 }
 
 void TestReportEngine::refusedTemplatesSayWhy() {
@@ -390,24 +447,22 @@ void TestReportEngine::pdfHasTextPagesAndDocumentInfo() {
     QVERIFY(info.contains(QStringLiteral("595 x 842 pts (A4)")));
 }
 
+void TestReportEngine::recordsAreNeverSplitAcrossPages_data() {
+    QTest::addColumn<bool>("tablePerRecord");
+    // The text heading every page; empty for none.
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("records");
+
+    QTest::newRow("one table, a detail row under each record") << false << "When" << 500;
+    QTest::newRow("a table for each record, laid out in parts") << true << "" << 1100;
+}
+
 void TestReportEngine::recordsAreNeverSplitAcrossPages() {
-    // 500 visits, each a row and a detail line below it of 1 to 7 lines: the
-    // page breaks fall in every possible place of a record unless kept out.
-    Report report = Report::fromText(
-        QStringLiteral("farrier_detail.fr3"),
-        QStringLiteral(
-            "<html><body><h1>Visits</h1><table width=\"100%\" cellpadding=\"4\">"
-            "<thead><tr><th>When</th><th>Farrier</th></tr></thead>"
-            "{{#frxDBFarrier.rows}}<tr><td>{{date}}<br/>first{{number}}</td><td>{{farrier_name}}"
-            "</td></tr><tr><td></td><td>{{notes}}<br/>last{{number}}</td></tr>"
-            "{{/frxDBFarrier.rows}}</table></body></html>"));
-    ReportRows rows = farrierRows();
-    rows.values.clear();
-    for (int i = 0; i < 500; ++i)
-        rows.values.append({i, "2026-06-01", QStringLiteral("Farrier %1").arg(i), "N",
-                            QStringList(i % 7, QStringLiteral("a line of notes")).join(u'\n'),
-                            ""});
-    report.addDataSet(QStringLiteral("frxDBFarrier"), rows);
+    QFETCH(bool, tablePerRecord);
+    QFETCH(QString, heading);
+    QFETCH(int, records);
+    const Report report = tablePerRecord ? noteBook(records) : visitsWithDetailLines();
+    QVERIFY(!tablePerRecord || report.partCount() > 1);
     const QString pdf = m_dir->filePath(QStringLiteral("visits.pdf"));
     report.writePdf(pdf);
 
@@ -416,13 +471,16 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages() {
     QVERIFY(pages.size() > 10);
     const QRegularExpression number(QStringLiteral("\\b(first|last)(\\d+)\\b"));
     QMap<QString, int> pageOf;
+    int found = 0;
     for (int page = 0; page < pages.size(); ++page) {
         // The table's header row heads every page it runs over.
-        QVERIFY2(pages.at(page).contains(QStringLiteral("When")), qPrintable(pages.at(page)));
-        for (auto it = number.globalMatch(pages.at(page)); it.hasNext();)
+        QVERIFY2(pages.at(page).contains(heading), qPrintable(pages.at(page)));
+        for (auto it = number.globalMatch(pages.at(page)); it.hasNext(); ++found)
             pageOf.insert(it.next().captured(0), page);
     }
-    for (int i = 1; i <= 500; ++i) {
+    // Nothing printed twice where the pages meet.
+    QCOMPARE(found, 2 * records);
+    for (int i = 1; i <= records; ++i) {
         const QString first = QStringLiteral("first%1").arg(i);
         const QString last = QStringLiteral("last%1").arg(i);
         QVERIFY2(pageOf.contains(first) && pageOf.contains(last), qPrintable(first));
@@ -432,6 +490,137 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages() {
                                 .arg(pageOf.value(first) + 1)
                                 .arg(pageOf.value(last) + 1)));
     }
+}
+
+void TestReportEngine::htmlPartsHoldWholeBlocks_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("partSize");
+    // Where each part's body starts in body.
+    QTest::addColumn<QList<int>>("starts");
+
+    QTest::newRow("a part for each table")
+        << "<table><tr><td>a</td></tr></table>\n<table><tr><td>b</td></tr></table>" << 1
+        << QList<int>{0, 35};
+    QTest::newRow("blocks gathered up to the size")
+        << "<p>one</p><p>two</p><h1>three</h1><div>four</div>" << 20 << QList<int>{0, 20};
+    QTest::newRow("comments and empty elements go along")
+        << "<p>a<br>b</p><!-- <table> --><hr><p>c<img src=\"x\"/></p>" << 1
+        << QList<int>{0, 29, 33};
+    QTest::newRow("text between blocks") << "<p>a</p> text <p>b</p>" << 1 << QList<int>{0};
+    QTest::newRow("inline markup at the top") << "<p>a</p><b>b</b><p>c</p>" << 1 << QList<int>{0};
+    QTest::newRow("paragraph left open") << "<p>a<p>b<p>c" << 1 << QList<int>{0};
+    QTest::newRow("stray closing tag") << "<p>a</p></div><p>b</p>" << 1 << QList<int>{0};
+}
+
+void TestReportEngine::htmlPartsHoldWholeBlocks() {
+    QFETCH(QString, body);
+    QFETCH(int, partSize);
+    QFETCH(QList<int>, starts);
+    const QString head = QStringLiteral("<html><head><style>p { color: red }</style></head>"
+                                        "<body bgcolor=\"white\">");
+    const QString tail = QStringLiteral("</body></html>");
+    const QStringList parts = htmlParts(head + body + tail, partSize);
+    QStringList expected;
+    for (int i = 0; i < starts.size(); ++i) {
+        const int end = i + 1 < starts.size() ? starts.at(i + 1) : int(body.size());
+        expected.append(head + body.mid(starts.at(i), end - starts.at(i)) + tail);
+    }
+    QCOMPARE(parts, expected);
+}
+
+void TestReportEngine::cancelledWorkLeavesNoFileAndNoWindow_data() {
+    QTest::addColumn<QString>("operation");
+    // The steps of the work (by the total each shows) in which Cancel is pressed.
+    QTest::addColumn<QStringList>("cancelIn");
+
+    // Building the HTML shows no total; laying out counts parts, writing pages.
+    QTest::newRow("PDF") << "pdf" << QStringList{"html", "parts", "pages"};
+    QTest::newRow("HTML") << "html" << QStringList{"html", "parts"};
+    QTest::newRow("preview") << "preview" << QStringList{"html", "parts"};
+}
+
+void TestReportEngine::cancelledWorkLeavesNoFileAndNoWindow() {
+    QFETCH(QString, operation);
+    QFETCH(QStringList, cancelIn);
+    constexpr int Notes = 1100;
+    const Report measured = noteBook(Notes);
+    const QMap<QString, QString> totals{
+        {QStringLiteral("html"), QStringLiteral("0")},
+        {QStringLiteral("parts"), QString::number(measured.partCount())},
+        {QStringLiteral("pages"), QString::number(measured.pageCount())}};
+    QVERIFY(measured.partCount() != measured.pageCount());
+    const QString file = m_dir->filePath(QStringLiteral("notes.") + operation);
+    const auto run = [&] {
+        m_dialogs->files = {file};
+        const Report report = noteBook(Notes);
+        if (operation == u"pdf")
+            report.exportPdf();
+        else if (operation == u"html")
+            report.exportHtml();
+        else
+            report.preview();
+    };
+    const auto totalOf = [](const QString& step) { return step.section(u'/', 1); };
+
+    // Done to the end, every part of the work shows its steps, each up to its total.
+    run();
+    const QStringList steps = m_dialogs->progressSteps;
+    if (operation == u"preview") {
+        QCOMPARE(shownPreviews().size(), 1);
+        shownPreviews().first()->close();
+    } else {
+        QVERIFY(QFileInfo::exists(file));
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(steps.last(), QStringLiteral("%1/%1").arg(totals.value(cancelIn.last())));
+    }
+    for (const QString& part : cancelIn)
+        QVERIFY2(
+            std::any_of(steps.begin(), steps.end(),
+                        [&](const QString& step) { return totalOf(step) == totals.value(part); }),
+            qPrintable(part));
+
+    for (const QString& part : cancelIn) {
+        m_dialogs->progressSteps.clear();
+        m_dialogs->cancelAfterSteps =
+            int(std::find_if(
+                    steps.begin(), steps.end(),
+                    [&](const QString& step) { return totalOf(step) == totals.value(part); }) -
+                steps.begin()) +
+            1;
+        run();
+        QCOMPARE(m_dialogs->progressSteps.size(), m_dialogs->cancelAfterSteps);
+        QVERIFY2(!QFileInfo::exists(file), qPrintable(part));
+        QVERIFY2(shownPreviews().isEmpty(), qPrintable(part));
+        QVERIFY(m_dialogs->texts(QStringLiteral("error")).isEmpty());
+    }
+}
+
+void TestReportEngine::previewShowsFirstPagesAndLaysOutTheRest() {
+    const Report report = noteBook(1100);
+    report.preview();
+    QCOMPARE(shownPreviews().size(), 1);
+    TPreviewForm* preview = shownPreviews().first();
+    // Open on the first pages, the rest still to come.
+    QVERIFY(!report.isLaidOut());
+    auto* count = namedChild<QLabel>(preview, "l_page_count");
+    QVERIFY2(count->text().endsWith(u'\u2026'), qPrintable(count->text()));
+    QVERIFY(preview->statusBar()->isVisible());
+
+    // Laid out while the window handles its events, to the last page.
+    QTRY_VERIFY_WITH_TIMEOUT(report.isLaidOut(), 120000);
+    QCOMPARE(count->text(), QStringLiteral(" of %1").arg(report.pageCount()));
+    QVERIFY(!preview->statusBar()->isVisible());
+    preview->btn_lastClick();
+    QCOMPARE(preview->currentPage(), report.pageCount() - 1);
+    preview->close();
+
+    // Cancel closes a preview that is not all there.
+    const Report other = noteBook(1100);
+    other.preview();
+    preview = shownPreviews().first();
+    QTest::mouseClick(namedChild<QPushButton>(preview, "btn_cancel_layout"), Qt::LeftButton);
+    QVERIFY(shownPreviews().isEmpty());
+    QVERIFY(!other.isLaidOut());
 }
 
 void TestReportEngine::htmlExportStandsOnItsOwn() {

@@ -14,7 +14,10 @@ class QDialog;
 class Progress {
 public:
     virtual ~Progress() = default;
+    // total 0: how far is not known yet.
     virtual void setProgress(int done, int total) = 0;
+    // Whether the user pressed "Cancel"; never for a window without it.
+    virtual bool cancelled() const { return false; }
 };
 
 // Every modal question and notice of the program goes through this one seam.
@@ -46,6 +49,10 @@ public:
     virtual QString folderName(const QString& title) = 0;
     // Starts showing the progress of a long operation described by text.
     virtual std::unique_ptr<Progress> progress(const QString& text) = 0;
+    // The same for an operation the user may stop, with a "Cancel" button.
+    virtual std::unique_ptr<Progress> cancellableProgress(const QString& text) {
+        return progress(text);
+    }
     // Opens a web address with the desktop's default handler.
     virtual void openUrl(const QUrl& url) = 0;
     // Opens a file in the desktop's text editor, whatever its name suggests;

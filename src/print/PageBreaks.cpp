@@ -18,13 +18,6 @@ struct Line {
     qreal bottom;
 };
 
-// The header rows of a table, repeated above the rest of the table on later pages.
-struct Heading {
-    qreal tableTop;
-    qreal bottom;
-    qreal tableBottom;
-};
-
 class BreakFinder {
 public:
     BreakFinder(const QTextDocument& document, qreal pageHeight)
@@ -32,7 +25,7 @@ public:
         addFrame(document.rootFrame());
     }
 
-    QList<PageSlice> slices() const;
+    BreakPoints points() const;
 
 private:
     void addFrame(QTextFrame* frame);
@@ -42,14 +35,14 @@ private:
     QList<Line> linesBetween(int first, int last) const;
     void addBreaksBetween(QList<Line> lines, qreal top);
     qreal rowTop(QTextTable* table, int row) const;
+    qreal tableBottom(QTextTable* table) const;
     static bool startsRecord(QTextTable* table, int row);
-    const Heading* headingAt(qreal position) const;
 
     const QTextDocument& m_document;
     const QAbstractTextDocumentLayout& m_layout;
     qreal m_pageHeight;
     QList<qreal> m_breaks;
-    QList<Heading> m_headings;
+    QList<PageHeading> m_headings;
 };
 
 void BreakFinder::addFrame(QTextFrame* frame) {
@@ -87,8 +80,8 @@ void BreakFinder::addLines(const QTextBlock& block) {
 
 QList<Line> BreakFinder::linesBetween(int first, int last) const {
     QList<Line> lines;
-    for (QTextBlock block = m_document.findBlock(first); block.isValid() && block.position() <= last;
-         block = block.next())
+    for (QTextBlock block = m_document.findBlock(first);
+         block.isValid() && block.position() <= last; block = block.next())
         lines.append(linesOf(block));
     return lines;
 }
@@ -119,10 +112,18 @@ qreal BreakFinder::rowTop(QTextTable* table, int row) const {
                                   ? format.topPadding()
                                   : table->format().cellPadding();
         const QTextBlock first = m_document.findBlock(cell.firstPosition());
-        top = std::min(top, m_layout.blockBoundingRect(first).top() - padding -
-                                format.topBorder() - table->format().border());
+        top = std::min(top, m_layout.blockBoundingRect(first).top() - padding - format.topBorder() -
+                                table->format().border());
     }
     return top;
+}
+
+// The bottom of a table's border. The frame of a document's last table
+// reaches down over the empty line the document ends with.
+qreal BreakFinder::tableBottom(QTextTable* table) const {
+    const qreal bottom = m_layout.frameBoundingRect(table).bottom();
+    const QTextBlock after = m_document.findBlock(table->lastPosition() + 1);
+    return after.isValid() ? std::min(bottom, m_layout.blockBoundingRect(after).top()) : bottom;
 }
 
 // A row whose first cell is empty, or taken by a cell from the row above,
@@ -138,85 +139,105 @@ bool BreakFinder::startsRecord(QTextTable* table, int row) {
 
 void BreakFinder::addTable(QTextTable* table) {
     const QRectF frame = m_layout.frameBoundingRect(table);
+    const qreal frameBottom = tableBottom(table);
     const int rows = table->rows();
     const int headerRows = std::min(table->format().headerRowCount(), rows);
     m_breaks.append(frame.top());
-    m_breaks.append(frame.bottom());
+    m_breaks.append(frameBottom);
 
     QList<int> recordRows;
     for (int row = headerRows; row < rows; ++row) {
         if (row == headerRows || startsRecord(table, row))
             recordRows.append(row);
     }
-    const qreal headingBottom = headerRows > 0 && headerRows < rows ? rowTop(table, headerRows)
-                                                                    : frame.top();
+    const qreal headingBottom =
+        headerRows > 0 && headerRows < rows ? rowTop(table, headerRows) : frame.top();
     if (headingBottom > frame.top() + Slack)
-        m_headings.append({frame.top(), headingBottom, frame.bottom()});
+        m_headings.append({frame.top(), headingBottom, frameBottom});
     const qreal room = m_pageHeight - (headingBottom - frame.top());
 
     for (int i = 0; i < recordRows.size(); ++i) {
         const int first = recordRows.at(i);
         const bool lastRecord = i + 1 == recordRows.size();
         const qreal top = rowTop(table, first);
-        const qreal bottom = lastRecord ? frame.bottom() : rowTop(table, recordRows.at(i + 1));
+        const qreal bottom = lastRecord ? frameBottom : rowTop(table, recordRows.at(i + 1));
         // The first record stays with the header rows above it.
         if (i > 0)
             m_breaks.append(top);
         if (bottom - top > room) {
             const int end = lastRecord ? rows : recordRows.at(i + 1);
-            const int lastPosition =
-                table->cellAt(end - 1, table->columns() - 1).lastPosition();
+            const int lastPosition = table->cellAt(end - 1, table->columns() - 1).lastPosition();
             addBreaksBetween(linesBetween(table->cellAt(first, 0).firstPosition(), lastPosition),
                              top);
         }
     }
 }
 
-const Heading* BreakFinder::headingAt(qreal position) const {
-    // Tables do not overlap: the one that may hold position is the last to start above it.
-    const auto after = std::upper_bound(
-        m_headings.begin(), m_headings.end(), position,
-        [](qreal at, const Heading& heading) { return at < heading.tableTop; });
-    if (after == m_headings.begin())
-        return nullptr;
-    const Heading& heading = *std::prev(after);
-    const bool inside = position >= heading.bottom - Slack && position < heading.tableBottom - Slack;
-    return inside ? &heading : nullptr;
-}
-
-QList<PageSlice> BreakFinder::slices() const {
-    QList<qreal> breaks = m_breaks;
-    std::sort(breaks.begin(), breaks.end());
-    const qreal height = m_document.size().height();
-    QList<PageSlice> pages;
-    qreal position = 0;
-    while (position < height - Slack) {
-        PageSlice page;
-        page.top = position;
-        if (const Heading* heading = headingAt(position);
-            heading && heading->bottom - heading->tableTop < m_pageHeight / 2) {
-            page.headingTop = heading->tableTop;
-            page.headingBottom = heading->bottom;
-        }
-        const qreal limit = position + m_pageHeight - page.headingHeight();
-        if (limit >= height) {
-            page.bottom = height;
-        } else {
-            const auto after = std::upper_bound(breaks.begin(), breaks.end(), limit + Slack);
-            const qreal lastBreak = after == breaks.begin() ? position : *std::prev(after);
-            // Nothing to break at (one line or picture taller than the page): cut it.
-            page.bottom = lastBreak > position + Slack ? lastBreak : limit;
-        }
-        pages.append(page);
-        position = page.bottom;
-    }
-    if (pages.isEmpty())
-        pages.append(PageSlice{0, height, 0, 0});
-    return pages;
+BreakPoints BreakFinder::points() const {
+    BreakPoints points{m_breaks, m_headings};
+    std::sort(points.breaks.begin(), points.breaks.end());
+    return points;
 }
 
 } // namespace
 
-QList<PageSlice> pageSlices(const QTextDocument& document, qreal pageHeight) {
-    return BreakFinder(document, pageHeight).slices();
+BreakPoints breakPoints(const QTextDocument& document, qreal pageHeight) {
+    return BreakFinder(document, pageHeight).points();
+}
+
+void PageCutter::addPart(const BreakPoints& points, qreal top, qreal height) {
+    m_breaks.append(top);
+    for (qreal at : points.breaks)
+        m_breaks.append(top + at);
+    for (const PageHeading& heading : points.headings)
+        m_headings.append(
+            {top + heading.tableTop, top + heading.bottom, top + heading.tableBottom});
+    m_height = top + height;
+    cut();
+}
+
+void PageCutter::finish() {
+    m_finished = true;
+    cut();
+    if (m_pages.isEmpty())
+        m_pages.append(PageSlice{0, m_height, 0, 0});
+}
+
+const PageHeading* PageCutter::headingAt(qreal position) const {
+    // Tables do not overlap: the one that may hold position is the last to start above it.
+    const auto after = std::upper_bound(
+        m_headings.begin(), m_headings.end(), position,
+        [](qreal at, const PageHeading& heading) { return at < heading.tableTop; });
+    if (after == m_headings.begin())
+        return nullptr;
+    const PageHeading& heading = *std::prev(after);
+    const bool inside =
+        position >= heading.bottom - Slack && position < heading.tableBottom - Slack;
+    return inside ? &heading : nullptr;
+}
+
+void PageCutter::cut() {
+    while (m_position < m_height - Slack) {
+        PageSlice page;
+        page.top = m_position;
+        if (const PageHeading* heading = headingAt(m_position);
+            heading && heading->bottom - heading->tableTop < m_pageHeight / 2) {
+            page.headingTop = heading->tableTop;
+            page.headingBottom = heading->bottom;
+        }
+        const qreal limit = m_position + m_pageHeight - page.headingHeight();
+        if (limit + Slack >= m_height) {
+            // The next part may still bring a better break, or the end.
+            if (!m_finished)
+                return;
+            page.bottom = m_height;
+        } else {
+            const auto after = std::upper_bound(m_breaks.begin(), m_breaks.end(), limit + Slack);
+            const qreal lastBreak = after == m_breaks.begin() ? m_position : *std::prev(after);
+            // Nothing to break at (one line or picture taller than the page): cut it.
+            page.bottom = lastBreak > m_position + Slack ? lastBreak : limit;
+        }
+        m_pages.append(page);
+        m_position = page.bottom;
+    }
 }

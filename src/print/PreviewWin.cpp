@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,9 +14,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
@@ -44,10 +47,14 @@ public:
         relayout();
     }
     void relayout() {
-        m_pages = m_report.pageCount();
+        countPages();
+        update();
+    }
+    // Makes room for the pages laid out so far; those shown stay as they are.
+    void countPages() {
+        m_pages = m_report.pagesReady();
         const QSize page = pageSize();
         resize(page.width() + 2 * PageGap, m_pages * (page.height() + PageGap) + PageGap);
-        update();
     }
     int pages() const { return m_pages; }
     // Pixels per layout unit on this screen at the current zoom.
@@ -174,9 +181,60 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
             &TPreviewForm::updatePageState);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             &TPreviewForm::updatePageState);
+    // Laying out the rest of a long report goes on while the first pages are
+    // shown, a part at a time between the window's events.
+    auto* layoutLabel = new QLabel(tr("Laying out pages..."), this);
+    m_layoutProgress = new QProgressBar(this);
+    m_layoutProgress->setObjectName(QStringLiteral("pb_layout"));
+    m_layoutProgress->setAccessibleName(tr("Laying out pages"));
+    m_cancelLayout = new QPushButton(tr("Cancel"), this);
+    m_cancelLayout->setObjectName(QStringLiteral("btn_cancel_layout"));
+    statusBar()->addWidget(layoutLabel);
+    statusBar()->addWidget(m_layoutProgress, 1);
+    statusBar()->addWidget(m_cancelLayout);
+    // A preview that stops half way would show a report that is not all there.
+    connect(m_cancelLayout, &QPushButton::clicked, this, &TPreviewForm::stopLayingOut);
+    m_layoutTimer.setInterval(0);
+    connect(&m_layoutTimer, &QTimer::timeout, this, &TPreviewForm::layOutMore);
+
     // The pages have the keyboard first: the page keys turn pages.
     m_scroll->setFocus();
     relayout();
+}
+
+void TPreviewForm::layOutMore() {
+    runReportingErrors([this] {
+        try {
+            m_report.layOutMore();
+        } catch (...) {
+            stopLayingOut();
+            throw;
+        }
+        m_view->countPages();
+        showPageCount();
+        if (m_report.isLaidOut())
+            m_view->update(); // the page bands now know the page count
+    });
+}
+
+void TPreviewForm::stopLayingOut() {
+    m_layoutTimer.stop();
+    close();
+}
+
+void TPreviewForm::showPageCount() {
+    const bool done = m_report.isLaidOut();
+    m_pageBox->setRange(1, m_view->pages());
+    m_pageCount->setText(done ? tr(" of %1").arg(m_view->pages())
+                              : tr(" of %1\u2026").arg(m_view->pages()));
+    m_layoutProgress->setRange(0, m_report.partCount());
+    m_layoutProgress->setValue(m_report.partsLaidOut());
+    statusBar()->setVisible(!done);
+    if (done)
+        m_layoutTimer.stop();
+    else
+        m_layoutTimer.start();
+    updatePageState();
 }
 
 void TPreviewForm::fitScreen(QWidget* opener) {
@@ -230,8 +288,7 @@ void TPreviewForm::showPage(int page) {
 void TPreviewForm::relayout() {
     const int page = currentPage();
     m_view->relayout();
-    m_pageBox->setRange(1, m_view->pages());
-    m_pageCount->setText(tr(" of %1").arg(m_view->pages()));
+    showPageCount();
     setZoom(m_view->zoom());
     showPage(page);
 }

@@ -3,16 +3,21 @@
 #include "Report.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 class QAction;
 class QLabel;
+class QProgressBar;
+class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class TPageView;
 
 // The report preview: the laid-out pages at a chosen zoom, page by page, with
 // print, page setup, export to PDF and HTML and "Edit template". Opens at
-// 100 % zoom; not modal; frees itself when closed.
+// 100 % zoom on the pages laid out so far and lays out the rest while it is
+// shown, with its progress and "Cancel" (which closes it); not modal; frees
+// itself when closed.
 class TPreviewForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -45,6 +50,12 @@ private:
     // Opens on the screen of the window that opened it, no larger than it.
     void fitScreen(QWidget* opener);
     void relayout();
+    // One more part of the pages laid out, between the window's events.
+    void layOutMore();
+    // Closes the preview of a report that is not all laid out.
+    void stopLayingOut();
+    // The pages so far, and how far laying out has come while it goes on.
+    void showPageCount();
     void updatePageState();
 
     Report m_report;
@@ -53,4 +64,7 @@ private:
     QSpinBox* m_pageBox;
     QLabel* m_pageCount;
     QLabel* m_zoomLabel;
+    QProgressBar* m_layoutProgress;
+    QPushButton* m_cancelLayout;
+    QTimer m_layoutTimer;
 };

@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextDocumentFragment>
@@ -21,6 +22,8 @@ namespace {
 // few kilobytes, and 50 MB of HTML is tens of thousands of pages.
 constexpr qint64 LargestTemplate = 1024 * 1024;
 constexpr size_t LargestOutput = 50 * 1024 * 1024;
+// How much HTML is built between two looks at the progress window.
+constexpr size_t HtmlStep = 64 * 1024;
 
 // Thrown out of the template library's output handler to stop it building.
 struct OutputTooLarge {};
@@ -177,17 +180,19 @@ QString Report::Private::band(mustache::mustache* tmpl, int page, int pageCount)
         return QString();
     mustache::data numbers;
     numbers.set("page", std::to_string(page));
-    numbers.set("pages", std::to_string(pageCount));
+    // A page shown while the rest are still being laid out does not know the count yet.
+    numbers.set("pages", pageCount > 0 ? std::to_string(pageCount) : std::string("\u2026"));
     mustache::context<std::string> stack(&data());
     stack.push(&numbers);
     return QString::fromStdString(tmpl->render(stack));
 }
 
-QString Report::Private::bodyHtml() {
+QString Report::Private::bodyHtml(const Step& step) {
     std::string html;
     // The library hands its output over a line at a time; values are counted
     // as they are written too, so a line of huge values is stopped early.
     size_t valuesOfLine = 0;
+    size_t shown = 0;
     body->set_custom_escape([&valuesOfLine, &html](const std::string& value) {
         valuesOfLine += value.size();
         if (html.size() + valuesOfLine > LargestOutput)
@@ -195,11 +200,16 @@ QString Report::Private::bodyHtml() {
         return value;
     });
     try {
-        body->render(data(), [&html, &valuesOfLine](const std::string& part) {
+        body->render(data(), [&](const std::string& part) {
             valuesOfLine = 0;
             if (html.size() + part.size() > LargestOutput)
                 throw OutputTooLarge();
             html += part;
+            if (step && html.size() >= shown + HtmlStep) {
+                shown = html.size();
+                if (!step(int(shown / HtmlStep), 0))
+                    throw ReportCancelled();
+            }
         });
         body->set_custom_escape(unescaped);
     } catch (const OutputTooLarge&) {
@@ -207,25 +217,48 @@ QString Report::Private::bodyHtml() {
         throw ReportError(tr("Report %1 makes more than %2 MB of pages; it is not printed")
                               .arg(name)
                               .arg(LargestOutput / (1024 * 1024)));
+    } catch (...) {
+        body->set_custom_escape(unescaped);
+        throw;
     }
     return QString::fromStdString(html);
 }
 
-ReportPages& Report::Private::laidOut() {
+ReportPages& Report::Private::pagesStarted(const Step& step) {
     if (!pages) {
         auto bandOf = [this](std::optional<mustache::mustache>& tmpl) -> ReportPages::PageBand {
             if (!tmpl)
                 return {};
             return [this, &tmpl](int page, int count) { return band(&*tmpl, page, count); };
         };
-        auto laid = std::make_unique<ReportPages>(bodyHtml(), styleSheet, bandOf(header),
-                                                  bandOf(footer), pageLayout, resourceFolder());
-        if (const QStringList refused = laid->refusedResources(); !refused.isEmpty())
-            throw ReportError(tr("Report %1 reads \"%2\", which is outside the reports folder; "
-                                 "a template reads only files beside it")
-                                  .arg(name, refused.first()));
-        pages = std::move(laid);
+        pages = std::make_unique<ReportPages>(bodyHtml(step), styleSheet, bandOf(header),
+                                              bandOf(footer), pageLayout, resourceFolder());
     }
+    return *pages;
+}
+
+bool Report::Private::layOutNext() {
+    const bool more = pagesStarted().layOutStep();
+    if (const QStringList refused = pages->refusedResources(); !refused.isEmpty()) {
+        pages.reset();
+        throw ReportError(tr("Report %1 reads \"%2\", which is outside the reports folder; "
+                             "a template reads only files beside it")
+                              .arg(name, refused.first()));
+    }
+    return more;
+}
+
+ReportPages& Report::Private::laidOut(const Step& step) {
+    ReportPages& laid = pagesStarted(step);
+    if (laid.isComplete())
+        return laid;
+    while (!laid.isComplete()) {
+        if (step && !step(laid.partsLaidOut(), laid.partCount()))
+            throw ReportCancelled();
+        layOutNext();
+    }
+    if (step)
+        step(laid.partCount(), laid.partCount());
     return *pages;
 }
 
@@ -259,10 +292,10 @@ QString Report::title() const {
 QString Report::Private::documentTitle() {
     if (titleGiven || !titleBand)
         return title;
-    const QString filled = QTextDocumentFragment::fromHtml(
-                               QString::fromStdString(titleBand->render(data())))
-                               .toPlainText()
-                               .simplified();
+    const QString filled =
+        QTextDocumentFragment::fromHtml(QString::fromStdString(titleBand->render(data())))
+            .toPlainText()
+            .simplified();
     return filled.isEmpty() ? title : filled;
 }
 
@@ -290,13 +323,19 @@ int Report::pageCount() const {
 }
 
 QString Report::html() const {
+    return d->html();
+}
+
+QString Report::Private::html(const Step& step) {
     // One continuous page: the header above the body, the footer below it.
-    const QString body = d->bodyHtml();
     // The bands tell the page count of the printed report, as on its first page.
-    const int pages = d->header || d->footer ? pageCount() : 1;
-    const QString header = d->band(d->header ? &*d->header : nullptr, 1, pages);
-    const QString footer = d->band(d->footer ? &*d->footer : nullptr, 1, pages);
-    if (header.isEmpty() && footer.isEmpty())
+    const bool banded = header || footer;
+    const int pageCount = banded ? laidOut(step).count() : 1;
+    // Built a second time for the bands' count: quick next to laying out.
+    const QString body = bodyHtml(banded ? Step() : step);
+    const QString headerText = band(header ? &*header : nullptr, 1, pageCount);
+    const QString footerText = band(footer ? &*footer : nullptr, 1, pageCount);
+    if (headerText.isEmpty() && footerText.isEmpty())
         return body;
     static const QRegularExpression bodyOpen(QStringLiteral("<body\\b[^>]*>"),
                                              QRegularExpression::CaseInsensitiveOption);
@@ -304,13 +343,13 @@ QString Report::html() const {
                                               QRegularExpression::CaseInsensitiveOption);
     QString html = body;
     const auto close = bodyClose.match(html);
-    const QString footerHtml = QStringLiteral("<footer>%1</footer>").arg(footer);
+    const QString footerHtml = QStringLiteral("<footer>%1</footer>").arg(footerText);
     if (close.hasMatch())
         html.insert(close.capturedStart(), footerHtml);
     else
         html.append(footerHtml);
     const auto open = bodyOpen.match(html);
-    const QString headerHtml = QStringLiteral("<header>%1</header>").arg(header);
+    const QString headerHtml = QStringLiteral("<header>%1</header>").arg(headerText);
     html.insert(open.hasMatch() ? open.capturedEnd() : 0, headerHtml);
     return html;
 }
@@ -320,16 +359,41 @@ void Report::paint(QPagedPaintDevice& device, int first, int last) const {
 }
 
 void Report::paintPage(QPainter& painter, int page) const {
-    d->laidOut().paintPage(painter, page);
+    ReportPages& pages = d->pagesStarted();
+    while (pages.settledCount() <= page && d->layOutNext()) {
+    }
+    pages.paintPage(painter, page);
+}
+
+bool Report::layOutMore() const {
+    return d->layOutNext();
+}
+
+bool Report::isLaidOut() const {
+    return d->pagesStarted().isComplete();
+}
+
+int Report::pagesReady() const {
+    ReportPages& pages = d->pagesStarted();
+    while (pages.settledCount() == 0 && d->layOutNext()) {
+    }
+    return pages.settledCount();
+}
+
+int Report::partsLaidOut() const {
+    return d->pagesStarted().partsLaidOut();
+}
+
+int Report::partCount() const {
+    return d->pagesStarted().partCount();
 }
 
 QSizeF Report::paperSize() const {
-    return d->laidOut().paperSize();
+    return d->pagesStarted().paperSize();
 }
 
-void Report::Private::paint(QPagedPaintDevice& device, int first, int last,
-                            const Progress& progress) {
-    ReportPages& sheets = laidOut();
+void Report::Private::paint(QPagedPaintDevice& device, int first, int last, const Step& step) {
+    ReportPages& sheets = laidOut(step);
     if (last < 0 || last >= sheets.count())
         last = sheets.count() - 1;
     first = std::clamp(first, 0, last);
@@ -342,9 +406,14 @@ void Report::Private::paint(QPagedPaintDevice& device, int first, int last,
     if (!painter.isActive())
         throw ReportError(tr("The report cannot be printed"));
     const qreal scale = device.logicalDpiX() / ReportPages::Dpi;
+    const int pageCount = last - first + 1;
     for (int page = first; page <= last; ++page) {
-        if (progress && !progress(page - first, last - first + 1))
-            break;
+        if (step && !step(page - first, pageCount)) {
+            // A print job stopped half way is dropped, not sent with the pages so far.
+            if (auto* printer = dynamic_cast<QPrinter*>(&device))
+                printer->abort();
+            throw ReportCancelled();
+        }
         if (page > first)
             device.newPage();
         painter.save();
@@ -352,4 +421,6 @@ void Report::Private::paint(QPagedPaintDevice& device, int first, int last,
         sheets.paintPage(painter, page);
         painter.restore();
     }
+    if (step)
+        step(pageCount, pageCount);
 }

@@ -80,11 +80,26 @@ public:
     // The page the report is laid out on: A4 portrait with 10 mm margins unless set.
     QPageLayout pageLayout() const;
     void setPageLayout(const QPageLayout& layout);
+    // Lays out every page to count them.
     int pageCount() const;
 
-    // Shows the preview window (not modal; it frees itself when closed).
+    // A long report is laid out in parts, step by step, so that a window can
+    // show the first pages while the rest are laid out between its events.
+    // layOutMore lays out the next part and says whether any is left.
+    bool layOutMore() const;
+    bool isLaidOut() const;
+    // The pages laid out so far, laying out the first one when needed.
+    int pagesReady() const;
+    // How far laying out has come: parts laid out, of how many.
+    int partsLaidOut() const;
+    int partCount() const;
+
+    // The operations below show their progress with "Cancel" from the start
+    // of the work; a cancelled one leaves no file and no window.
+    // Shows the preview window (not modal; it frees itself when closed) with
+    // its first page; it lays out the rest while it is shown.
     void preview(QWidget* parent = nullptr) const;
-    // Prints through the printer dialog; false when the user cancelled it.
+    // Prints through the printer dialog; false when the user cancelled.
     bool print(QWidget* parent = nullptr) const;
     // Ask for a file name (proposing the title in the Documents folder) and
     // write it; false when the user cancelled. Throw ReportError when the
@@ -102,7 +117,8 @@ public:
     void paint(QPagedPaintDevice& device, int first = 0, int last = -1) const;
     // One page with the paper's top left corner at the painter's origin, in
     // units of 1/96 inch (scale the painter to the device first), and the
-    // paper's size in those units.
+    // paper's size in those units. Lays out only as far as the page; its
+    // bands show the page count as "…" until every page is laid out.
     void paintPage(QPainter& painter, int page) const;
     QSizeF paperSize() const;
 

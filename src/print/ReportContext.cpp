@@ -25,6 +25,18 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+// The template library takes data by copy only; a long report's rows would be
+// copied several times over while they are gathered. These move instead (the
+// library's containers are its own objects, only handed out as const).
+void put(mustache::data& object, const std::string& name, mustache::data&& value) {
+    object.set(name, mustache::data(false));
+    *const_cast<mustache::data*>(object.get(name)) = std::move(value);
+}
+
+mustache::list& items(mustache::data& list) {
+    return const_cast<mustache::list&>(list.list_value());
+}
+
 // The locale's short date with the year in four digits: a printed record is
 // read for years, and "17.09.26" leaves the century to guess.
 QString printedDate(const QLocale& locale, const QDate& day) {
@@ -84,7 +96,7 @@ mustache::data valueData(const ColumnInfo& column, const QVariant& value) {
 }
 
 mustache::data rowData(const ReportRows& rows, int index,
-                       const std::vector<std::pair<QString, mustache::data>>& extras) {
+                       std::vector<std::pair<QString, mustache::data>> extras) {
     mustache::data row;
     mustache::data raw;
     mustache::data has;
@@ -93,18 +105,18 @@ mustache::data rowData(const ReportRows& rows, int index,
         const ColumnInfo& column = rows.columns.at(c);
         const QVariant value = values.value(c);
         const std::string name = utf8(column.name);
-        row.set(name, valueData(column, value));
-        raw.set(name,
-                column.type == ColumnType::Blob ? std::string()
-                                                : utf8(escaped(shortened(value.toString()))));
-        has.set(name,
-                column.type == ColumnType::Boolean ? Encoding::readBool(value) : !isEmpty(value));
+        put(row, name, valueData(column, value));
+        put(raw, name,
+            column.type == ColumnType::Blob ? std::string()
+                                            : utf8(escaped(shortened(value.toString()))));
+        put(has, name,
+            column.type == ColumnType::Boolean ? Encoding::readBool(value) : !isEmpty(value));
     }
-    row.set("raw", raw);
-    row.set("has", has);
-    row.set("number", std::to_string(index + 1));
-    for (const auto& [field, data] : extras)
-        row.set(utf8(field), data);
+    put(row, "raw", std::move(raw));
+    put(row, "has", std::move(has));
+    put(row, "number", std::to_string(index + 1));
+    for (auto& [field, data] : extras)
+        put(row, utf8(field), std::move(data));
     return row;
 }
 
@@ -151,6 +163,9 @@ mustache::data dataSetData(const ReportRows& rows, const QList<ReportDetail>& de
     }
 
     mustache::data list{mustache::data::type::list};
+    // Room for every row first: the library's data is copied, not moved, when
+    // its list grows.
+    items(list).reserve(size_t(rows.values.size()));
     mustache::data current{false};
     for (int r = 0; r < rows.values.size(); ++r) {
         std::vector<std::pair<QString, mustache::data>> extras;
@@ -158,19 +173,21 @@ mustache::data dataSetData(const ReportRows& rows, const QList<ReportDetail>& de
             mustache::data children{mustache::data::type::list};
             if (masterKeys.at(d) >= 0) {
                 const QString key = rows.values.at(r).value(masterKeys.at(d)).toString();
-                for (int child : indexes.at(d).values(key))
-                    children.push_back(rowData(details.at(d).rows, child, {}));
+                const QList<int> childRows = indexes.at(d).values(key);
+                items(children).reserve(size_t(childRows.size()));
+                for (int child : childRows)
+                    items(children).push_back(rowData(details.at(d).rows, child, {}));
             }
             extras.emplace_back(details.at(d).field, std::move(children));
         }
-        mustache::data row = rowData(rows, r, extras);
+        mustache::data row = rowData(rows, r, std::move(extras));
         if (r == rows.current)
             current = mustache::data(row);
-        list.push_back(row);
+        items(list).push_back(std::move(row));
     }
     mustache::data set;
-    set.set("rows", list);
-    set.set("current", current);
+    put(set, "rows", std::move(list));
+    put(set, "current", std::move(current));
     set.set("count", std::to_string(rows.values.size()));
     set.set("empty", rows.values.isEmpty());
     set.set("single", rows.values.size() == 1);
@@ -224,13 +241,14 @@ mustache::data build(const QString& title, const QMap<QString, ReportRows>& data
     context.set("title", utf8(escaped(title)));
     context.set("printed", utf8(escaped(printedDate(QLocale(), Clock::today()))));
     for (auto it = dataSets.begin(); it != dataSets.end(); ++it)
-        context.set(utf8(it.key()), dataSetData(it.value(), details.values(it.key())));
+        put(context, utf8(it.key()), dataSetData(it.value(), details.values(it.key())));
     return context;
 }
 
 namespace {
 
-std::shared_ptr<TemplateNames> rowNames(const ReportRows& rows, const QList<ReportDetail>& details) {
+std::shared_ptr<TemplateNames> rowNames(const ReportRows& rows,
+                                        const QList<ReportDetail>& details) {
     auto row = std::make_shared<TemplateNames>();
     row->anyField = rows.columns.isEmpty();
     TemplateNames& raw = row->add(QStringLiteral("raw"));

@@ -5,7 +5,6 @@
 #include "PdfInfo.h"
 #include "PreviewWin.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +12,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -69,7 +67,7 @@ QString withResourcesEmbedded(QString html) {
     return html;
 }
 
-QByteArray pdfOf(Report::Private& report, const Report::Private::Progress& progress) {
+QByteArray pdfOf(Report::Private& report, const Report::Private::Step& step) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -77,12 +75,30 @@ QByteArray pdfOf(Report::Private& report, const Report::Private::Progress& progr
         writer.setResolution(PdfResolution);
         writer.setTitle(report.documentTitle());
         writer.setCreator(QStringLiteral("Hoofmark"));
-        report.paint(writer, 0, -1, progress);
+        report.paint(writer, 0, -1, step);
     }
     QByteArray pdf = buffer.data();
     PdfInfo::setDocumentInfo(pdf, {report.documentTitle(), QStringLiteral("Hoofmark"),
                                    QStringLiteral("Hoofmark report"), QStringLiteral("Hoofmark")});
     return pdf;
+}
+
+// Runs a report's work with a progress window that offers "Cancel"; false
+// when the user cancelled it. The window's events are handled between the
+// steps of the work.
+bool withProgress(const QString& text,
+                  const std::function<void(const Report::Private::Step&)>& work) {
+    const std::unique_ptr<Progress> window = Dialogs::instance().cancellableProgress(text);
+    const Report::Private::Step step = [&window](int done, int total) {
+        window->setProgress(done, total);
+        return !window->cancelled();
+    };
+    try {
+        work(step);
+    } catch (const ReportCancelled&) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -100,19 +116,9 @@ bool Report::exportPdf(QWidget*) const {
         askFile(*this, tr("Export to PDF"), QStringLiteral(".pdf"), tr("PDF files (*.pdf)"));
     if (fileName.isEmpty())
         return false;
-    QProgressDialog progress(tr("Exporting %1...").arg(title()), tr("Cancel"), 0, 0,
-                             QApplication::activeWindow());
-    progress.setWindowTitle(tr("Export to PDF"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    bool cancelled = false;
-    const QByteArray pdf = pdfOf(*d, [&](int page, int pages) {
-        progress.setMaximum(pages);
-        progress.setValue(page);
-        cancelled = progress.wasCanceled();
-        return !cancelled;
-    });
-    if (cancelled)
+    QByteArray pdf;
+    if (!withProgress(tr("Exporting %1 to PDF...").arg(title()),
+                      [&](const Private::Step& step) { pdf = pdfOf(*d, step); }))
         return false;
     saveAtomically(fileName, pdf);
     return true;
@@ -123,17 +129,26 @@ bool Report::exportHtml(QWidget*) const {
                                      tr("HTML files (*.html *.htm)"));
     if (fileName.isEmpty())
         return false;
-    writeHtml(fileName);
+    QString html;
+    if (!withProgress(tr("Exporting %1 to HTML...").arg(title()),
+                      [&](const Private::Step& step) { html = d->html(step); }))
+        return false;
+    saveAtomically(fileName, withResourcesEmbedded(html).toUtf8());
     return true;
 }
 
 bool Report::print(QWidget* parent) const {
+    const QString text = tr("Printing %1...").arg(title());
+    // The printer dialog offers the range of pages: they are counted first.
+    int pages = 0;
+    if (!withProgress(text, [&](const Private::Step& step) { pages = d->laidOut(step).count(); }))
+        return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title());
     printer.setPageLayout(d->pageLayout);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(tr("Print"));
-    dialog.setMinMax(1, pageCount());
+    dialog.setMinMax(1, pages);
     if (Dialogs::instance().runModal(&dialog) != 1)
         return false;
     // The report is laid out again on the paper the user picked.
@@ -146,13 +161,26 @@ bool Report::print(QWidget* parent) const {
     }
     printer.setFullPage(true);
     const bool range = printer.printRange() == QPrinter::PageRange;
-    paint(printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1);
-    return true;
+    return withProgress(text, [&](const Private::Step& step) {
+        d->paint(printer, range ? printer.fromPage() - 1 : 0, range ? printer.toPage() - 1 : -1,
+                 step);
+    });
 }
 
 void Report::preview(QWidget* parent) const {
-    // A template that cannot be used is reported before any window opens.
-    d->laidOut();
+    // A template that cannot be used is reported before any window opens,
+    // and the window opens on its first page; it lays out the rest itself.
+    const bool ready = withProgress(tr("Preparing the preview of %1...").arg(title()),
+                                    [&](const Private::Step& step) {
+                                        ReportPages& pages = d->pagesStarted(step);
+                                        while (pages.settledCount() == 0 && !pages.isComplete()) {
+                                            if (!step(pages.partsLaidOut(), pages.partCount()))
+                                                throw ReportCancelled();
+                                            d->layOutNext();
+                                        }
+                                    });
+    if (!ready)
+        return;
     auto* window = new TPreviewForm(*this, parent);
     window->show();
 }

@@ -1,16 +1,47 @@
 #include "ReportPages.h"
 
+#include "HtmlParts.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTextFrame>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
 // Gap between a page band and the body.
 constexpr qreal BandSpacing = 6.0;
+// About a page or a few of text per part: laid out in a small fraction of a
+// second, so the first page shows at once and each step of laying out is short.
+constexpr qsizetype PartSize = 16 * 1024;
+// Layout positions are fractions of a pixel; closer than this is the same place.
+constexpr qreal Slack = 0.5;
+
+// Where the last table or text of a document ends, above the empty line a
+// document ends with.
+qreal contentBottom(const QTextDocument& document) {
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    qreal bottom = 0;
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            // The frame of the last table reaches over that empty line.
+            const QTextBlock after = document.findBlock(frame->lastPosition() + 1);
+            const qreal frameBottom = layout.frameBoundingRect(frame).bottom();
+            bottom =
+                std::max(bottom, after.isValid()
+                                     ? std::min(frameBottom, layout.blockBoundingRect(after).top())
+                                     : frameBottom);
+        } else if (it.currentBlock().length() > 1)
+            bottom = std::max(bottom, layout.blockBoundingRect(it.currentBlock()).bottom());
+    }
+    return bottom;
+}
+// Parts held laid out: a page reaches into two at most.
+constexpr qsizetype KeptParts = 3;
 
 // The device every report is measured on, so that a screen's resolution never
 // changes where pages break.
@@ -73,10 +104,10 @@ QString withStyle(const QString& html, const QString& styleSheet) {
 } // namespace
 
 ReportPages::ReportPages(const QString& bodyHtml, const QString& styleSheet, PageBand header,
-                         PageBand footer, const QPageLayout& layout,
-                         const QString& resourceFolder)
-    : m_styleSheet(styleSheet), m_resourceFolder(resourceFolder), m_header(std::move(header)), m_footer(std::move(footer)),
-      m_paper(layout.fullRectPixels(int(Dpi))), m_content(layout.paintRectPixels(int(Dpi))) {
+                         PageBand footer, const QPageLayout& layout, const QString& resourceFolder)
+    : m_styleSheet(styleSheet), m_resourceFolder(resourceFolder), m_header(std::move(header)),
+      m_footer(std::move(footer)), m_paper(layout.fullRectPixels(int(Dpi))),
+      m_content(layout.paintRectPixels(int(Dpi))), m_cutter(0) {
     // Bands are measured as the first page of one shows them; only the
     // digits of the page numbers differ between pages.
     if (m_header) {
@@ -87,10 +118,11 @@ ReportPages::ReportPages(const QString& bodyHtml, const QString& styleSheet, Pag
         if (const QString html = m_footer(1, 1); !html.trimmed().isEmpty())
             m_footerHeight = document(withStyle(html, m_styleSheet))->size().height() + BandSpacing;
     }
-    m_body = document(bodyHtml);
-    const qreal bodyHeight =
+    m_bodyHeight =
         qMax(m_content.height() - m_headerHeight - m_footerHeight, m_content.height() / 4);
-    m_pages = pageSlices(*m_body, bodyHeight);
+    m_cutter = PageCutter(m_bodyHeight);
+    for (const QString& html : htmlParts(bodyHtml, PartSize))
+        m_parts.append(Part{html});
 }
 
 ReportPages::~ReportPages() = default;
@@ -111,12 +143,47 @@ std::unique_ptr<QTextDocument> ReportPages::document(const QString& html) const 
     return doc;
 }
 
-int ReportPages::count() const {
-    return int(m_pages.size());
+QTextDocument& ReportPages::partDocument(qsizetype part) {
+    const auto kept = std::find_if(m_kept.begin(), m_kept.end(),
+                                   [part](const auto& entry) { return entry.first == part; });
+    if (kept != m_kept.end()) {
+        std::rotate(m_kept.begin(), kept, kept + 1);
+    } else {
+        std::shared_ptr<QTextDocument> doc = document(m_parts.at(part).html);
+        // Laid out now, in one go, rather than on its first use.
+        doc->size();
+        m_kept.prepend({part, std::move(doc)});
+        if (m_kept.size() > KeptParts)
+            m_kept.removeLast();
+    }
+    return *m_kept.first().second;
 }
 
-void ReportPages::paintPage(QPainter& painter, int page) const {
-    const int pages = count();
+bool ReportPages::layOutStep() {
+    if (isComplete())
+        return false;
+    const QTextDocument& doc = partDocument(m_laidOut);
+    Part& part = m_parts[m_laidOut];
+    part.top = m_cutter.sheetHeight();
+    part.height = doc.size().height();
+    part.contentHeight = contentBottom(doc);
+    m_cutter.addPart(breakPoints(doc, m_bodyHeight), part.top, part.height);
+    ++m_laidOut;
+    if (isComplete())
+        m_cutter.finish();
+    return !isComplete();
+}
+
+int ReportPages::count() {
+    while (layOutStep()) {
+    }
+    return settledCount();
+}
+
+void ReportPages::paintPage(QPainter& painter, int page) {
+    while (settledCount() <= page && layOutStep()) {
+    }
+    const int pages = isComplete() ? settledCount() : 0;
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
 
@@ -136,7 +203,7 @@ void ReportPages::paintPage(QPainter& painter, int page) const {
     paintBand(m_header, m_content.top());
     paintBand(m_footer, m_content.bottom() - m_footerHeight + BandSpacing);
 
-    const PageSlice& slice = m_pages.at(page);
+    const PageSlice& slice = m_cutter.pages().at(page);
     painter.save();
     painter.translate(m_content.left(), m_content.top() + m_headerHeight);
     paintStrip(painter, slice.headingTop, slice.headingBottom);
@@ -145,16 +212,30 @@ void ReportPages::paintPage(QPainter& painter, int page) const {
     painter.restore();
 }
 
-void ReportPages::paintStrip(QPainter& painter, qreal top, qreal bottom) const {
+void ReportPages::paintStrip(QPainter& painter, qreal top, qreal bottom) {
     if (bottom <= top)
         return;
-    const QRectF strip(0, top, m_content.width(), bottom - top);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    context.clip = strip;
     painter.save();
-    painter.setClipRect(QRectF(QPointF(0, 0), strip.size()), Qt::IntersectClip);
-    painter.translate(0, -top);
-    m_body->documentLayout()->draw(&painter, context);
+    painter.setClipRect(QRectF(0, 0, m_content.width(), bottom - top), Qt::IntersectClip);
+    // The parts laid out so far that the strip reaches into.
+    const auto first =
+        std::upper_bound(m_parts.begin(), m_parts.begin() + m_laidOut, top,
+                         [](qreal at, const Part& part) { return at < part.top + part.height; });
+    for (auto part = first; part != m_parts.begin() + m_laidOut && part->top < bottom; ++part) {
+        // The layout draws whatever touches its clip: a page that begins on
+        // the empty line below a part's last table would get that table's
+        // text too, clipped out of sight but there in a PDF.
+        if (part->top + part->contentHeight < top + Slack)
+            continue;
+        const qsizetype index = part - m_parts.begin();
+        const qreal partTop = part->top;
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        context.clip = QRectF(0, top - partTop, m_content.width(), bottom - top);
+        painter.save();
+        painter.translate(0, partTop - top);
+        partDocument(index).documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
     painter.restore();
 }

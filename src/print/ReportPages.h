@@ -9,19 +9,24 @@
 #include <QTextDocument>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QPainter;
 
-// The filled template laid out on pages. Layout happens once, as one long
+// The filled template laid out on pages. The body is laid out as one long
 // sheet in units of 1/96 inch and with design metrics, so the preview, the
-// printer and the PDF break the pages in the same places; the sheet is then cut
-// into pages between records (PageBreaks.h). The page header and footer are
-// filled again for each page, with its number and the page count.
+// printer and the PDF break the pages in the same places; the sheet is cut
+// into pages between records (PageBreaks.h). A long body is laid out in parts
+// (HtmlParts.h), one step at a time: the first pages can be shown while the
+// rest is still to come, and only the few parts being painted are held laid
+// out. The page header and footer are filled again for each page, with its
+// number and the page count.
 class ReportPages {
 public:
     static constexpr qreal Dpi = 96.0;
 
-    // Header or footer HTML for page (1-based) of pages; empty for none.
+    // Header or footer HTML for page (1-based) of pages; pages is 0 while the
+    // count is not known yet. Empty for none.
     using PageBand = std::function<QString(int page, int pages)>;
 
     // Pictures and other files the HTML names are read from the program's
@@ -31,19 +36,39 @@ public:
                 PageBand footer, const QPageLayout& layout, const QString& resourceFolder);
     ~ReportPages();
 
-    int count() const;
+    // Lays out the next part of the body; false once all of it is laid out.
+    bool layOutStep();
+    bool isComplete() const { return m_laidOut == m_parts.size(); }
+    // Parts laid out so far, of how many: the progress of laying out.
+    int partsLaidOut() const { return int(m_laidOut); }
+    int partCount() const { return int(m_parts.size()); }
+    // Pages whose contents are settled so far; all of them once complete.
+    int settledCount() const { return int(m_cutter.pages().size()); }
+    // Lays out what is left and counts the pages.
+    int count();
     // Files the HTML named that were refused, as it named them.
     QStringList refusedResources() const { return m_refused; }
     // The whole paper in layout units.
     QSizeF paperSize() const { return m_paper.size(); }
     // Paints page (0-based) with the paper's top left corner at the painter's
-    // origin, in layout units: scale the painter to the device first.
-    void paintPage(QPainter& painter, int page) const;
+    // origin, in layout units: scale the painter to the device first. Lays out
+    // as far as the page needs.
+    void paintPage(QPainter& painter, int page);
 
 private:
+    struct Part {
+        QString html;
+        qreal top = 0;
+        qreal height = 0;
+        // Down to its last table or text.
+        qreal contentHeight = 0;
+    };
+
     std::unique_ptr<QTextDocument> document(const QString& html) const;
+    // The part laid out, from the few kept or laid out again.
+    QTextDocument& partDocument(qsizetype part);
     // Draws the strip top..bottom of the body with its top at the painter's origin.
-    void paintStrip(QPainter& painter, qreal top, qreal bottom) const;
+    void paintStrip(QPainter& painter, qreal top, qreal bottom);
 
     QString m_styleSheet;
     QString m_resourceFolder;
@@ -54,6 +79,10 @@ private:
     QRectF m_content;
     qreal m_headerHeight = 0;
     qreal m_footerHeight = 0;
-    std::unique_ptr<QTextDocument> m_body;
-    QList<PageSlice> m_pages;
+    qreal m_bodyHeight = 0;
+    QList<Part> m_parts;
+    qsizetype m_laidOut = 0;
+    PageCutter m_cutter;
+    // The parts laid out last, most recent first.
+    QList<std::pair<qsizetype, std::shared_ptr<QTextDocument>>> m_kept;
 };

@@ -8,6 +8,9 @@
 #include <kainjow/mustache.hpp>
 #include <optional>
 
+// Thrown out of a step of a report's work when the user stopped it.
+struct ReportCancelled {};
+
 // What a Report handle shares: the template in its three parts, the data and
 // the pages laid out from them (built on first use, again after a change).
 struct Report::Private {
@@ -36,13 +39,24 @@ struct Report::Private {
     // filled <title>, else its file name.
     QString documentTitle();
     const kainjow::mustache::data& data();
-    // A band of the page filled for page of pages; empty without the band.
+    // A band of the page filled for page of pages (0: not known yet); empty
+    // without the band.
     QString band(kainjow::mustache::mustache* band, int page, int pages);
-    QString bodyHtml();
-    ReportPages& laidOut();
+
+    // Shows how far a long piece of work has come (done of total; total 0
+    // while that is not known) and returns false to stop it: the work then
+    // throws ReportCancelled.
+    using Step = std::function<bool(int done, int total)>;
+    QString bodyHtml(const Step& step = {});
+    // The filled template as one document, the page bands filled as on its first page.
+    QString html(const Step& step = {});
+    // The pages, with nothing or only some of them laid out yet.
+    ReportPages& pagesStarted(const Step& step = {});
+    // Lays out the next part of the pages; false once all are laid out.
+    bool layOutNext();
+    // The pages, all laid out.
+    ReportPages& laidOut(const Step& step = {});
     // Where the template's pictures are read from; empty for a built-in layout.
     QString resourceFolder() const;
-    // Shows progress (page, pages) and returns false to stop.
-    using Progress = std::function<bool(int page, int pages)>;
-    void paint(QPagedPaintDevice& device, int first, int last, const Progress& progress);
+    void paint(QPagedPaintDevice& device, int first, int last, const Step& step);
 };

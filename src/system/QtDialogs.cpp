@@ -11,17 +11,19 @@
 
 namespace {
 
-// A modal progress window without a Cancel button. It appears only when the
-// operation looks like taking longer than a moment, and keeps the program's
-// windows painted while the operation runs.
+// A modal progress window, with a "Cancel" button for an operation the user
+// may stop. It appears only when the operation looks like taking longer than
+// a moment, and keeps the program's windows painted while the operation runs.
 class ProgressWindow : public Progress {
 public:
-    explicit ProgressWindow(const QString& text)
-        : m_dialog(text, QString(), 0, 0, QApplication::activeWindow()) {
+    ProgressWindow(const QString& text, bool cancellable)
+        : m_dialog(text, cancellable ? QStringLiteral("Cancel") : QString(), 0, 0,
+                   QApplication::activeWindow()) {
         m_dialog.setWindowTitle(QApplication::applicationName());
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setMinimumDuration(MinimumDurationMs);
         m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
         m_dialog.setMinimumWidth(420);
     }
 
@@ -30,6 +32,8 @@ public:
             m_dialog.setRange(0, total);
         m_dialog.setValue(done);
     }
+
+    bool cancelled() const override { return m_dialog.wasCanceled(); }
 
 private:
     static constexpr int MinimumDurationMs = 500;
@@ -75,7 +79,11 @@ QString QtDialogs::folderName(const QString& title) {
 }
 
 std::unique_ptr<Progress> QtDialogs::progress(const QString& text) {
-    return std::make_unique<ProgressWindow>(text);
+    return std::make_unique<ProgressWindow>(text, false);
+}
+
+std::unique_ptr<Progress> QtDialogs::cancellableProgress(const QString& text) {
+    return std::make_unique<ProgressWindow>(text, true);
 }
 
 void QtDialogs::openUrl(const QUrl& url) {

@@ -20,6 +20,7 @@ public:
                          const QString& filter) override;
     QString folderName(const QString& title) override;
     std::unique_ptr<Progress> progress(const QString& text) override;
+    std::unique_ptr<Progress> cancellableProgress(const QString& text) override;
     void openUrl(const QUrl& url) override;
     bool openTextFile(const QString& path) override;
 

@@ -63,20 +63,30 @@ namespace {
 
 class RecordedProgress : public Progress {
 public:
-    explicit RecordedProgress(QStringList* steps) : m_steps(steps) {}
+    // cancelAfter: the steps after which "Cancel" is pressed; negative for never.
+    RecordedProgress(QStringList* steps, int cancelAfter)
+        : m_steps(steps), m_cancelAfter(cancelAfter) {}
     void setProgress(int done, int total) override {
         m_steps->append(QStringLiteral("%1/%2").arg(done).arg(total));
+        ++m_shown;
     }
+    bool cancelled() const override { return m_cancelAfter >= 0 && m_shown >= m_cancelAfter; }
 
 private:
     QStringList* m_steps;
+    int m_cancelAfter;
+    int m_shown = 0;
 };
 
 } // namespace
 
 std::unique_ptr<Progress> ScriptedDialogs::progress(const QString& text) {
     shown.append({QStringLiteral("progress"), text, 0});
-    return std::make_unique<RecordedProgress>(&progressSteps);
+    return std::make_unique<RecordedProgress>(&progressSteps, -1);
+}
+
+std::unique_ptr<Progress> ScriptedDialogs::cancellableProgress(const QString&) {
+    return std::make_unique<RecordedProgress>(&progressSteps, cancelAfterSteps);
 }
 
 void ScriptedDialogs::openUrl(const QUrl& url) {

@@ -39,6 +39,9 @@ public:
                          const QString& filter) override;
     QString folderName(const QString& title) override;
     std::unique_ptr<Progress> progress(const QString& text) override;
+    // Records the steps it shows in progressSteps (not in shown: it comes and
+    // goes with every print); cancelled after cancelAfterSteps steps.
+    std::unique_ptr<Progress> cancellableProgress(const QString& text) override;
     void openUrl(const QUrl& url) override;
     // Records the file ("text file") and answers textEditorOpens.
     bool openTextFile(const QString& path) override;
@@ -57,6 +60,9 @@ public:
     QStringList folders;
     // Every step reported to a progress window, as "done/total".
     QStringList progressSteps;
+    // The user presses "Cancel" in a progress window that offers it once the
+    // window has shown this many steps; never when negative.
+    int cancelAfterSteps = -1;
     // Whether the desktop's text editor opens a file.
     bool textEditorOpens = true;
     // What the user does in the next modal dialogs of the program, each given
