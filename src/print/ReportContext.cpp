@@ -1,11 +1,11 @@
 #include "ReportContext.h"
 
 #include "Encodings.h"
+#include "LongText.h"
 #include "Money.h"
 #include "Picture.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QSet>
@@ -33,21 +33,8 @@ QString printedDate(const QLocale& locale, const QDate& day) {
     return locale.toString(day, format);
 }
 
-// The most of one value a page shows: a few pages of text. A longer value
-// would take minutes and gigabytes to lay out; the data file keeps all of it.
-constexpr qsizetype LongestValue = 100'000;
-
-QString shortened(const QString& text) {
-    if (text.size() <= LongestValue)
-        return text;
-    return text.left(LongestValue) +
-           QCoreApplication::translate("Report", " \u2026 [cut: the first %L1 of %L2 characters]")
-               .arg(LongestValue)
-               .arg(text.size());
-}
-
 QString textWithBreaks(const QString& text) {
-    QString html = escaped(shortened(text));
+    QString html = escaped(LongText::shown(text));
     html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     html.replace(u'\n', QStringLiteral("<br/>"));
     return html;
@@ -95,7 +82,7 @@ mustache::data rowData(const ReportRows& rows, int index,
         row.set(name, valueData(column, value));
         raw.set(name,
                 column.type == ColumnType::Blob ? std::string()
-                                                : utf8(escaped(shortened(value.toString()))));
+                                                : utf8(escaped(LongText::shown(value.toString()))));
         has.set(name,
                 column.type == ColumnType::Boolean ? Encoding::readBool(value) : !isEmpty(value));
     }
