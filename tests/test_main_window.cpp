@@ -887,6 +887,7 @@ void TestMainWindow::hugeValuesShowCutAndStayWhole() {
     // and leaves the name whole.
     showPage(0);
     QVERIFY(stableName->isReadOnly());
+    QCOMPARE(stableName->toolTip(), mark.trimmed());
     QTest::keyClicks(stableName, QStringLiteral("x"));
     QCOMPARE(stableName->text(), name);
     auto* regName = find<QLineEdit>("DBEdit53");
@@ -901,6 +902,7 @@ void TestMainWindow::hugeValuesShowCutAndStayWhole() {
     // A horse with a name of ordinary length is shown whole and can be typed into.
     m_app->module->GotoHorse(2);
     QVERIFY(!stableName->isReadOnly());
+    QVERIFY(stableName->toolTip().isEmpty());
     QCOMPARE(stableName->text(), m_app->module->GetHorseName());
     QCOMPARE(m_app->dialogs->texts("error"), QStringList());
 }

@@ -4,13 +4,16 @@
 
 namespace LongText {
 
-QString shown(const QString& text) {
+QString mark(const QString& text) {
     if (!isCut(text))
-        return text;
-    return text.left(Longest) +
-           QCoreApplication::translate("LongText", " \u2026 [cut: the first %L1 of %L2 characters]")
-               .arg(Longest)
-               .arg(text.size());
+        return QString();
+    return QCoreApplication::translate("LongText", " \u2026 [cut: the first %L1 of %L2 characters]")
+        .arg(Longest)
+        .arg(text.size());
+}
+
+QString shown(const QString& text) {
+    return isCut(text) ? text.left(Longest) + mark(text) : text;
 }
 
 } // namespace LongText

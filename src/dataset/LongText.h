@@ -14,8 +14,10 @@ inline bool isCut(const QString& text) {
     return text.size() > Longest;
 }
 
+// What says that a text was cut and how long it is; empty for a text shown whole.
+QString mark(const QString& text);
 // The text as it is shown: whole, or its first Longest characters followed
-// by a mark that says it was cut and how long it is.
+// by its mark.
 QString shown(const QString& text);
 
 } // namespace LongText

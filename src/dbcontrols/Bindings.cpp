@@ -29,8 +29,10 @@ void limitLength(QLineEdit* edit, int width, const QString& shown) {
 
 // A value too long to show whole is shown cut and cannot be typed into: an
 // edit of the cut text would write the cut text, and the mark, over the value.
+// The mark ends the text, out of sight in a one-line box; the tip shows it.
 template <typename Edit> QString shownForEditing(Edit* edit, const QString& text) {
     edit->setReadOnly(LongText::isCut(text));
+    edit->setToolTip(LongText::mark(text).trimmed());
     return LongText::shown(text);
 }
 } // namespace
