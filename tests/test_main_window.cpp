@@ -62,6 +62,7 @@ private slots:
     void pickersWriteTheStoredForms();
     void horseIdsBeyondIntAndMinusOne_data();
     void horseIdsBeyondIntAndMinusOne();
+    void hugeValuesShowCutAndStayWhole();
 
 private:
     void start(bool demo, const QString& extraSql = QString());
@@ -901,6 +902,55 @@ void TestMainWindow::horseIdsBeyondIntAndMinusOne() {
     QCOMPARE(farrier->rowCount(), 2);
     m_app->module->GotoHorse(id.toLongLong());
     QVERIFY(m_app->dialogs->texts("message").isEmpty());
+}
+
+void TestMainWindow::hugeValuesShowCutAndStayWhole() {
+    // Names of 200,000 characters: drawing them whole kept the window from
+    // drawing at all. The windows show the first 100,000 and say so.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    start(true, QStringLiteral(
+                    "UPDATE horse_info SET stable_name=replace(hex(zeroblob(100000)),'0','N') "
+                    "WHERE id_horse=1;"
+                    "UPDATE farrier SET farrier_name=replace(hex(zeroblob(100000)),'0','F') "
+                    "WHERE horse_id=1"));
+    m_app->module->GotoHorse(1);
+    const QString mark = QStringLiteral(" \u2026 [cut: the first 100,000 of 200,000 characters]");
+    const QString name = QString(100000, u'N') + mark;
+
+    auto* stableName = find<QLineEdit>("DBEdit1");
+    QCOMPARE(stableName->text(), name);
+    auto* horses = find<DBPictureList>("DBHorseImageThumbs");
+    QCOMPARE(horses->model()->data(horses->currentIndex()).toString(), name);
+    showPage(1);
+    auto* farrierName = find<QLineEdit>("DBEdit28");
+    QCOMPARE(farrierName->text(), QString(100000, u'F') + mark);
+    for (DBGrid* grid : m_app->form->findChildren<DBGrid*>()) {
+        if (grid->recordModel()->records() == m_app->module->ZQueryFarrier)
+            QCOMPARE(grid->model()->index(0, 0).data().toString(), QString(100000, u'F') + mark);
+    }
+
+    // Typing into the cut text is refused; another field of the horse saves
+    // and leaves the name whole.
+    showPage(0);
+    QVERIFY(stableName->isReadOnly());
+    QCOMPARE(stableName->toolTip(), mark.trimmed());
+    QTest::keyClicks(stableName, QStringLiteral("x"));
+    QCOMPARE(stableName->text(), name);
+    auto* regName = find<QLineEdit>("DBEdit53");
+    regName->selectAll();
+    QTest::keyClicks(regName, QStringLiteral("Lady of the Marsh"));
+    click("btn_save_horse");
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        "SELECT length(stable_name), stable_name=replace(hex(zeroblob(100000)),"
+                        "'0','N'), reg_name FROM horse_info WHERE id_horse=1"),
+             QStringList{"200000|1|Lady of the Marsh"});
+
+    // A horse with a name of ordinary length is shown whole and can be typed into.
+    m_app->module->GotoHorse(2);
+    QVERIFY(!stableName->isReadOnly());
+    QVERIFY(stableName->toolTip().isEmpty());
+    QCOMPARE(stableName->text(), m_app->module->GetHorseName());
+    QCOMPARE(m_app->dialogs->texts("error"), QStringList());
 }
 
 int main(int argc, char** argv) {

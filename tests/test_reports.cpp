@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QTreeView>
 #include <QtTest>
 
@@ -56,6 +57,26 @@ void closePreviews() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The words of a template's table headers, as they print.
+QStringList headerWords(const QString& templateFile) {
+    QFile file(templateFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + templateFile};
+    static const QRegularExpression header(QStringLiteral("<th\\b[^>]*>(.*?)</th>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    static const QRegularExpression letter(QStringLiteral("\\w"));
+    QStringList words;
+    for (auto it = header.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
+        const QString cell = QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText();
+        for (const QString& word : cell.split(space, Qt::SkipEmptyParts)) {
+            if (word.contains(letter))
+                words.append(word);
+        }
+    }
+    return words;
+}
+
 void writeFile(const QString& path, const QByteArray& text) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -86,6 +107,8 @@ private slots:
 
     void shippedTemplatesPrintTheDemoRegister_data();
     void shippedTemplatesPrintTheDemoRegister();
+    void shippedTablesKeepWordsWhole_data();
+    void shippedTablesKeepWordsWhole();
     void printGoesThroughThePrinterDialog();
     void horseReportMovesCareQueriesToLatestRows();
     void implantPrintedOnlyWithMicrochip_data();
@@ -195,6 +218,59 @@ void TestReports::shippedTemplatesPrintTheDemoRegister() {
              << "Page: 1 of " + QString::number(form->report().pageCount()) << "Printed " + day(0);
     for (const QString& part : expected)
         QVERIFY2(text.contains(part), qPrintable(part + "\n---\n" + text));
+}
+
+void TestReports::shippedTablesKeepWordsWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("alsoWhole");
+    const QStringList templates{"calendar",       "dentistry_detail", "event_detail",
+                                "farrier_detail", "feed_detail",      "health_detail",
+                                "horse_list",     "training_detail",  "vacc_detail",
+                                "vet_detail",     "worming_detail"};
+    for (const char* locale : {"de_DE", "en_US"}) {
+        for (const QString& name : templates) {
+            // The register's breeds and microchip numbers each need their column's room.
+            const QStringList alsoWhole =
+                name == u"horse_list"
+                    ? QStringList{"Draught", "Warmblood", "Connemara", "826098100777888"}
+                    : QStringList{};
+            QTest::addRow("%s %s", qPrintable(name), locale)
+                << name << QString::fromLatin1(locale) << alsoWhole;
+        }
+    }
+}
+
+void TestReports::shippedTablesKeepWordsWhole() {
+    QFETCH(QString, name);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, alsoWhole);
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(locale));
+
+    const QString path = reportsDir() + name + QStringLiteral(".fr3");
+    Report report = Report::fromFile(path);
+    RecordSet calendar(m_app->module->ZConnectSqlLite, QStringLiteral("frxDBCalendar"));
+    if (name == u"horse_list") {
+        report.addDataSet(QStringLiteral("frxDBSearchData"), *m_app->module->ZQueryHorses);
+    } else if (name == u"calendar") {
+        calendar.setReadOnly(true);
+        calendar.setSql(QStringLiteral("SELECT * FROM calendar ORDER BY due_date"));
+        calendar.open();
+        report.addDataSet(QStringLiteral("frxDBCalendar"), calendar);
+    } else {
+        m_app->module->OfferDataSets(report);
+    }
+    const QString pdf = m_out.filePath(name + QStringLiteral(".pdf"));
+    report.writePdf(pdf);
+    const QString text = pdfText(pdf);
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QStringList printed = text.split(space, Qt::SkipEmptyParts);
+    const QStringList words = headerWords(path) + alsoWhole;
+    QVERIFY(words.size() > alsoWhole.size());
+    for (const QString& word : words)
+        QVERIFY2(printed.contains(word), qPrintable(word + "\n---\n" + text));
 }
 
 void TestReports::printGoesThroughThePrinterDialog() {

@@ -3,6 +3,7 @@
 #include "ColumnInfo.h"
 #include "DateField.h"
 #include "Encodings.h"
+#include "LongText.h"
 #include "Money.h"
 #include "RecordSet.h"
 
@@ -25,6 +26,15 @@ constexpr int Unlimited = 32767;
 void limitLength(QLineEdit* edit, int width, const QString& shown) {
     edit->setMaxLength(qMax(width > 0 ? width : Unlimited, int(shown.size())));
 }
+
+// A value too long to show whole is shown cut and cannot be typed into: an
+// edit of the cut text would write the cut text, and the mark, over the value.
+// The mark ends the text, out of sight in a one-line box; the tip shows it.
+template <typename Edit> QString shownForEditing(Edit* edit, const QString& text) {
+    edit->setReadOnly(LongText::isCut(text));
+    edit->setToolTip(LongText::mark(text).trimmed());
+    return LongText::shown(text);
+}
 } // namespace
 
 LineEditBinding::LineEditBinding(QLineEdit* edit, RecordSet* records, const QString& column)
@@ -39,7 +49,7 @@ void LineEditBinding::configure(const ColumnInfo& info) {
 }
 
 void LineEditBinding::show(const QVariant& value) {
-    const QString text = value.toString();
+    const QString text = shownForEditing(m_edit, value.toString());
     limitLength(m_edit, m_width, text);
     if (m_edit->text() != text)
         m_edit->setText(text);
@@ -140,7 +150,7 @@ MemoBinding::MemoBinding(QPlainTextEdit* memo, RecordSet* records, const QString
 }
 
 void MemoBinding::show(const QVariant& value) {
-    const QString text = value.toString();
+    const QString text = shownForEditing(m_memo, value.toString());
     if (m_memo->toPlainText() != text)
         m_memo->setPlainText(text);
 }
@@ -171,7 +181,7 @@ void DateBinding::configure(const ColumnInfo& info) {
 
 void DateBinding::show(const QVariant& value) {
     const QDate day = Encoding::readDate(value);
-    m_field->setDate(day, day.isValid() ? QString() : value.toString());
+    m_field->setDate(day, day.isValid() ? QString() : LongText::shown(value.toString()));
 }
 
 CheckBinding::CheckBinding(QCheckBox* check, RecordSet* records, const QString& column)
@@ -190,7 +200,7 @@ LabelBinding::LabelBinding(QLabel* label, RecordSet* records, const QString& col
 }
 
 void LabelBinding::show(const QVariant& value) {
-    m_label->setText(value.toString());
+    m_label->setText(LongText::shown(value.toString()));
 }
 
 namespace {
@@ -269,8 +279,9 @@ void ComboBinding::configure(const ColumnInfo& info) {
 }
 
 void ComboBinding::show(const QVariant& value) {
-    limitLength(m_combo->lineEdit(), m_width, value.toString());
-    m_combo->setEditText(value.toString());
+    const QString text = shownForEditing(m_combo->lineEdit(), value.toString());
+    limitLength(m_combo->lineEdit(), m_width, text);
+    m_combo->setEditText(text);
 }
 
 IndexComboBinding::IndexComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records,

@@ -10,6 +10,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
+// A stored text too long to show at all (LongText) appears cut in every kind
+// below; where it could be typed into, the widget turns read-only, so that
+// the cut text never replaces the value.
+
 // One-line text, limited to the column's width; a longer stored text is
 // shown and kept whole.
 class LineEditBinding : public FieldBinding {

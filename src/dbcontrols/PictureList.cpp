@@ -1,6 +1,7 @@
 #include "PictureList.h"
 
 #include "DBGrid.h"
+#include "LongText.h"
 #include "Picture.h"
 #include "RecordSet.h"
 
@@ -103,7 +104,7 @@ QVariant PictureListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return m_records->value(index.row(), m_captionColumn).toString();
+        return LongText::shown(m_records->value(index.row(), m_captionColumn).toString());
     case Qt::DecorationRole: {
         const auto thumbnail = m_thumbnails.constFind(index.row());
         if (thumbnail != m_thumbnails.constEnd())
@@ -112,7 +113,7 @@ QVariant PictureListModel::data(const QModelIndex& index, int role) const {
         return m_waitingPicture;
     }
     case Qt::ToolTipRole:
-        return m_records->value(index.row(), m_hintColumn).toString();
+        return LongText::shown(m_records->value(index.row(), m_hintColumn).toString());
     default:
         return {};
     }

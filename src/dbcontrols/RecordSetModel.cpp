@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Encodings.h"
+#include "LongText.h"
 #include "Money.h"
 #include "RecordSet.h"
 
@@ -38,7 +39,7 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
                                               : QVariant();
     const QVariant value = m_records->value(index.row(), column.column);
     if (role == Qt::EditRole)
-        return value.toString();
+        return LongText::shown(value.toString());
     switch (column.kind) {
     case CellKind::Date: {
         const QDate day = Encoding::readDate(value);
@@ -53,7 +54,7 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     case CellKind::Text:
         break;
     }
-    return value.toString();
+    return LongText::shown(value.toString());
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -64,7 +65,10 @@ QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags RecordSetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (m_editable && index.isValid())
+    // A cell shown cut is not edited in place: its editor would hold the cut text.
+    if (m_editable && index.isValid() &&
+        !LongText::isCut(
+            m_records->value(index.row(), m_columns.at(index.column()).column).toString()))
         flags |= Qt::ItemIsEditable;
     return flags;
 }

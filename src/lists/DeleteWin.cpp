@@ -1,6 +1,7 @@
 #include "DeleteWin.h"
 
 #include "Dialogs.h"
+#include "LongText.h"
 #include "NamedButton.h"
 
 #include <QHBoxLayout>
@@ -58,7 +59,8 @@ TAskDeleteForm::TAskDeleteForm(QWidget* parent) : QDialog(parent) {
 }
 
 int TAskDeleteForm::AskDeleteHorse(const QString& horseName) {
-    lb_horse_name->setText(horseName.isEmpty() ? QStringLiteral("(no name)") : horseName);
+    lb_horse_name->setText(horseName.isEmpty() ? QStringLiteral("(no name)")
+                                                : LongText::shown(horseName));
     return Dialogs::instance().runModal(this);
 }
 

@@ -21,6 +21,7 @@
 #include "HelpWin.h"
 #include "HorseStatusWin.h"
 #include "LinkLabel.h"
+#include "LongText.h"
 #include "MoneyWin.h"
 #include "NamedButton.h"
 #include "Picture.h"
@@ -111,7 +112,7 @@ QString describeRecord(const RecordSet* records) {
             continue;
         const QString name = records->text(QLatin1String(column));
         if (!name.isEmpty())
-            return QStringLiteral("the %1 \"%2\"").arg(caption, name);
+            return QStringLiteral("the %1 \"%2\"").arg(caption, LongText::shown(name));
     }
     return QStringLiteral("the ") + caption;
 }

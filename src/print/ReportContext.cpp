@@ -2,11 +2,11 @@
 
 #include "Clock.h"
 #include "Encodings.h"
+#include "LongText.h"
 #include "Money.h"
 #include "Picture.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QSet>
@@ -46,21 +46,8 @@ QString printedDate(const QLocale& locale, const QDate& day) {
     return locale.toString(day, format);
 }
 
-// The most of one value a page shows: a few pages of text. A longer value
-// would take minutes and gigabytes to lay out; the data file keeps all of it.
-constexpr qsizetype LongestValue = 100'000;
-
-QString shortened(const QString& text) {
-    if (text.size() <= LongestValue)
-        return text;
-    return text.left(LongestValue) +
-           QCoreApplication::translate("Report", " \u2026 [cut: the first %L1 of %L2 characters]")
-               .arg(LongestValue)
-               .arg(text.size());
-}
-
 QString textWithBreaks(const QString& text) {
-    QString html = escaped(shortened(text));
+    QString html = escaped(LongText::shown(text));
     html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     html.replace(u'\n', QStringLiteral("<br/>"));
     return html;
@@ -108,7 +95,7 @@ mustache::data rowData(const ReportRows& rows, int index,
         put(row, name, valueData(column, value));
         put(raw, name,
             column.type == ColumnType::Blob ? std::string()
-                                            : utf8(escaped(shortened(value.toString()))));
+                                            : utf8(escaped(LongText::shown(value.toString()))));
         put(has, name,
             column.type == ColumnType::Boolean ? Encoding::readBool(value) : !isEmpty(value));
     }

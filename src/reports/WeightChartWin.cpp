@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Encodings.h"
 #include "FollowDataFile.h"
+#include "LongText.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
@@ -191,7 +192,7 @@ void TWeightChartForm::ShowWeightChart(qint64 horseId) {
         weights->applyNiceNumbers();
     }
     showSkipped(skipped);
-    l_name->setText(DModule->GetHorseName());
+    l_name->setText(LongText::shown(DModule->GetHorseName()));
     show();
 }
 
