@@ -362,23 +362,33 @@ void TestMoneyWeight::weightReading() {
 
 void TestMoneyWeight::chartSavedInNamedFormat_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type"); // the file type chosen in the dialog
+    QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("magic");
-    QTest::newRow("bmp") << "chart.bmp" << QByteArray("BM");
-    QTest::newRow("png") << "Chart.PNG" << QByteArray("\x89PNG");
-    QTest::newRow("other extension") << "chart.jpg" << QByteArray("BM");
-    QTest::newRow("no extension") << "chart" << QByteArray("BM");
+    const QString bmp = QStringLiteral("BMP (*.bmp)");
+    const QString png = QStringLiteral("PNG (*.png)");
+    QTest::newRow("bmp") << "chart.bmp" << bmp << "chart.bmp" << QByteArray("BM");
+    QTest::newRow("png named, bmp chosen")
+        << "Chart.PNG" << bmp << "Chart.PNG" << QByteArray("\x89PNG");
+    QTest::newRow("other extension") << "chart.jpg" << bmp << "chart.jpg" << QByteArray("BM");
+    QTest::newRow("no extension, png chosen")
+        << "chart" << png << "chart.png" << QByteArray("\x89PNG");
+    QTest::newRow("no extension, bmp chosen") << "chart" << bmp << "chart.bmp" << QByteArray("BM");
 }
 
 void TestMoneyWeight::chartSavedInNamedFormat() {
     QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, written);
     QFETCH(QByteArray, magic);
     start(QString::fromLatin1(Horses) +
           "INSERT INTO health (horse_id, date, weight) VALUES (1, '2014-03-01', '450');");
     auto* chart = openFromMenu<TWeightChartForm>("WeightChart1");
     QVERIFY(chart);
-    const QString path = m_app->home->dataHome() + u'/' + name;
-    m_app->dialogs->files = {path};
+    m_app->dialogs->files = {m_app->home->dataHome() + u'/' + name};
+    m_app->dialogs->chosenFilters = {type};
     QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
+    const QString path = m_app->home->dataHome() + u'/' + written;
     QCOMPARE(m_app->dialogs->texts("save"), QStringList("Save Chart"));
     QCOMPARE(m_app->dialogs->texts("proposed"), QStringList("chart.bmp"));
     const QString filter = m_app->dialogs->saveFilters.constLast();
@@ -393,7 +403,7 @@ void TestMoneyWeight::chartSavedInNamedFormat() {
     QVERIFY(saved.remove());
     QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
     QVERIFY(!QFile::exists(path));
-    m_app->dialogs->files = {m_app->home->dataHome() + "/missing/" + name};
+    m_app->dialogs->files = {m_app->home->dataHome() + "/missing/" + written};
     QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
     QCOMPARE(m_app->dialogs->texts("error").size(), 1);
     QVERIFY(chart->isVisible());

@@ -1,8 +1,8 @@
 #include "WeightChartWin.h"
 
 #include "DModuleWin.h"
-#include "Dialogs.h"
 #include "Encodings.h"
+#include "ExportFile.h"
 #include "FollowDataFile.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
@@ -205,9 +205,9 @@ void TWeightChartForm::showSkipped(int skipped) {
 }
 
 void TWeightChartForm::btn_saveClick() {
-    const QString path =
-        Dialogs::instance().saveFileName(QStringLiteral("Save Chart"), QStringLiteral("chart.bmp"),
-                                         QStringLiteral("BMP (*.bmp);;PNG (*.png)"));
+    const QString path = ExportFile::chooseOfTypes(QStringLiteral("Save Chart"),
+                                                   QStringLiteral("BMP (*.bmp);;PNG (*.png)"),
+                                                   QStringLiteral("chart.bmp"));
     if (path.isEmpty())
         return;
     QImage image(m_chartView->size(), QImage::Format_RGB32);
