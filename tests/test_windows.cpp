@@ -1,6 +1,10 @@
 #include "AboutWin.h"
+#include "AddressBookWin.h"
+#include "CalendarWin.h"
+#include "Connection.h"
 #include "DModuleWin.h"
 #include "DataError.h"
+#include "DayLogWin.h"
 #include "HelpWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
@@ -31,6 +35,7 @@ private slots:
     void mainWindowMenuInOrder();
     void helpMenuOpensTheShippedGuide();
     void errorEscapingHandlerIsReportedAndProgramGoesOn();
+    void firstStartDeclinedLeavesWhatWorksWithoutData();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -192,6 +197,44 @@ void TestWindows::errorEscapingHandlerIsReportedAndProgramGoesOn() {
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 2);
     QCOMPARE(m_dialogs->texts("error"), (QStringList{"disk I/O error", "disk I/O error"}));
+}
+
+void TestWindows::firstStartDeclinedLeavesWhatWorksWithoutData() {
+    m_dialogs->answers = {2}; // no new register
+    TDModule module;
+    TMainForm form;
+    TAddressBookForm addressBook(&form);
+    form.show();
+    QVERIFY(!module.SystemOk);
+
+    for (const char* name :
+         {"btn_horse_new", "btn_addressbook", "btn_Day_Log", "btn_todo", "btn_due"})
+        QVERIFY2(!namedChild<QPushButton>(&form, name)->isEnabled(), name);
+    for (const char* name :
+         {"ExportCsv1", "New1", "Search1", "Delete1", "View1_horse", "Print1_horse",
+          "EditHorseStatus1", "EditWormers1", "EditVaccinationType1", "Money1", "WeightChart1",
+          "oDoList1", "ViewCalendar1", "DueAndOverdue1"})
+        QVERIFY2(!namedChild<QAction>(&form, name)->isEnabled(), name);
+    for (const char* name :
+         {"Settings1", "Backup1", "RestoreBackup1", "Exit1", "HoofmarkHelp1", "About1"})
+        QVERIFY2(namedChild<QAction>(&form, name)->isEnabled(), name);
+    QVERIFY(namedChild<QLabel>(&form, "lb_no_horses")->isVisible());
+    QCOMPARE(namedChild<QLabel>(&form, "lb_no_horses_hint")->text(),
+             QStringLiteral("Start Hoofmark again to be offered a new register, or bring back a "
+                            "backup with System > Recovery."));
+
+    // Reached all the same, the windows on the register say why they cannot
+    // work, whichever way their statements take.
+    runReportingErrors([&] { addressBook.ShowAddressBook(); });
+    runReportingErrors([&] { TDayLogForm::Open(&form); });
+    runReportingErrors([&] { (new TCalendarForm(&form))->show(); });
+    runReportingErrors([&] { module.ZConnectSqlLite->exec(QStringLiteral("SELECT 1")); });
+    const QStringList errors = m_dialogs->texts("error");
+    QVERIFY(!errors.isEmpty());
+    for (const QString& error : errors)
+        QCOMPARE(error, QStringLiteral("Not connected"));
+    for (const ScriptedDialogs::Shown& shown : std::as_const(m_dialogs->shown))
+        QVERIFY2(!shown.text.isEmpty(), qPrintable(shown.kind));
 }
 
 int main(int argc, char** argv) {
