@@ -33,6 +33,7 @@ private slots:
     void outOfRangeCostsAreUnreadable();
     void brokenFileShowsNoWindow();
     void eachOpeningIsOwnWindow();
+    void longNameLeavesMonthListReadable();
 
     void chartPointsInDateOrder();
     void chartWithoutChecks();
@@ -263,6 +264,35 @@ void TestMoneyWeight::eachOpeningIsOwnWindow() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m_app->form->findChildren<TMoneyForm*>().size(), 1);
     QCOMPARE(m_app->form->findChildren<TWeightChartForm*>().size(), 1);
+}
+
+void TestMoneyWeight::longNameLeavesMonthListReadable() {
+    const QString name(45, u'W');
+    start(QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES (1, '%1');"
+                         "INSERT INTO farrier (horse_id, date, total) VALUES "
+                         "(1, '2014-03-01', '45.00');")
+              .arg(name));
+    auto* money = openFromMenu<TMoneyForm>("Money1");
+    QVERIFY(money);
+    QVERIFY(QTest::qWaitForWindowExposed(money));
+    auto* months = namedChild<QTreeWidget>(money, "ListViewTotal");
+    const QTreeWidgetItem* month = months->topLevelItem(0)->child(0);
+    // The header's caption and an indented month, each with a little room.
+    const QFontMetrics metrics = months->fontMetrics();
+    const int needed = qMax(metrics.horizontalAdvance(months->headerItem()->text(0)),
+                            months->indentation() + metrics.horizontalAdvance(month->text(0))) +
+                       16;
+    QVERIFY2(months->columnWidth(0) >= needed, qPrintable(QString::number(months->columnWidth(0))));
+    // The name keeps its whole text, shown in the room it has.
+    auto* label = namedChild<QLabel>(money, "l_name");
+    QCOMPARE(label->text(), name);
+    QVERIFY(label->geometry().right() < months->mapTo(money, QPoint()).x());
+
+    // The window can be made larger, and the list grows with it.
+    QVERIFY(money->minimumSize() != money->maximumSize());
+    const int before = months->columnWidth(0);
+    money->resize(money->width() + 200, money->height());
+    QTRY_VERIFY(months->columnWidth(0) > before);
 }
 
 namespace {

@@ -288,6 +288,9 @@ QWidget* TMainForm::buildProfilePage() {
 
     AdvHorseInfo = new QTabWidget(page);
     AdvHorseInfo->setObjectName(QStringLiteral("AdvHorseInfo"));
+    // Every tab shows its whole caption: the column widens to hold them.
+    AdvHorseInfo->setUsesScrollButtons(false);
+    AdvHorseInfo->setElideMode(Qt::ElideNone);
     for (const auto& [caption, fields] : horseInfoPages())
         AdvHorseInfo->addTab(builder.form(fields, built, AdvHorseInfo), QLatin1String(caption));
     AdvHorseInfo->setCurrentIndex(0);

@@ -1,6 +1,7 @@
 #include "WeightChartWin.h"
 
 #include "DModuleWin.h"
+#include "ElidingLabel.h"
 #include "Encodings.h"
 #include "ExportFile.h"
 #include "FollowDataFile.h"
@@ -48,7 +49,7 @@ QString dayLabel(const QVariant& stored) {
 } // namespace
 
 TWeightChartForm::TWeightChartForm(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : TopLevelWindow(parent),
       ZQHealth(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQHealth"), this)) {
     setObjectName(QStringLiteral("WeightChartForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -56,7 +57,8 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
     ZQHealth->setReadOnly(true);
     ZQHealth->setSort(QStringLiteral("date"), Qt::AscendingOrder);
 
-    l_name = new QLabel(QStringLiteral("Name"), this);
+    l_name = new ElidingLabel(this);
+    l_name->setText(QStringLiteral("Name"));
     l_name->setObjectName(QStringLiteral("l_name"));
     QFont large = l_name->font();
     large.setPointSize(20);
