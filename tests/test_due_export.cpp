@@ -143,6 +143,8 @@ private slots:
     void icsExportFoldsAndEscapes();
     void icsTimesUnderLocales_data();
     void icsTimesUnderLocales();
+    void icsReadsTimesStoredUnderOtherLocales_data();
+    void icsReadsTimesStoredUnderOtherLocales();
 
 private:
     static QStringList describe(const QList<DueItem>& items);
@@ -647,6 +649,48 @@ void TestDueExport::icsTimesUnderLocales() {
     QCOMPARE(entries.first().time, QTime(16, 5, 0));
     QVERIFY(ICalendar::document(entries, QDateTime::currentDateTimeUtc())
                 .contains("\r\nDTSTART:20260310T160500\r\n"));
+}
+
+void TestDueExport::icsReadsTimesStoredUnderOtherLocales_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QTime>("time");
+    QTest::newRow("en_GB 12-hour") << "en_GB"
+                                   << "1:30:00 PM" << QTime(13, 30);
+    QTest::newRow("en_GB no seconds") << "en_GB"
+                                      << "1:30 PM" << QTime(13, 30);
+    QTest::newRow("en_GB small pm") << "en_GB"
+                                    << "01:30:00 pm" << QTime(13, 30);
+    QTest::newRow("en_GB noon") << "en_GB"
+                                << "12:00:00 PM" << QTime(12, 0);
+    QTest::newRow("de_DE 12-hour") << "de_DE"
+                                   << "1:30:00 PM" << QTime(13, 30);
+    QTest::newRow("de_DE midnight hour") << "de_DE"
+                                         << "12:05 AM" << QTime(0, 5);
+    QTest::newRow("en_US 24-hour") << "en_US"
+                                   << "13:30:00" << QTime(13, 30);
+    QTest::newRow("en_US no seconds") << "en_US"
+                                      << "1:30 pm" << QTime(13, 30);
+}
+
+void TestDueExport::icsReadsTimesStoredUnderOtherLocales() {
+    QFETCH(QString, locale);
+    QFETCH(QString, stored);
+    QFETCH(QTime, time);
+    QLocale::setDefault(QLocale(locale));
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("DELETE FROM calendar;"
+                           "INSERT INTO calendar (key, subject, due_date, time, contact, notes) "
+                           "VALUES (31, 'Farrier', '2026-03-10', '%1', '', '')")
+                .arg(stored));
+    TCalendarForm calendar;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("yard");
+    m_app->dialogs->files = {path};
+    QTest::mouseClick(namedChild<QPushButton>(&calendar, "btn_export"), Qt::LeftButton);
+    const QByteArray bytes = readFile(path + ".ics");
+    const QByteArray start = "\r\nDTSTART:20260310T" + time.toString("HHmmss").toLatin1() + "\r\n";
+    QVERIFY2(bytes.contains(start), bytes.constData());
 }
 
 int main(int argc, char** argv) {

@@ -33,6 +33,7 @@ private slots:
     void outOfRangeCostsAreUnreadable();
     void brokenFileShowsNoWindow();
     void eachOpeningIsOwnWindow();
+    void longNameLeavesMonthListReadable();
 
     void chartPointsInDateOrder();
     void chartWithoutChecks();
@@ -265,6 +266,35 @@ void TestMoneyWeight::eachOpeningIsOwnWindow() {
     QCOMPARE(m_app->form->findChildren<TWeightChartForm*>().size(), 1);
 }
 
+void TestMoneyWeight::longNameLeavesMonthListReadable() {
+    const QString name(45, u'W');
+    start(QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES (1, '%1');"
+                         "INSERT INTO farrier (horse_id, date, total) VALUES "
+                         "(1, '2014-03-01', '45.00');")
+              .arg(name));
+    auto* money = openFromMenu<TMoneyForm>("Money1");
+    QVERIFY(money);
+    QVERIFY(QTest::qWaitForWindowExposed(money));
+    auto* months = namedChild<QTreeWidget>(money, "ListViewTotal");
+    const QTreeWidgetItem* month = months->topLevelItem(0)->child(0);
+    // The header's caption and an indented month, each with a little room.
+    const QFontMetrics metrics = months->fontMetrics();
+    const int needed = qMax(metrics.horizontalAdvance(months->headerItem()->text(0)),
+                            months->indentation() + metrics.horizontalAdvance(month->text(0))) +
+                       16;
+    QVERIFY2(months->columnWidth(0) >= needed, qPrintable(QString::number(months->columnWidth(0))));
+    // The name keeps its whole text, shown in the room it has.
+    auto* label = namedChild<QLabel>(money, "l_name");
+    QCOMPARE(label->text(), name);
+    QVERIFY(label->geometry().right() < months->mapTo(money, QPoint()).x());
+
+    // The window can be made larger, and the list grows with it.
+    QVERIFY(money->minimumSize() != money->maximumSize());
+    const int before = months->columnWidth(0);
+    money->resize(money->width() + 200, money->height());
+    QTRY_VERIFY(months->columnWidth(0) > before);
+}
+
 namespace {
 
 QStringList axisLabels(const QChart* chart) {
@@ -362,23 +392,33 @@ void TestMoneyWeight::weightReading() {
 
 void TestMoneyWeight::chartSavedInNamedFormat_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type"); // the file type chosen in the dialog
+    QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("magic");
-    QTest::newRow("bmp") << "chart.bmp" << QByteArray("BM");
-    QTest::newRow("png") << "Chart.PNG" << QByteArray("\x89PNG");
-    QTest::newRow("other extension") << "chart.jpg" << QByteArray("BM");
-    QTest::newRow("no extension") << "chart" << QByteArray("BM");
+    const QString bmp = QStringLiteral("BMP (*.bmp)");
+    const QString png = QStringLiteral("PNG (*.png)");
+    QTest::newRow("bmp") << "chart.bmp" << bmp << "chart.bmp" << QByteArray("BM");
+    QTest::newRow("png named, bmp chosen")
+        << "Chart.PNG" << bmp << "Chart.PNG" << QByteArray("\x89PNG");
+    QTest::newRow("other extension") << "chart.jpg" << bmp << "chart.jpg" << QByteArray("BM");
+    QTest::newRow("no extension, png chosen")
+        << "chart" << png << "chart.png" << QByteArray("\x89PNG");
+    QTest::newRow("no extension, bmp chosen") << "chart" << bmp << "chart.bmp" << QByteArray("BM");
 }
 
 void TestMoneyWeight::chartSavedInNamedFormat() {
     QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, written);
     QFETCH(QByteArray, magic);
     start(QString::fromLatin1(Horses) +
           "INSERT INTO health (horse_id, date, weight) VALUES (1, '2014-03-01', '450');");
     auto* chart = openFromMenu<TWeightChartForm>("WeightChart1");
     QVERIFY(chart);
-    const QString path = m_app->home->dataHome() + u'/' + name;
-    m_app->dialogs->files = {path};
+    m_app->dialogs->files = {m_app->home->dataHome() + u'/' + name};
+    m_app->dialogs->chosenFilters = {type};
     QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
+    const QString path = m_app->home->dataHome() + u'/' + written;
     QCOMPARE(m_app->dialogs->texts("save"), QStringList("Save Chart"));
     QCOMPARE(m_app->dialogs->texts("proposed"), QStringList("chart.bmp"));
     const QString filter = m_app->dialogs->saveFilters.constLast();
@@ -393,7 +433,7 @@ void TestMoneyWeight::chartSavedInNamedFormat() {
     QVERIFY(saved.remove());
     QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
     QVERIFY(!QFile::exists(path));
-    m_app->dialogs->files = {m_app->home->dataHome() + "/missing/" + name};
+    m_app->dialogs->files = {m_app->home->dataHome() + "/missing/" + written};
     QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
     QCOMPARE(m_app->dialogs->texts("error").size(), 1);
     QVERIFY(chart->isVisible());

@@ -1,12 +1,32 @@
 #include "AboutWin.h"
+#include "AddressBookWin.h"
+#include "BackupWin.h"
+#include "CalendarWin.h"
+#include "Connection.h"
 #include "DModuleWin.h"
 #include "DataError.h"
+#include "DayLogWin.h"
+#include "DeleteWin.h"
+#include "DueWin.h"
+#include "EditCalendarWin.h"
+#include "EditVaccWin.h"
+#include "EditWormerWin.h"
 #include "HelpWin.h"
 #include "HoofmarkApplication.h"
+#include "HorseStatusWin.h"
 #include "MainWin.h"
 #include "MessageWin.h"
+#include "MoneyWin.h"
+#include "NoteEditWin.h"
+#include "RestoreWin.h"
+#include "SearchWin.h"
+#include "SelectContactWin.h"
+#include "SettingsWin.h"
+#include "ShippedFiles.h"
 #include "TestSupport.h"
+#include "WeightChartWin.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -31,6 +51,8 @@ private slots:
     void mainWindowMenuInOrder();
     void helpMenuOpensTheShippedGuide();
     void errorEscapingHandlerIsReportedAndProgramGoesOn();
+    void firstStartDeclinedLeavesWhatWorksWithoutData();
+    void everyWindowIsAnnouncedByItsTitle();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -192,6 +214,86 @@ void TestWindows::errorEscapingHandlerIsReportedAndProgramGoesOn() {
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 2);
     QCOMPARE(m_dialogs->texts("error"), (QStringList{"disk I/O error", "disk I/O error"}));
+}
+
+void TestWindows::firstStartDeclinedLeavesWhatWorksWithoutData() {
+    m_dialogs->answers = {2}; // no new register
+    TDModule module;
+    TMainForm form;
+    TAddressBookForm addressBook(&form);
+    form.show();
+    QVERIFY(!module.SystemOk);
+
+    for (const char* name :
+         {"btn_horse_new", "btn_addressbook", "btn_Day_Log", "btn_todo", "btn_due"})
+        QVERIFY2(!namedChild<QPushButton>(&form, name)->isEnabled(), name);
+    for (const char* name :
+         {"ExportCsv1", "New1", "Search1", "Delete1", "View1_horse", "Print1_horse",
+          "EditHorseStatus1", "EditWormers1", "EditVaccinationType1", "Money1", "WeightChart1",
+          "oDoList1", "ViewCalendar1", "DueAndOverdue1"})
+        QVERIFY2(!namedChild<QAction>(&form, name)->isEnabled(), name);
+    for (const char* name :
+         {"Settings1", "Backup1", "RestoreBackup1", "Exit1", "HoofmarkHelp1", "About1"})
+        QVERIFY2(namedChild<QAction>(&form, name)->isEnabled(), name);
+    QVERIFY(namedChild<QLabel>(&form, "lb_no_horses")->isVisible());
+    QCOMPARE(namedChild<QLabel>(&form, "lb_no_horses_hint")->text(),
+             QStringLiteral("Start Hoofmark again to be offered a new register, or bring back a "
+                            "backup with System > Recovery."));
+
+    // Reached all the same, the windows on the register say why they cannot
+    // work, whichever way their statements take.
+    runReportingErrors([&] { addressBook.ShowAddressBook(); });
+    runReportingErrors([&] { TDayLogForm::Open(&form); });
+    runReportingErrors([&] { (new TCalendarForm(&form))->show(); });
+    runReportingErrors([&] { module.ZConnectSqlLite->exec(QStringLiteral("SELECT 1")); });
+    const QStringList errors = m_dialogs->texts("error");
+    QVERIFY(!errors.isEmpty());
+    for (const QString& error : errors)
+        QCOMPARE(error, QStringLiteral("Not connected"));
+    for (const ScriptedDialogs::Shown& shown : std::as_const(m_dialogs->shown))
+        QVERIFY2(!shown.text.isEmpty(), qPrintable(shown.kind));
+}
+
+void TestWindows::everyWindowIsAnnouncedByItsTitle() {
+    m_home->install(true);
+    TDModule module;
+    TMainForm form;
+    const QString guide =
+        ShippedFiles::folder(QStringLiteral("help")) + QStringLiteral("/index.html");
+    const std::pair<const char*, std::function<QWidget*()>> windows[] = {
+        {"main", [&] { return new TMainForm; }},
+        {"due", [&] { return new TDueForm(&form); }},
+        {"money", [&] { return new TMoneyForm(&form); }},
+        {"weight chart", [&] { return new TWeightChartForm(&form); }},
+        {"calendar", [&] { return new TCalendarForm(&form); }},
+        {"log book", [&] { return new TDayLogForm(&form); }},
+        {"address book", [&] { return new TAddressBookForm(&form); }},
+        {"about", [&] { return new TAboutForm(&form); }},
+        {"help", [&] { return new THelpForm(guide, &form); }},
+        {"settings", [&] { return new TSettingsForm(&form); }},
+        {"backup", [&] { return new TBackupForm(&form); }},
+        {"recovery", [&] { return new TRestoreForm(&form); }},
+        {"search", [&] { return new TSearchForm(&form); }},
+        {"calendar entry", [&] { return new TEditCalendarForm(&form); }},
+        {"message", [&] { return new TMessageForm(&form); }},
+        {"contact picker", [&] { return new TSelectContactFrom(&form); }},
+        {"note editor", [&] { return new TNoteEditForm(&form); }},
+        {"horse status", [&] { return new THorseStatusForm(&form); }},
+        {"wormers", [&] { return new TEditWormerForm(&form); }},
+        {"vaccination types", [&] { return new TEditVaccForm(&form); }},
+        {"delete horse", [&] { return new TAskDeleteForm(&form); }},
+    };
+    for (const auto& [name, make] : windows) {
+        std::unique_ptr<QWidget> window(make());
+        QVERIFY2(window->isWindow(), name);
+        QVERIFY2(!window->windowTitle().isEmpty(), name);
+        QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(window.get());
+        QVERIFY2(announced, name);
+        QVERIFY2(announced->role() == QAccessible::Window ||
+                     announced->role() == QAccessible::Dialog,
+                 qPrintable(QStringLiteral("%1: role %2").arg(name).arg(announced->role())));
+        QCOMPARE(announced->text(QAccessible::Name), window->windowTitle());
+    }
 }
 
 int main(int argc, char** argv) {

@@ -88,7 +88,7 @@ void MarkedCalendar::paintMarkedCell(QPainter* painter, const QRect& rect, QDate
 }
 
 TCalendarForm::TCalendarForm(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : TopLevelWindow(parent),
       m_list(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQueryToDo"), this)),
       m_scratch(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQueryDay"), this)) {
     setObjectName(QStringLiteral("CalendarForm"));

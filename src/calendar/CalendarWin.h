@@ -1,8 +1,9 @@
 #pragma once
 
+#include "TopLevelWindow.h"
+
 #include <QCalendarWidget>
 #include <QDate>
-#include <QWidget>
 #include <functional>
 
 class QComboBox;
@@ -30,7 +31,7 @@ private:
 // The calendar and to-do list: a month with its busy days marked and a list
 // of entries chosen by a picked day or a filter. Several may be open at once;
 // each frees itself when closed.
-class TCalendarForm : public QWidget {
+class TCalendarForm : public TopLevelWindow {
     Q_OBJECT
 public:
     explicit TCalendarForm(QWidget* parent = nullptr);

@@ -123,7 +123,7 @@ DueEvents* DueEvents::instance() {
     return &events;
 }
 
-TDueForm::TDueForm(QWidget* parent) : QWidget(parent, Qt::Window), m_model(new DueModel(this)) {
+TDueForm::TDueForm(QWidget* parent) : TopLevelWindow(parent), m_model(new DueModel(this)) {
     setObjectName(QStringLiteral("DueForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Due"));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "DueList.h"
+#include "TopLevelWindow.h"
 
 #include <QAbstractItemModel>
-#include <QWidget>
 
 class QCheckBox;
 class QLabel;
@@ -52,7 +52,7 @@ signals:
 // "Due": what needs doing across all horses, in the groups "Overdue",
 // "Today", "Next 7 days" and "Coming". One window at a time; it frees itself
 // when closed.
-class TDueForm : public QWidget {
+class TDueForm : public TopLevelWindow {
     Q_OBJECT
 public:
     explicit TDueForm(QWidget* parent = nullptr);

@@ -142,15 +142,9 @@ QString TEditCalendarForm::timeText(const QTime& time) {
 }
 
 QTime TEditCalendarForm::parseTime(const QString& text) {
-    // The forms written: the long format where it reads back, else HH:mm:ss.
-    const QLocale locale;
-    for (const QString& format :
-         {QStringLiteral("HH:mm:ss"), longTimeFormat(), QStringLiteral("HH:mm")}) {
-        const QTime time = TimeText::read(text.trimmed(), format, locale);
-        if (time.isValid())
-            return time;
-    }
-    return {};
+    // Written in the long format where it reads back, else HH:mm:ss; a file
+    // kept under another locale brings that one's forms.
+    return TimeText::readStored(text.trimmed(), longTimeFormat(), QLocale());
 }
 
 void TEditCalendarForm::setDayAndTime(const QDate& day, const QTime& time) {

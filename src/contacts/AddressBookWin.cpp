@@ -38,7 +38,7 @@ const struct {
 
 } // namespace
 
-TAddressBookForm::TAddressBookForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+TAddressBookForm::TAddressBookForm(QWidget* parent) : TopLevelWindow(parent) {
     setObjectName(QStringLiteral("AddressBookForm"));
     setWindowTitle(QStringLiteral("Address Book"));
     resize(855, 556);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QWidget>
+#include "TopLevelWindow.h"
 
 class DBGrid;
 
 // The address book: the one place where contacts are created, edited and
 // deleted. One window for the whole run, shown without blocking; it works on
 // the shared contacts query, as the contact picker does.
-class TAddressBookForm : public QWidget {
+class TAddressBookForm : public TopLevelWindow {
     Q_OBJECT
 public:
     explicit TAddressBookForm(QWidget* parent = nullptr);

@@ -27,7 +27,7 @@ public:
     std::unique_ptr<Progress> progress(const QString&) override {
         return std::make_unique<SilentProgress>();
     }
-    QString saveFileName(const QString&, const QString&, const QString&) override {
+    QString saveFileName(const QString&, const QString&, const QString&, QString*) override {
         return QString();
     }
     void openUrl(const QUrl&) override {}

@@ -42,9 +42,10 @@ public:
     virtual QString openFileName(const QString& caption, const QString& proposed,
                                  const QString& filter) = 0;
     // Asks where to save, proposing a path; empty when cancelled. The dialog
-    // asks before replacing the file the user names.
+    // asks before replacing the file the user names. When chosenFilter is
+    // given it receives the file type the user had chosen from filter.
     virtual QString saveFileName(const QString& caption, const QString& proposed,
-                                 const QString& filter) = 0;
+                                 const QString& filter, QString* chosenFilter = nullptr) = 0;
     // Asks for an existing folder; empty when cancelled.
     virtual QString folderName(const QString& title) = 0;
     // Starts showing the progress of a long operation described by text.

@@ -4,18 +4,38 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace ExportFile {
 
-QString choose(const QString& caption, const QString& filter, const QString& suggested,
-               const QString& suffix) {
-    QString path = Dialogs::instance().saveFileName(caption, suggested, filter);
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+namespace {
+
+QString withSuffix(QString path, const QString& suffix) {
+    if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     // The dialog asked about the name the user gave, not about this one.
     path += suffix;
     return mayReplace({path}) ? path : QString();
+}
+
+// ".png" of "PNG (*.png)"; empty when the type names no extension.
+QString suffixOf(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*(\\.[^\\s;)*]+)"));
+    return pattern.match(filter).captured(1);
+}
+
+} // namespace
+
+QString choose(const QString& caption, const QString& filter, const QString& suggested,
+               const QString& suffix) {
+    return withSuffix(Dialogs::instance().saveFileName(caption, suggested, filter), suffix);
+}
+
+QString chooseOfTypes(const QString& caption, const QString& filters, const QString& suggested) {
+    QString chosen;
+    const QString path = Dialogs::instance().saveFileName(caption, suggested, filters, &chosen);
+    return withSuffix(path, suffixOf(chosen.isEmpty() ? filters : chosen));
 }
 
 bool mayReplace(const QStringList& paths) {

@@ -13,6 +13,10 @@ namespace ExportFile {
 QString choose(const QString& caption, const QString& filter, const QString& suggested,
                const QString& suffix);
 
+// The same for a choice of file types ("BMP (*.bmp);;PNG (*.png)"): a name
+// without an extension gets that of the type chosen in the dialog.
+QString chooseOfTypes(const QString& caption, const QString& filters, const QString& suggested);
+
 // Asks once before replacing any of the files in the folder; true when none
 // exists or the user agreed.
 bool mayReplace(const QStringList& paths);

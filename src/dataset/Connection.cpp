@@ -97,6 +97,10 @@ void Connection::close() {
 
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& binds) {
     auto& trace = SqlTrace::instance();
+    if (!m_db.isOpen()) {
+        trace.record(SqlTrace::Category::Execute, sql, -1, tr("Not connected"));
+        throw DataError(tr("Not connected"));
+    }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     bool ok = false;

@@ -22,17 +22,24 @@ public:
         return digits == 0 || (twoDigits && digits != 2) ? -1 : value;
     }
 
-    // 0 for the AM text, 12 for the PM text, -1 for neither.
+    // 0 for the AM text, 12 for the PM text, -1 for neither. Besides the
+    // locale's own texts the English ones are taken, which a time stored
+    // under another locale most often carries; the longest text that fits wins.
     int meridiem() {
-        for (const auto& [name, offset] :
-             {std::pair{m_locale.amText(), 0}, std::pair{m_locale.pmText(), 12}}) {
-            if (!name.isEmpty() &&
+        const QLocale english = QLocale::c();
+        int offset = -1;
+        qsizetype matched = 0;
+        for (const auto& [name, value] :
+             {std::pair{m_locale.amText(), 0}, std::pair{m_locale.pmText(), 12},
+              std::pair{english.amText(), 0}, std::pair{english.pmText(), 12}}) {
+            if (name.size() > matched &&
                 QStringView(m_text).mid(m_at).startsWith(name, Qt::CaseInsensitive)) {
-                m_at += name.size();
-                return offset;
+                offset = value;
+                matched = name.size();
             }
         }
-        return -1;
+        m_at += int(matched);
+        return offset;
     }
 
     bool literal(QChar c) {
@@ -107,6 +114,16 @@ QTime read(const QString& text, const QString& format, const QLocale& locale) {
         hour = hour % 12 + meridiem;
     }
     return QTime(hour, minute, second);
+}
+
+QTime readStored(const QString& text, const QString& format, const QLocale& locale) {
+    for (const QString& form : {QStringLiteral("HH:mm:ss"), format, QStringLiteral("HH:mm"),
+                                QStringLiteral("h:mm:ss AP"), QStringLiteral("h:mm AP")}) {
+        const QTime time = read(text, form, locale);
+        if (time.isValid())
+            return time;
+    }
+    return {};
 }
 
 } // namespace TimeText

@@ -84,7 +84,7 @@ QFont scaled(QFont font, double factor, bool bold) {
 } // namespace
 
 TDayLogForm::TDayLogForm(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : TopLevelWindow(parent),
       ZQueryNotes(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQueryNotes"), this)),
       ZQueryDay(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQueryDay"), this)) {
     setObjectName(QStringLiteral("DayLogForm"));

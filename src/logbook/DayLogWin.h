@@ -1,7 +1,8 @@
 #pragma once
 
+#include "TopLevelWindow.h"
+
 #include <QDate>
-#include <QWidget>
 
 class MarkedCalendar;
 class Report;
@@ -13,7 +14,7 @@ class RecordSet;
 // The log book: the dated notes one at a time, oldest first, with a month
 // calendar that marks the days holding notes. Several may be open at once;
 // each has its own rows and frees itself when closed.
-class TDayLogForm : public QWidget {
+class TDayLogForm : public TopLevelWindow {
     Q_OBJECT
 public:
     explicit TDayLogForm(QWidget* parent = nullptr);

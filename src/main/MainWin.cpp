@@ -58,6 +58,10 @@
 
 namespace {
 
+// Marks a command that works on the register: without an open data file it
+// is disabled.
+constexpr bool NeedsData = true;
+
 // One line of the main menu. An item without a handler belongs to a window
 // that is not there yet: it is shown, disabled.
 struct MenuItem {
@@ -65,7 +69,24 @@ struct MenuItem {
     const char* text;
     const char* name;
     void (TMainForm::*handler)();
+    bool needsData = false;
 };
+
+// What the profile page says when there is no horse to show.
+struct NoHorseText {
+    const char* heading;
+    const char* line;
+};
+
+const NoHorseText EmptyRegister = {"No Horses found!",
+                                   "Please create new horse from button on toolbar."};
+const NoHorseText FolderCheckFailed = {
+    "No data file open",
+    "Start Hoofmark again to be offered a new register, or bring back a backup with System > "
+    "Recovery."};
+const NoHorseText DataFileUnreadable = {
+    "No data file open",
+    "The data file could not be opened: bring back a backup with System > Recovery."};
 
 const char* const Horses = "Horses";
 
@@ -159,6 +180,7 @@ QWidget* TMainForm::buildToolbar() {
     panel->setObjectName(QStringLiteral("Panel_Toolbar"));
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 6, 0, 6);
+    // Every toolbar command works on the register.
     const struct {
         const char* caption;
         const char* name;
@@ -171,9 +193,8 @@ QWidget* TMainForm::buildToolbar() {
     for (const auto& b : buttons) {
         QPushButton* button = makeButton(QLatin1String(b.caption), b.name, panel);
         button->setMinimumSize(110, 34);
-        button->setEnabled(b.handler != nullptr);
-        if (b.handler)
-            onClick(button, [this, h = b.handler] { (this->*h)(); });
+        onClick(button, [this, h = b.handler] { (this->*h)(); });
+        m_dataControls.append(button);
         layout->addWidget(button);
     }
     btn_due = panel->findChild<QPushButton*>(QStringLiteral("btn_due"));
@@ -231,14 +252,17 @@ QWidget* TMainForm::buildProfilePage() {
     AdvGroupBoxInfo = new QGroupBox(page);
     AdvGroupBoxInfo->setObjectName(QStringLiteral("AdvGroupBoxInfo"));
     auto* infoLayout = new QVBoxLayout(AdvGroupBoxInfo);
-    auto* noHorses = new QLabel(QStringLiteral("No Horses found!"), AdvGroupBoxInfo);
-    QFont big = noHorses->font();
+    lb_no_horses = new QLabel(AdvGroupBoxInfo);
+    lb_no_horses->setObjectName(QStringLiteral("lb_no_horses"));
+    QFont big = lb_no_horses->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
-    noHorses->setFont(big);
-    infoLayout->addWidget(noHorses);
-    infoLayout->addWidget(new QLabel(
-        QStringLiteral("Please create new horse from button on toolbar."), AdvGroupBoxInfo));
+    lb_no_horses->setFont(big);
+    lb_no_horses_hint = new QLabel(AdvGroupBoxInfo);
+    lb_no_horses_hint->setObjectName(QStringLiteral("lb_no_horses_hint"));
+    lb_no_horses_hint->setWordWrap(true);
+    infoLayout->addWidget(lb_no_horses);
+    infoLayout->addWidget(lb_no_horses_hint);
     AdvGroupBoxInfo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     AdvGroupBoxInfo->hide();
 
@@ -255,6 +279,9 @@ QWidget* TMainForm::buildProfilePage() {
 
     AdvHorseInfo = new QTabWidget(page);
     AdvHorseInfo->setObjectName(QStringLiteral("AdvHorseInfo"));
+    // Every tab shows its whole caption: the column widens to hold them.
+    AdvHorseInfo->setUsesScrollButtons(false);
+    AdvHorseInfo->setElideMode(Qt::ElideNone);
     for (const auto& [caption, fields] : horseInfoPages())
         AdvHorseInfo->addTab(builder.form(fields, built, AdvHorseInfo), QLatin1String(caption));
     AdvHorseInfo->setCurrentIndex(0);
@@ -407,26 +434,27 @@ void TMainForm::buildMenu() {
         {"&System", "-", nullptr, nullptr},
         {"&System", "&Backup", "Backup1", &TMainForm::Backup1Click},
         {"&System", "Recovery", "RestoreBackup1", &TMainForm::RestoreBackup1Click},
-        {"&System", "Export to CSV...", "ExportCsv1", &TMainForm::ExportCsv1Click},
+        {"&System", "Export to CSV...", "ExportCsv1", &TMainForm::ExportCsv1Click, NeedsData},
         {"&System", "-", nullptr, nullptr},
         {"&System", "&Exit", "Exit1", &TMainForm::btn_exitClick},
-        {"&Horses", "&New", "New1", &TMainForm::btn_newClick},
-        {"&Horses", "&Search", "Search1", &TMainForm::Search1Click},
-        {"&Horses", "&Delete", "Delete1", &TMainForm::Delete1Click},
+        {"&Horses", "&New", "New1", &TMainForm::btn_newClick, NeedsData},
+        {"&Horses", "&Search", "Search1", &TMainForm::Search1Click, NeedsData},
+        {"&Horses", "&Delete", "Delete1", &TMainForm::Delete1Click, NeedsData},
         {"&Horses", "-", nullptr, nullptr},
         {"&Horses", "P&review", "View1_horse", &TMainForm::View1_horseClick},
         // The horse report is printed as the Profile page's "Print" does.
         {"&Horses", "&Print", "Print1_horse", nullptr},
         {"&Horses", "-", nullptr, nullptr},
-        {"&Horses", "Edit Horse Status", "EditHorseStatus1", &TMainForm::btn_edit_statusClick},
-        {"&Horses", "Edit Wormers", "EditWormers1", &TMainForm::EditWormers1Click},
+        {"&Horses", "Edit Horse Status", "EditHorseStatus1", &TMainForm::btn_edit_statusClick,
+         NeedsData},
+        {"&Horses", "Edit Wormers", "EditWormers1", &TMainForm::EditWormers1Click, NeedsData},
         {"&Horses", "Edit Vaccination", "EditVaccinationType1",
-         &TMainForm::EditVaccinationType1Click},
-        {"&Reports", "&Money Report", "Money1", &TMainForm::Money1Click},
-        {"&Reports", "&Weight Chart", "WeightChart1", &TMainForm::WeightChart1Click},
-        {"&Calendar", "&Add", "oDoList1", &TMainForm::oDoList1Click},
-        {"&Calendar", "&View Calendar", "ViewCalendar1", &TMainForm::btn_todoClick},
-        {"&Calendar", "Due and Overdue", "DueAndOverdue1", &TMainForm::btn_dueClick},
+         &TMainForm::EditVaccinationType1Click, NeedsData},
+        {"&Reports", "&Money Report", "Money1", &TMainForm::Money1Click, NeedsData},
+        {"&Reports", "&Weight Chart", "WeightChart1", &TMainForm::WeightChart1Click, NeedsData},
+        {"&Calendar", "&Add", "oDoList1", &TMainForm::oDoList1Click, NeedsData},
+        {"&Calendar", "&View Calendar", "ViewCalendar1", &TMainForm::btn_todoClick, NeedsData},
+        {"&Calendar", "Due and Overdue", "DueAndOverdue1", &TMainForm::btn_dueClick, NeedsData},
         {"&Help", "Hoofmark Help", "HoofmarkHelp1", &TMainForm::HoofmarkHelp1Click},
         {"&Help", "&About", "About1", &TMainForm::About1Click},
     };
@@ -446,6 +474,8 @@ void TMainForm::buildMenu() {
         action->setEnabled(item.handler != nullptr);
         if (item.handler)
             onTrigger(action, [this, h = item.handler] { (this->*h)(); });
+        if (item.needsData)
+            m_dataActions.append(action);
     }
     View1_horse = findChild<QAction*>(QStringLiteral("View1_horse"));
     Print1_horse = findChild<QAction*>(QStringLiteral("Print1_horse"));
@@ -454,6 +484,7 @@ void TMainForm::buildMenu() {
 
 void TMainForm::FormCreate() {
     AdvTabWindow->setCurrentIndex(0);
+    ShowDataState();
     SetHorsePresent(DModule->HasHorse());
     DBHorseImageThumbs->pictureModel()->reload();
     runReportingErrors([this] { RefreshDueCount(); });
@@ -476,6 +507,19 @@ void TMainForm::UpdatePageState(int pageIndex) {
     for (QWidget* detail : page.details)
         detail->setEnabled(count > 0);
     page.hint->setVisible(count <= 0);
+}
+
+void TMainForm::ShowDataState() {
+    const bool connected = DModule->IsConnected();
+    for (QWidget* control : std::as_const(m_dataControls))
+        control->setEnabled(connected);
+    for (QAction* action : std::as_const(m_dataActions))
+        action->setEnabled(connected);
+    const NoHorseText& text = connected           ? EmptyRegister
+                              : DModule->SystemOk ? DataFileUnreadable
+                                                  : FolderCheckFailed;
+    lb_no_horses->setText(QLatin1String(text.heading));
+    lb_no_horses_hint->setText(QLatin1String(text.line));
 }
 
 void TMainForm::SetHorsePresent(bool present) {

@@ -29,6 +29,9 @@ public:
     void UpdatePageState(int pageIndex);
     // Switches between the horse state and the no-horse state.
     void SetHorsePresent(bool present);
+    // Enables the commands that work on the register exactly while a data
+    // file is open, and says what to do when none is.
+    void ShowDataState();
 
     bool NewHorsePending = false;
 
@@ -110,6 +113,10 @@ private:
     QTabWidget* AdvHorseInfo;
     QLabel* DBAdvGDIPPicture1;
     QList<QWidget*> m_profileDetails;
+    QLabel* lb_no_horses;
+    QLabel* lb_no_horses_hint;
+    QList<QWidget*> m_dataControls;
+    QList<QAction*> m_dataActions;
     QAction* View1_horse;
     QAction* Print1_horse;
     QPushButton* btn_due;

@@ -3,6 +3,7 @@
 #include "Bindings.h"
 #include "CareKinds.h"
 #include "DModuleWin.h"
+#include "ElidingLabel.h"
 #include "FollowDataFile.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
@@ -21,6 +22,11 @@
 
 namespace {
 
+// Widths of the month list's columns: the total, and the least the month
+// column keeps.
+constexpr int TotalWidth = 120;
+constexpr int MonthWidth = 110;
+
 QLabel* figureLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(QStringLiteral("0"), parent);
     label->setObjectName(QLatin1String(name));
@@ -32,14 +38,14 @@ QLabel* figureLabel(const char* name, QWidget* parent) {
 } // namespace
 
 TMoneyForm::TMoneyForm(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : TopLevelWindow(parent),
       ZQMoney(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQMoney"), this)) {
     ZQMoney->setReadOnly(true);
     setObjectName(QStringLiteral("MoneyForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Money"));
 
-    l_name = new QLabel(this);
+    l_name = new ElidingLabel(this);
     l_name->setObjectName(QStringLiteral("l_name"));
     QFont large = l_name->font();
     large.setPointSize(20);
@@ -92,7 +98,9 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     ListViewTotal->setAccessibleName(QStringLiteral("Spent per month"));
     ListViewTotal->setHeaderLabels({QStringLiteral("Month"), QStringLiteral("Total")});
     ListViewTotal->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    ListViewTotal->setColumnWidth(1, 120);
+    ListViewTotal->setColumnWidth(1, TotalWidth);
+    // However narrow the window, the months stay readable beside their totals.
+    ListViewTotal->setMinimumWidth(TotalWidth + MonthWidth);
     ListViewTotal->header()->setStretchLastSection(false);
     ListViewTotal->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ListViewTotal->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -115,7 +123,7 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
-    setFixedSize(840, 533);
+    resize(840, 533);
     centreOnOwner(this);
     // The figures are read once, when the window opens: a window showing
     // those of a replaced data file closes.

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Money.h"
+#include "TopLevelWindow.h"
 
 #include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 class QTreeWidget;
@@ -16,7 +16,7 @@ class RecordSet;
 // what all horses together cost per month, grouped by year. The figures are
 // read once, when the window opens; several may be open at once, each freeing
 // itself when closed.
-class TMoneyForm : public QWidget {
+class TMoneyForm : public TopLevelWindow {
     Q_OBJECT
 public:
     explicit TMoneyForm(QWidget* parent = nullptr);

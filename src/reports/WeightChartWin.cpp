@@ -1,8 +1,9 @@
 #include "WeightChartWin.h"
 
 #include "DModuleWin.h"
-#include "Dialogs.h"
+#include "ElidingLabel.h"
 #include "Encodings.h"
+#include "ExportFile.h"
 #include "FollowDataFile.h"
 #include "LongText.h"
 #include "NamedButton.h"
@@ -49,7 +50,7 @@ QString dayLabel(const QVariant& stored) {
 } // namespace
 
 TWeightChartForm::TWeightChartForm(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : TopLevelWindow(parent),
       ZQHealth(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQHealth"), this)) {
     setObjectName(QStringLiteral("WeightChartForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,7 +58,8 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
     ZQHealth->setReadOnly(true);
     ZQHealth->setSort(QStringLiteral("date"), Qt::AscendingOrder);
 
-    l_name = new QLabel(QStringLiteral("Name"), this);
+    l_name = new ElidingLabel(this);
+    l_name->setText(QStringLiteral("Name"));
     l_name->setObjectName(QStringLiteral("l_name"));
     QFont large = l_name->font();
     large.setPointSize(20);
@@ -206,9 +208,9 @@ void TWeightChartForm::showSkipped(int skipped) {
 }
 
 void TWeightChartForm::btn_saveClick() {
-    const QString path =
-        Dialogs::instance().saveFileName(QStringLiteral("Save Chart"), QStringLiteral("chart.bmp"),
-                                         QStringLiteral("BMP (*.bmp);;PNG (*.png)"));
+    const QString path = ExportFile::chooseOfTypes(QStringLiteral("Save Chart"),
+                                                   QStringLiteral("BMP (*.bmp);;PNG (*.png)"),
+                                                   QStringLiteral("chart.bmp"));
     if (path.isEmpty())
         return;
     QImage image(m_chartView->size(), QImage::Format_RGB32);

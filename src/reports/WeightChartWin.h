@@ -1,8 +1,9 @@
 #pragma once
 
+#include "TopLevelWindow.h"
+
 #include <QLocale>
 #include <QVariant>
-#include <QWidget>
 #include <optional>
 
 class QChart;
@@ -15,7 +16,7 @@ class RecordSet;
 // the dates of the checks, at equal distances. Drawn once, when the window
 // opens; it can be saved as a picture. Several may be open at once, each
 // freeing itself when closed.
-class TWeightChartForm : public QWidget {
+class TWeightChartForm : public TopLevelWindow {
     Q_OBJECT
 public:
     explicit TWeightChartForm(QWidget* parent = nullptr);

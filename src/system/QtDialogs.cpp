@@ -70,8 +70,9 @@ QString QtDialogs::openFileName(const QString& caption, const QString& proposed,
 }
 
 QString QtDialogs::saveFileName(const QString& caption, const QString& proposed,
-                                const QString& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
+                                const QString& filter, QString* chosenFilter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter,
+                                        chosenFilter);
 }
 
 QString QtDialogs::folderName(const QString& title) {

@@ -16,8 +16,8 @@ public:
     int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& proposed,
                          const QString& filter) override;
-    QString saveFileName(const QString& caption, const QString& proposed,
-                         const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& proposed, const QString& filter,
+                         QString* chosenFilter) override;
     QString folderName(const QString& title) override;
     std::unique_ptr<Progress> progress(const QString& text) override;
     std::unique_ptr<Progress> cancellableProgress(const QString& text) override;

@@ -47,10 +47,14 @@ QString ScriptedDialogs::openFileName(const QString& caption, const QString& pro
 }
 
 QString ScriptedDialogs::saveFileName(const QString& caption, const QString& proposed,
-                                      const QString& filter) {
+                                      const QString& filter, QString* chosenFilter) {
     shown.append({QStringLiteral("save"), caption, 0});
     shown.append({QStringLiteral("proposed"), proposed, 0});
     saveFilters.append(filter);
+    const QString chosen = chosenFilters.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0)
+                                                   : chosenFilters.takeFirst();
+    if (chosenFilter)
+        *chosenFilter = chosen;
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 

@@ -34,9 +34,10 @@ public:
     // Records the caption and the proposed path ("file" and "proposed").
     QString openFileName(const QString& caption, const QString& proposed,
                          const QString& filter) override;
-    // Records the caption and the proposed path ("save" and "proposed").
-    QString saveFileName(const QString& caption, const QString& proposed,
-                         const QString& filter) override;
+    // Records the caption and the proposed path ("save" and "proposed"); the
+    // file type chosen is the next of chosenFilters, else the first offered.
+    QString saveFileName(const QString& caption, const QString& proposed, const QString& filter,
+                         QString* chosenFilter) override;
     QString folderName(const QString& title) override;
     std::unique_ptr<Progress> progress(const QString& text) override;
     // Records the steps it shows in progressSteps (not in shown: it comes and
@@ -56,6 +57,8 @@ public:
     QList<int> answers;
     // Files chosen in the next open or save dialogs; cancelled once they run out.
     QStringList files;
+    // File types chosen in the next save dialogs, as offered ("PNG (*.png)").
+    QStringList chosenFilters;
     // Folders chosen in the next folder dialogs; cancelled once they run out.
     QStringList folders;
     // Every step reported to a progress window, as "done/total".
