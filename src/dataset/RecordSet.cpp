@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -122,7 +123,7 @@ void RecordSet::open() {
 
     // The trace shows the statement as the program states it.
     Connection::Rows result = m_connection->select(statement, m_params, m_sql);
-    const int firstField = m_usesRowid ? 1 : 0;
+    m_firstField = m_usesRowid ? 1 : 0;
 
     m_columns.clear();
     m_inTable.clear();
@@ -130,10 +131,10 @@ void RecordSet::open() {
     m_large.clear();
     m_lastLarge = {};
     m_keyColumn = -1;
-    for (int i = firstField; i < result.columns.size(); ++i) {
+    for (int i = m_firstField; i < result.columns.size(); ++i) {
         const QString& name = result.columns.at(i);
         // "SELECT *" lists the columns in their declared order.
-        const int position = i - firstField;
+        const int position = i - m_firstField;
         auto declared =
             position < tableColumns.size() && tableColumns.at(position).name == name
                 ? tableColumns.begin() + position
@@ -163,12 +164,11 @@ void RecordSet::open() {
     }
 
     m_rows.clear();
-    m_rows.reserve(result.values.size());
-    for (QVariantList& values : result.values) {
+    m_store = std::move(result.values);
+    m_rows.reserve(m_store.size());
+    for (qsizetype stored = 0; stored < m_store.size(); ++stored) {
         Row row;
-        if (m_usesRowid)
-            row.rowid = values.takeFirst();
-        row.values = std::move(values);
+        row.stored = stored;
         row.deferredRead = !m_hasSmallDeferred;
         m_rows.append(std::move(row));
     }
@@ -203,6 +203,7 @@ void RecordSet::close() {
     if (!isOpen())
         return;
     m_rows.clear();
+    m_store = RowStore();
     m_visible.clear();
     m_buffer.clear();
     m_lastLarge = {};
@@ -222,10 +223,22 @@ void RecordSet::applySort() {
     if (m_sortColumn.isEmpty() || column < 0 || column >= m_storedColumns)
         return;
     const bool descending = m_sortOrder == Qt::DescendingOrder;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
-        const int order = compareValues(storedValue(a, column), storedValue(b, column));
-        return descending ? order > 0 : order < 0;
+    // Each row's value decoded once, not once per comparison.
+    QVariantList keys;
+    keys.reserve(m_rows.size());
+    for (const Row& row : std::as_const(m_rows))
+        keys.append(storedValue(row, column));
+    QList<qsizetype> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int compared = compareValues(keys.at(a), keys.at(b));
+        return descending ? compared > 0 : compared < 0;
     });
+    QList<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (qsizetype index : std::as_const(order))
+        sorted.append(std::move(m_rows[index]));
+    m_rows = std::move(sorted);
 }
 
 void RecordSet::setFilter(const QString& column, std::function<bool(const QVariant&)> accepts) {
@@ -289,15 +302,13 @@ void RecordSet::readBack(Row& row) {
     }
     if (stored.values.isEmpty())
         return;
+    QVariantList& values = ownCells(row);
     for (int i = 0; i < columns.size(); ++i)
-        row.values[columns.at(i)] = stored.values.first().at(i);
+        values[columns.at(i)] = stored.values.value(0, i);
 }
 
-QVariant RecordSet::lookupValue(const Lookup& lookup, const QVariantList& values) const {
-    if (lookup.keyColumn < 0 || !lookup.source || !lookup.source->isOpen())
-        return QString();
-    const QVariant key = values.at(lookup.keyColumn);
-    if (key.isNull())
+QVariant RecordSet::lookupValue(const Lookup& lookup, const QVariant& key) const {
+    if (key.isNull() || !lookup.source || !lookup.source->isOpen())
         return QString();
     const int sourceKey = lookup.source->columnIndex(lookup.sourceKey);
     const int sourceColumn = lookup.source->columnIndex(lookup.sourceColumn);
@@ -328,8 +339,13 @@ QVariant RecordSet::value(int row, int column) const {
         return {};
     const Row& stored = m_rows.at(m_visible.at(row));
     const bool buffered = row == m_current && isEditing();
-    if (column >= m_storedColumns)
-        return lookupValue(m_lookups.at(lookupIndex(column)), buffered ? m_buffer : stored.values);
+    if (column >= m_storedColumns) {
+        const Lookup& lookup = m_lookups.at(lookupIndex(column));
+        if (lookup.keyColumn < 0)
+            return QString();
+        return lookupValue(lookup, buffered ? m_buffer.at(lookup.keyColumn)
+                                            : cell(stored, lookup.keyColumn));
+    }
     // An edit buffer holds a large value only once it was changed.
     if (buffered && (m_state == State::Insert || !m_large.at(column) || m_changed.at(column)))
         return m_buffer.at(column);
@@ -340,13 +356,35 @@ bool RecordSet::isDeferred(int column) const {
     return column >= 0 && column < m_deferred.size() && m_deferred.at(column);
 }
 
+QVariant RecordSet::cell(const Row& row, int column) const {
+    if (row.values.isEmpty())
+        return m_store.value(row.stored, column + m_firstField);
+    return row.values.at(column);
+}
+
+QVariantList RecordSet::cells(const Row& row) const {
+    if (!row.values.isEmpty())
+        return row.values;
+    QVariantList values;
+    values.reserve(m_storedColumns);
+    for (int column = 0; column < m_storedColumns; ++column)
+        values.append(m_store.value(row.stored, column + m_firstField));
+    return values;
+}
+
+QVariantList& RecordSet::ownCells(const Row& row) const {
+    if (row.values.isEmpty())
+        row.values = cells(row);
+    return row.values;
+}
+
 QVariant RecordSet::storedValue(const Row& row, int column) const {
     if (!m_deferred.at(column))
-        return row.values.at(column);
+        return cell(row, column);
     if (!m_large.at(column)) {
         if (!row.deferredRead)
             readDeferred(row, -1);
-        return row.values.at(column);
+        return cell(row, column);
     }
     const QVariant id = identity(row);
     if (m_lastLarge.column == column && !id.isNull() && sameValue(m_lastLarge.identity, id))
@@ -378,7 +416,7 @@ QVariant RecordSet::readDeferred(const Row& row, int large) const {
             if (columns.at(i) == large)
                 largeValue = value;
             else
-                row.values[columns.at(i)] = value;
+                ownCells(row)[columns.at(i)] = value;
         }
     } catch (const DataError&) {
         // Reading happens while showing; the row shows empty values and the
@@ -424,8 +462,8 @@ QVariant RecordSet::value(const QString& column) const {
 
 QVariant RecordSet::identity(const Row& row) const {
     if (m_usesRowid)
-        return row.rowid;
-    return m_keyColumn >= 0 ? row.values.at(m_keyColumn) : QVariant();
+        return row.stored >= 0 ? m_store.value(row.stored, 0) : row.rowid;
+    return m_keyColumn >= 0 ? cell(row, m_keyColumn) : QVariant();
 }
 
 QString RecordSet::keyName() const {
@@ -475,7 +513,7 @@ void RecordSet::edit() {
     const Row& row = m_rows.at(m_visible.at(m_current));
     if (!row.deferredRead)
         readDeferred(row, -1);
-    m_buffer = row.values;
+    m_buffer = cells(row);
     m_changed = QList<bool>(m_storedColumns, false);
     setState(State::Edit);
 }
@@ -498,7 +536,7 @@ void RecordSet::placeNewRow(int position) {
     if (!isOpen())
         fail(&RecordSet::editError, tr("Cannot insert: the data set is closed"));
     post();
-    m_rows.append(Row{QVariantList(m_storedColumns), QVariant()});
+    m_rows.append(Row{-1, QVariantList(m_storedColumns), QVariant()});
     // The row being inserted is always the last cached one.
     m_visible.insert(position, m_rows.size() - 1);
     m_buffer = m_rows.last().values;
@@ -576,7 +614,7 @@ void RecordSet::post() {
         for (int i = 0; i < m_storedColumns; ++i) {
             if (i != m_keyColumn && m_changed.at(i) && m_inTable.at(i) && !m_large.at(i)) {
                 conditions.append(quoted(m_columns.at(i).name) + QStringLiteral(" IS ?"));
-                binds.append(row.values.at(i));
+                binds.append(cell(row, i));
             }
         }
         const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
