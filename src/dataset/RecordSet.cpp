@@ -83,11 +83,10 @@ void RecordSet::fail(void (RecordSet::*signal)(const QString&), const QString& m
 void RecordSet::failChangedElsewhere(void (RecordSet::*signal)(const QString&),
                                      const QString& message) {
     emit(this->*signal)(message);
-    throw DataError(message, DataError::Kind::ChangedElsewhere,
-                    [set = QPointer<RecordSet>(this)] {
-                        if (set)
-                            set->reload();
-                    });
+    throw DataError(message, DataError::Kind::ChangedElsewhere, [set = QPointer<RecordSet>(this)] {
+        if (set)
+            set->reload();
+    });
 }
 
 void RecordSet::setState(State state) {
@@ -112,8 +111,7 @@ void RecordSet::open() {
                                            QRegularExpression::CaseInsensitiveOption);
     QString statement = m_sql;
     if (m_usesRowid)
-        statement.replace(select,
-                          QStringLiteral("SELECT %1 AS %2, ").arg(m_rowidName, RowidAlias));
+        statement.replace(select, QStringLiteral("SELECT %1 AS %2, ").arg(m_rowidName, RowidAlias));
     const auto firstLarge = std::find_if(tableColumns.begin(), tableColumns.end(),
                                          [](const auto& c) { return c.type == ColumnType::Blob; });
     const int firstDeferred =
@@ -164,13 +162,11 @@ void RecordSet::open() {
     }
 
     m_rows.clear();
+    m_own.clear();
     m_store = std::move(result.values);
     m_rows.reserve(m_store.size());
     for (qsizetype stored = 0; stored < m_store.size(); ++stored) {
-        Row row;
-        row.stored = stored;
-        row.deferredRead = !m_hasSmallDeferred;
-        m_rows.append(std::move(row));
+        m_rows.append(Row{stored});
     }
     applySort();
     rebuildVisible();
@@ -203,6 +199,7 @@ void RecordSet::close() {
     if (!isOpen())
         return;
     m_rows.clear();
+    m_own.clear();
     m_store = RowStore();
     m_visible.clear();
     m_buffer.clear();
@@ -292,17 +289,17 @@ void RecordSet::readBack(Row& row) {
         return;
     Connection::Rows stored;
     try {
-        stored = m_connection->select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                          .arg(names.join(QStringLiteral(", ")), quoted(m_table),
-                                               keyName()),
-                                      {id});
+        stored = m_connection->select(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                .arg(names.join(QStringLiteral(", ")), quoted(m_table), keyName()),
+            {id});
     } catch (const DataError&) {
         // The write itself succeeded; the row keeps the values as written.
         return;
     }
     if (stored.values.isEmpty())
         return;
-    QVariantList& values = ownCells(row);
+    QVariantList& values = ownCells(row).values;
     for (int i = 0; i < columns.size(); ++i)
         values[columns.at(i)] = stored.values.value(0, i);
 }
@@ -357,14 +354,14 @@ bool RecordSet::isDeferred(int column) const {
 }
 
 QVariant RecordSet::cell(const Row& row, int column) const {
-    if (row.values.isEmpty())
+    if (row.own < 0)
         return m_store.value(row.stored, column + m_firstField);
-    return row.values.at(column);
+    return m_own.at(row.own).values.at(column);
 }
 
 QVariantList RecordSet::cells(const Row& row) const {
-    if (!row.values.isEmpty())
-        return row.values;
+    if (row.own >= 0)
+        return m_own.at(row.own).values;
     QVariantList values;
     values.reserve(m_storedColumns);
     for (int column = 0; column < m_storedColumns; ++column)
@@ -372,17 +369,23 @@ QVariantList RecordSet::cells(const Row& row) const {
     return values;
 }
 
-QVariantList& RecordSet::ownCells(const Row& row) const {
-    if (row.values.isEmpty())
-        row.values = cells(row);
-    return row.values;
+RecordSet::OwnCells& RecordSet::ownCells(const Row& row) const {
+    if (row.own < 0) {
+        m_own.append(OwnCells{cells(row), QVariant(), !m_hasSmallDeferred});
+        row.own = m_own.size() - 1;
+    }
+    return m_own[row.own];
+}
+
+bool RecordSet::isDeferredRead(const Row& row) const {
+    return row.own >= 0 ? m_own.at(row.own).deferredRead : !m_hasSmallDeferred;
 }
 
 QVariant RecordSet::storedValue(const Row& row, int column) const {
     if (!m_deferred.at(column))
         return cell(row, column);
     if (!m_large.at(column)) {
-        if (!row.deferredRead)
+        if (!isDeferredRead(row))
             readDeferred(row, -1);
         return cell(row, column);
     }
@@ -399,7 +402,7 @@ QVariant RecordSet::readDeferred(const Row& row, int large) const {
     QList<int> columns;
     QStringList names;
     for (int i = 0; i < m_storedColumns; ++i) {
-        if (m_deferred.at(i) && (i == large || (!m_large.at(i) && !row.deferredRead))) {
+        if (m_deferred.at(i) && (i == large || (!m_large.at(i) && !isDeferredRead(row)))) {
             columns.append(i);
             names.append(quoted(m_columns.at(i).name));
         }
@@ -416,14 +419,16 @@ QVariant RecordSet::readDeferred(const Row& row, int large) const {
             if (columns.at(i) == large)
                 largeValue = value;
             else
-                ownCells(row)[columns.at(i)] = value;
+                ownCells(row).values[columns.at(i)] = value;
         }
     } catch (const DataError&) {
         // Reading happens while showing; the row shows empty values and the
         // next request tries again.
         return {};
     }
-    row.deferredRead = true;
+    // A row whose small deferred columns were still to read holds them now.
+    if (row.own >= 0)
+        m_own[row.own].deferredRead = true;
     if (large >= 0)
         m_lastLarge = LargeValue{id, large, largeValue};
     return largeValue;
@@ -462,7 +467,7 @@ QVariant RecordSet::value(const QString& column) const {
 
 QVariant RecordSet::identity(const Row& row) const {
     if (m_usesRowid)
-        return row.stored >= 0 ? m_store.value(row.stored, 0) : row.rowid;
+        return row.stored >= 0 ? m_store.value(row.stored, 0) : m_own.at(row.own).rowid;
     return m_keyColumn >= 0 ? cell(row, m_keyColumn) : QVariant();
 }
 
@@ -511,7 +516,7 @@ void RecordSet::edit() {
     if (!isOpen() || m_current < 0)
         fail(&RecordSet::editError, tr("Cannot edit: the data set has no current record"));
     const Row& row = m_rows.at(m_visible.at(m_current));
-    if (!row.deferredRead)
+    if (!isDeferredRead(row))
         readDeferred(row, -1);
     m_buffer = cells(row);
     m_changed = QList<bool>(m_storedColumns, false);
@@ -536,10 +541,11 @@ void RecordSet::placeNewRow(int position) {
     if (!isOpen())
         fail(&RecordSet::editError, tr("Cannot insert: the data set is closed"));
     post();
-    m_rows.append(Row{-1, QVariantList(m_storedColumns), QVariant()});
+    m_own.append(OwnCells{QVariantList(m_storedColumns), QVariant(), true});
+    m_rows.append(Row{-1, m_own.size() - 1});
     // The row being inserted is always the last cached one.
     m_visible.insert(position, m_rows.size() - 1);
-    m_buffer = m_rows.last().values;
+    m_buffer = m_own.last().values;
     m_changed = QList<bool>(m_storedColumns, false);
     m_current = position;
     setState(State::Insert);
@@ -597,10 +603,10 @@ void RecordSet::post() {
         }
         if (m_keyColumn >= 0)
             m_buffer[m_keyColumn] = assigned;
-        row.rowid = assigned;
-        row.values = m_buffer;
+        ownCells(row).rowid = assigned;
+        ownCells(row).values = m_buffer;
         readBack(row);
-        m_buffer = row.values;
+        m_buffer = ownCells(row).values;
     } else if (!names.isEmpty()) {
         if (m_keyColumn < 0 && !m_usesRowid)
             fail(&RecordSet::postError, tr("Cannot update: the data set has no key"));
@@ -631,15 +637,16 @@ void RecordSet::post() {
                                  tr("The record was changed or removed elsewhere; your "
                                     "changes are not saved."));
     }
-    row.values = m_buffer;
-    row.deferredRead = true;
+    OwnCells& own = ownCells(row);
+    own.values = m_buffer;
+    own.deferredRead = true;
     // A large value written is the one at hand; the row keeps none.
     for (int i = 0; i < m_storedColumns; ++i) {
         if (!m_large.at(i))
             continue;
         if (m_changed.at(i) || m_state == State::Insert)
-            m_lastLarge = LargeValue{identity(row), i, row.values.at(i)};
-        row.values[i] = QVariant();
+            m_lastLarge = LargeValue{identity(row), i, own.values.at(i)};
+        own.values[i] = QVariant();
     }
     m_buffer.clear();
     setState(State::Browse);
@@ -650,6 +657,8 @@ void RecordSet::post() {
 void RecordSet::cancel() {
     if (m_state == State::Insert) {
         m_visible.removeAt(m_current);
+        if (m_rows.last().own == m_own.size() - 1)
+            m_own.removeLast();
         m_rows.removeLast();
         m_buffer.clear();
         m_current = qMin(m_current, rowCount() - 1);
@@ -677,11 +686,12 @@ void RecordSet::remove() {
     const int rowIndex = m_visible.at(m_current);
     int removedRows = 0;
     try {
-        removedRows = m_connection
-                          ->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                     .arg(quoted(m_table), keyName()),
-                                 {identity(m_rows.at(rowIndex))})
-                          .numRowsAffected();
+        removedRows =
+            m_connection
+                ->exec(
+                    QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), keyName()),
+                    {identity(m_rows.at(rowIndex))})
+                .numRowsAffected();
     } catch (const DataError& e) {
         fail(&RecordSet::deleteError, e.message());
     }

@@ -144,15 +144,21 @@ signals:
     void deleteError(const QString& message);
 
 private:
+    // A cached row: small, as a set may hold 100,000 of them.
     struct Row {
         // Its row in the result of the last open; -1 for a row added since.
         qsizetype stored = -1;
-        // Empty while the row reads as opened; every stored column once it
-        // was written or its deferred columns were read.
-        mutable QVariantList values;
+        // Its entry in m_own once it holds values of its own; -1 while it
+        // reads as opened.
+        mutable qsizetype own = -1;
+    };
+    // A row's values once it was written or its deferred columns were read.
+    struct OwnCells {
+        // Every stored column.
+        QVariantList values;
         // The identity SQLite assigned to a row added since the open.
         QVariant rowid;
-        mutable bool deferredRead = true;
+        bool deferredRead = true;
     };
     // The large value read last, so showing it again costs nothing.
     struct LargeValue {
@@ -179,7 +185,8 @@ private:
     // The row's stored columns, decoded.
     QVariantList cells(const Row& row) const;
     // The row's own copy of its stored columns, to be changed.
-    QVariantList& ownCells(const Row& row) const;
+    OwnCells& ownCells(const Row& row) const;
+    bool isDeferredRead(const Row& row) const;
     QVariant identity(const Row& row) const;
     QString keyName() const;
     // A stored column's value of a cached row, reading deferred ones.
@@ -222,6 +229,7 @@ private:
     // The store's first column of a row's values (after the rowid).
     int m_firstField = 0;
     QList<Row> m_rows;
+    mutable QList<OwnCells> m_own;
     QList<int> m_visible;
     int m_current = -1;
 

@@ -72,8 +72,7 @@ void RowStore::appendReal(double value) {
 
 void RowStore::appendCell(Type type, std::uint64_t word) {
     if (m_filled == 0) {
-        if (m_blocks.empty() ||
-            m_rowCount == m_blocks.back().firstRow + m_blocks.back().capacity) {
+        if (m_blocks.empty() || m_rowCount == m_blocks.back().firstRow + m_blocks.back().capacity) {
             CellBlock block;
             block.firstRow = m_rowCount;
             block.capacity = m_blocks.empty()
