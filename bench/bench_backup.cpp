@@ -1,6 +1,7 @@
-// A backup through the data module, which copies the data file with SQLite's
-// online backup API in steps, against a plain copy of the same file.
+// A backup through the data module against a plain copy of the same file,
+// with and without the check the backup makes of its copy.
 #include "DModuleWin.h"
+#include "DataFileCopy.h"
 #include "RegisterFill.h"
 
 #include <QCoreApplication>
@@ -80,9 +81,25 @@ void BM_CopyFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * QFile(reg.dataFile).size());
 }
 
+// A plain copy followed by the check a backup makes of its copy before it
+// replaces the last backup: the least a backup can cost.
+void BM_CopyFileAndCheck(benchmark::State& state) {
+    LargeRegister& reg = largeRegister();
+    const QString target = reg.backupFolder + "/checked-copy.db3";
+    const std::filesystem::path source = QFile::encodeName(reg.dataFile).toStdString();
+    for (auto _ : state) {
+        std::filesystem::copy_file(source, QFile::encodeName(target).toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (!dataFileProblem(target, true).isEmpty())
+            state.SkipWithError("the copy did not pass the check");
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(reg.dataFile).size());
+}
+
 } // namespace
 
 BENCHMARK(BM_CopyFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyFileAndCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BackupDataFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {

@@ -1,6 +1,6 @@
 // A register as riding schools keep it: 200 horses, each with a phone photo
-// of about 4 MB, against the small demo register. Start-up, changing horse
-// and the program's peak memory on it.
+// of about 4 MB, and a large register of many records, against the small demo
+// register. Start-up, changing horse and the program's peak memory on them.
 #include "DModuleWin.h"
 #include "MainWin.h"
 #include "PictureBinding.h"
@@ -53,6 +53,8 @@ QByteArray phonePhoto(int variant) {
 struct Register {
     QTemporaryDir home;
     QString dataFile;
+    // Whether the horse list shows pictures to wait for.
+    bool pictures = true;
 };
 
 // The demo register as the installer lays it out.
@@ -103,6 +105,38 @@ Register& photoRegister() {
     return reg;
 }
 
+// A register a busy yard reaches after some years: LargeHorses horses with
+// LargeRecordsPerTable records in each care table, 100,000 calendar entries,
+// 20,000 notes and 10,000 contacts.
+constexpr int LargeHorses = 2000;
+constexpr int LargeRecordsPerTable = 20;
+
+Register& largeRegister() {
+    static Register reg;
+    static const bool made = [] {
+        reg.dataFile = installRegister(reg.home.path(), false);
+        reg.pictures = false;
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(reg.dataFile).constData(), &db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        fillTable(db, "horse_info", LargeHorses, 1);
+        for (const char* table : CareTables)
+            fillTable(db, table, LargeHorses, LargeRecordsPerTable);
+        fillTable(db, "event_records", LargeHorses, LargeRecordsPerTable * SubRecordsPerParent,
+                  LargeRecordsPerTable, SubRecordsPerParent);
+        fillTable(db, "feed_item", LargeHorses, LargeRecordsPerTable * SubRecordsPerParent,
+                  LargeRecordsPerTable, SubRecordsPerParent);
+        fillTable(db, "calendar", LargeHorses, 50);
+        fillTable(db, "notes", LargeHorses, 10);
+        fillTable(db, "contacts", 1, 10000);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return true;
+    }();
+    Q_UNUSED(made);
+    return reg;
+}
+
 // Makes the register's folders the ones the data module finds.
 void use(const Register& reg) {
     qputenv("XDG_DATA_HOME", (reg.home.path() + "/data").toLocal8Bit());
@@ -135,7 +169,8 @@ void startUp(benchmark::State& state, Register& reg) {
         paint(*form);
         state.PauseTiming();
         // The horse list painted: it has asked for the pictures in view.
-        if (!form->findChild<DBPictureList*>()->pictureModel()->hasWaitingPictures())
+        if (reg.pictures &&
+            !form->findChild<DBPictureList*>()->pictureModel()->hasWaitingPictures())
             state.SkipWithError("the horse list was not painted");
         showPictures(*form);
         form.reset();
@@ -150,6 +185,10 @@ void BM_StartUp_demo(benchmark::State& state) {
 
 void BM_StartUp_photos(benchmark::State& state) {
     startUp(state, photoRegister());
+}
+
+void BM_StartUp_large(benchmark::State& state) {
+    startUp(state, largeRegister());
 }
 
 // The pictures in view after start-up: the thumbnails of the horse list and
@@ -245,8 +284,8 @@ double statusMegabytes(const QByteArray& name) {
 // left over from generating): after start-up and after stepping through every
 // horse with the main window shown. Needs a Linux kernel that resets the
 // peak through /proc/self/clear_refs.
-void BM_PeakMemory_photos(benchmark::State& state) {
-    use(photoRegister());
+void peakMemory(benchmark::State& state, Register& reg) {
+    use(reg);
     for (auto _ : state) {
         QFile clear(QStringLiteral("/proc/self/clear_refs"));
         if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) {
@@ -269,10 +308,19 @@ void BM_PeakMemory_photos(benchmark::State& state) {
     }
 }
 
+void BM_PeakMemory_photos(benchmark::State& state) {
+    peakMemory(state, photoRegister());
+}
+
+void BM_PeakMemory_large(benchmark::State& state) {
+    peakMemory(state, largeRegister());
+}
+
 } // namespace
 
 BENCHMARK(BM_StartUp_demo)->Name("BM_StartUp/demo")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp_photos)->Name("BM_StartUp/photos")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp_large)->Name("BM_StartUp/large")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowPictures_photos)->Name("BM_ShowPictures/photos")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchHorse_demo)->Name("BM_SwitchHorse/demo")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchHorse_photos)->Name("BM_SwitchHorse/photos")->Unit(benchmark::kMillisecond);
@@ -287,6 +335,10 @@ BENCHMARK(BM_OpenHorseRecords_photos)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PeakMemory_photos)
     ->Name("BM_PeakMemory/photos")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemory_large)
+    ->Name("BM_PeakMemory/large")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

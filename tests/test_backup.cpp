@@ -1,4 +1,5 @@
 #include "BackupWin.h"
+#include "Connection.h"
 #include "DModuleWin.h"
 #include "DataFileCopy.h"
 #include "DataFileSafety.h"
@@ -142,6 +143,7 @@ private slots:
     void failedBackupKeepsEarlierCopy();
     void backupShowsProgressInSteps();
     void backupOfDamagedDataFileKeepsLastBackup();
+    void backupOfWriteAheadDataFileHoldsEveryCommit();
     void backupKeepsTenDatedGenerations();
     void runBackupPostsPendingEdits_data();
     void runBackupPostsPendingEdits();
@@ -457,6 +459,22 @@ void TestBackup::backupOfDamagedDataFileKeepsLastBackup() {
         ": Backup refused, the data file it is damaged ("));
     QCOMPARE(fileHash(copy), lastGood);
     QCOMPARE(QDir(backupFolder()).entryList(QDir::Files), QStringList{"horsedata.db3"});
+}
+
+// In write-ahead mode committed changes wait beside the data file until a
+// checkpoint; a copy of the file's bytes alone would lose them.
+void TestBackup::backupOfWriteAheadDataFileHoldsEveryCommit() {
+    start();
+    Connection* connection = m_app->module->ZConnectSqlLite;
+    connection->exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    connection->exec(QStringLiteral("UPDATE horse_info SET markings='written ahead'"));
+    const QString dataFile = m_app->home->dataFile();
+    QVERIFY(QFileInfo(dataFile + QStringLiteral("-wal")).size() > 0);
+    QVERIFY(m_app->module->BackupDataFile(backupFolder()));
+    const QString copy = backupFolder() + QStringLiteral("/horsedata.db3");
+    QCOMPARE(dataFileProblem(copy, true), QString());
+    QCOMPARE(selectRows(copy, QStringLiteral("SELECT DISTINCT markings FROM horse_info")),
+             QStringList{"written ahead"});
 }
 
 void TestBackup::backupKeepsTenDatedGenerations() {

@@ -37,6 +37,7 @@ private slots:
 
     void chartPointsInDateOrder();
     void chartWithoutChecks();
+    void manyChecksKeepEveryPoint_data();
     void manyChecksKeepEveryPoint();
     void weightReading_data();
     void weightReading();
@@ -297,11 +298,14 @@ void TestMoneyWeight::longNameLeavesMonthListReadable() {
 
 namespace {
 
-QStringList axisLabels(const QChart* chart) {
+// The date labels of the axis, each with the point it stands under.
+using AxisLabels = QList<std::pair<QString, double>>;
+
+AxisLabels axisLabels(const QChart* chart) {
     auto* axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
-    QStringList labels = axis->categoriesLabels();
-    for (QString& label : labels)
-        label.remove(QChar(0x200B));
+    AxisLabels labels;
+    for (const QString& label : axis->categoriesLabels())
+        labels.append({label, axis->endValue(label)});
     return labels;
 }
 
@@ -324,9 +328,11 @@ void TestMoneyWeight::chartPointsInDateOrder() {
 
     const QList<QPointF> points = chart->Series1->points();
     QCOMPARE(points, QList<QPointF>({{0, 450}, {1, 448}, {2, 455}, {3, 452.5}, {4, 451}}));
-    QCOMPARE(axisLabels(chart->Chart1),
-             QStringList({shortDate(2014, 3, 1), shortDate(2014, 4, 1), shortDate(2014, 5, 1),
-                          shortDate(2014, 7, 1), shortDate(2014, 7, 1)}));
+    // The second check of a day stands beside the first, under its label.
+    QCOMPARE(axisLabels(chart->Chart1), AxisLabels({{shortDate(2014, 3, 1), 0},
+                                                    {shortDate(2014, 4, 1), 1},
+                                                    {shortDate(2014, 5, 1), 2},
+                                                    {shortDate(2014, 7, 1), 3}}));
     const auto* skipped = namedChild<QLabel>(chart, "l_skipped");
     QVERIFY(skipped->isVisible());
     QCOMPARE(skipped->text(),
@@ -347,21 +353,37 @@ void TestMoneyWeight::chartWithoutChecks() {
     QVERIFY(!namedChild<QLabel>(chart, "l_skipped")->isVisible());
 }
 
+void TestMoneyWeight::manyChecksKeepEveryPoint_data() {
+    QTest::addColumn<int>("checks");
+    QTest::addColumn<int>("labelEvery");
+    QTest::addColumn<bool>("markers");
+    QTest::newRow("every second labelled") << 60 << 2 << true;
+    QTest::newRow("too close for markers") << 400 << 12 << false;
+}
+
 // Too many dates to label each: every point keeps its place on the axis, and
-// the labels shown are every second date.
+// only the points labelled are categories of the axis, each under its point.
+// Two checks a week, so labelled points never share a day.
 void TestMoneyWeight::manyChecksKeepEveryPoint() {
+    QFETCH(int, checks);
+    QFETCH(int, labelEvery);
+    QFETCH(bool, markers);
     start(QString::fromLatin1(Horses) +
-          "INSERT INTO health (horse_id, date, weight) "
-          "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59) "
-          "SELECT 1, date('2014-01-01', printf('+%d days', i / 2 * 7)), 500 + i FROM n;");
+          QStringLiteral("INSERT INTO health (horse_id, date, weight) "
+                         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                         "WHERE i < %1) "
+                         "SELECT 1, date('2014-01-01', printf('+%d days', i / 2 * 7)), 500 + i "
+                         "FROM n;")
+              .arg(checks - 1));
     auto* chart = openFromMenu<TWeightChartForm>("WeightChart1");
     QVERIFY(chart);
-    QCOMPARE(chart->Series1->points().size(), 60);
-    const QStringList labels = axisLabels(chart->Chart1);
-    QCOMPARE(labels.size(), 60);
-    QCOMPARE(labels.at(0), shortDate(2014, 1, 1));
-    QCOMPARE(labels.at(1), QString());
-    QCOMPARE(labels.at(2), shortDate(2014, 1, 8));
+    QCOMPARE(chart->Series1->points().size(), checks);
+    QCOMPARE(chart->Series1->pointsVisible(), markers);
+    AxisLabels expected;
+    for (int n = 0; n < checks; n += labelEvery)
+        expected.append(
+            {QLocale().toString(QDate(2014, 1, 1).addDays(n / 2 * 7), QLocale::ShortFormat), n});
+    QCOMPARE(axisLabels(chart->Chart1), expected);
 }
 
 void TestMoneyWeight::weightReading_data() {

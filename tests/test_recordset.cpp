@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 #include <optional>
 
 // Each test works on a fresh data file with a few farrier rows of horse 1.
@@ -40,6 +41,7 @@ private slots:
     void writeOfRowChangedElsewhereIsRefused_data();
     void writeOfRowChangedElsewhereIsRefused();
     void insertedRowHoldsWhatFileStored();
+    void selectKeepsEveryValueExactly();
 
 private:
     std::unique_ptr<RecordSet> farrierQuery();
@@ -566,6 +568,47 @@ void TestRecordSet::insertedRowHoldsWhatFileStored() {
     yards.setValue(QStringLiteral("size"), 14);
     yards.post();
     QCOMPARE(selectRows(m_file, "SELECT name, kind, size FROM yard"), QStringList{"North|barn|14"});
+}
+
+// Enough rows to fill many blocks of cells and buffers, values of every kind,
+// and values larger than any buffer a result grows by.
+void TestRecordSet::selectKeepsEveryValueExactly() {
+    constexpr int Rows = 3000;
+    constexpr int LargeText = 1500;
+    constexpr int LargeBlob = 2000;
+    const Connection::Rows rows = m_connection->select(
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "SELECT i, 9223372036854775807 - i, i + 0.25, "
+            "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN '' ELSE 'Hufeisen ü ' || i END, "
+            "CASE WHEN i = ? THEN zeroblob(2000000) ELSE x'00ff' END, "
+            "CASE WHEN i = ? THEN replace(hex(zeroblob(750000)), '0', 'x') END FROM n"),
+        {Rows - 1, LargeBlob, LargeText});
+    QCOMPARE(rows.values.size(), Rows);
+    QCOMPARE(rows.values.columnCount(), 6);
+    for (int i = 0; i < Rows; ++i) {
+        const auto value = [&](int column) { return rows.values.value(i, column); };
+        QCOMPARE(value(0), QVariant(qlonglong(i)));
+        QCOMPARE(value(1), QVariant(std::numeric_limits<qlonglong>::max() - i));
+        QCOMPARE(value(2), QVariant(i + 0.25));
+        switch (i % 3) {
+        case 0:
+            QVERIFY(value(3).isNull());
+            break;
+        case 1:
+            QCOMPARE(value(3).typeId(), QMetaType::QString);
+            QVERIFY(value(3).toString().isEmpty());
+            break;
+        default:
+            QCOMPARE(value(3), QVariant(QStringLiteral("Hufeisen ü %1").arg(i)));
+        }
+        QCOMPARE(value(4), QVariant(i == LargeBlob ? QByteArray(2000000, '\0')
+                                                   : QByteArray::fromHex("00ff")));
+        if (i == LargeText)
+            QCOMPARE(value(5), QVariant(QString(1500000, u'x')));
+        else
+            QVERIFY(value(5).isNull());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecordSet)

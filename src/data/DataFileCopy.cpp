@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -206,6 +208,73 @@ struct Statement {
     ~Statement() { sqlite3_finalize(statement); }
 };
 
+struct Descriptor {
+    int descriptor;
+    explicit Descriptor(int opened) : descriptor(opened) {}
+    ~Descriptor() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+};
+
+// The first column of a statement's first row, as text; empty on failure.
+QByteArray pragmaText(sqlite3* db, const char* sql) {
+    Statement query;
+    if (sqlite3_prepare_v2(db, sql, -1, &query.statement, nullptr) != SQLITE_OK ||
+        sqlite3_step(query.statement) != SQLITE_ROW)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(query.statement, 0)));
+}
+
+// Copies length bytes at offset from one file to the same place in another:
+// inside the kernel where the file system can, else through a buffer. Sets
+// errno on failure.
+bool copyRange(int from, int to, qint64 offset, qint64 length) {
+    off64_t in = offset;
+    off64_t out = offset;
+    qint64 left = length;
+    while (left > 0) {
+        const ssize_t copied = ::copy_file_range(from, &in, to, &out, size_t(left), 0);
+        if (copied > 0) {
+            left -= copied;
+            continue;
+        }
+        if (copied == 0) {
+            errno = EIO; // the file ended before the pages SQLite counts
+            return false;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL)
+            return false;
+        break;
+    }
+    std::vector<char> buffer(size_t(std::min<qint64>(left, 1 << 20)));
+    while (left > 0) {
+        const ssize_t read =
+            ::pread(from, buffer.data(), size_t(std::min<qint64>(left, qint64(buffer.size()))), in);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0) {
+            if (read == 0)
+                errno = EIO;
+            return false;
+        }
+        for (ssize_t written = 0; written < read;) {
+            const ssize_t step = ::pwrite(to, buffer.data() + written, size_t(read - written), out);
+            if (step < 0 && errno == EINTR)
+                continue;
+            if (step < 0)
+                return false;
+            written += step;
+            out += step;
+        }
+        in += read;
+        left -= read;
+    }
+    return true;
+}
+
 } // namespace
 
 DataFileCopy::DataFileCopy(const QString& targetPath) : m_targetPath(targetPath) {}
@@ -222,12 +291,11 @@ bool DataFileCopy::fail(const QString& error) {
 
 bool DataFileCopy::copyFrom(const QString& sourcePath, const CopyProgress& progress) {
     // A connection of its own: the program's writes are all committed when it
-    // backs up, and a read-only connection may read the file mapped into
-    // memory, without a system call per page.
+    // backs up.
     Handle source;
     if (!source.open(sourcePath, SQLITE_OPEN_READONLY))
         return fail(source.error());
-    sqlite3_exec(source.db, "PRAGMA mmap_size=1099511627776", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(source.db, BusyRetries * BusyWaitMs);
 
     DataFileSafety::removeStaleTemporaryFiles(QFileInfo(m_targetPath).absolutePath(),
                                               QDateTime::currentDateTime());
@@ -236,6 +304,51 @@ bool DataFileCopy::copyFrom(const QString& sourcePath, const CopyProgress& progr
     if (m_temporaryPath.isEmpty())
         return fail(error);
 
+    // While this read transaction lasts no writer may change the file (a
+    // write needs every reader gone), so its bytes are a consistent copy. A
+    // file in write-ahead mode keeps committed pages outside it and is copied
+    // page by page instead.
+    if (sqlite3_exec(source.db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
+        return fail(source.error());
+    const QByteArray journalMode = pragmaText(source.db, "PRAGMA journal_mode");
+    if (journalMode.compare("wal", Qt::CaseInsensitive) != 0)
+        return copyBytes(source.db, sourcePath, progress);
+    sqlite3_exec(source.db, "COMMIT", nullptr, nullptr, nullptr);
+    return copyPages(source.db, progress);
+}
+
+bool DataFileCopy::copyBytes(sqlite3* source, const QString& sourcePath,
+                             const CopyProgress& progress) {
+    const qint64 pageSize = pragmaText(source, "PRAGMA page_size").toLongLong();
+    const qint64 pageCount = pragmaText(source, "PRAGMA page_count").toLongLong();
+    if (pageSize <= 0 || pageCount <= 0)
+        return fail(QString::fromUtf8(sqlite3_errmsg(source)));
+    Descriptor from(::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_CLOEXEC));
+    Descriptor to(
+        ::open(QFile::encodeName(m_temporaryPath).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (from.descriptor < 0 || to.descriptor < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // The pages SQLite counts, not what may lie beyond them.
+    for (qint64 page = 0; page < pageCount; page += PagesPerStep) {
+        const qint64 pages = std::min<qint64>(PagesPerStep, pageCount - page);
+        // Told as SQLite tells a failed write, whichever way the copy is made.
+        if (!copyRange(from.descriptor, to.descriptor, page * pageSize, pages * pageSize))
+            return fail(QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR)));
+        // The step starts on its way to the disk now, while the copy goes on
+        // and is checked: the sync before it takes its place finds little left.
+        ::sync_file_range(to.descriptor, page * pageSize, pages * pageSize,
+                          SYNC_FILE_RANGE_WRITE);
+        if (progress)
+            progress(int(page + pages), int(pageCount));
+    }
+    return true;
+}
+
+bool DataFileCopy::copyPages(sqlite3* source, const CopyProgress& progress) {
+    // A read-only connection may read the file mapped into memory, without a
+    // system call per page.
+    sqlite3_exec(source, "PRAGMA mmap_size=1099511627776", nullptr, nullptr, nullptr);
     Handle target;
     if (!target.open(m_temporaryPath, SQLITE_OPEN_READWRITE, combining::vfsName()))
         return fail(target.error());
@@ -243,7 +356,7 @@ bool DataFileCopy::copyFrom(const QString& sourcePath, const CopyProgress& progr
     // finished one is synced as a whole before it is used.
     sqlite3_exec(target.db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr,
                  nullptr);
-    sqlite3_backup* backup = sqlite3_backup_init(target.db, "main", source.db, "main");
+    sqlite3_backup* backup = sqlite3_backup_init(target.db, "main", source, "main");
     if (!backup)
         return fail(target.error());
     int result = SQLITE_OK;

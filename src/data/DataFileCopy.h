@@ -3,13 +3,16 @@
 #include <QString>
 #include <functional>
 
+struct sqlite3;
+
 // Told after every step of a copy how many of the file's pages are copied.
 using CopyProgress = std::function<void(int copied, int total)>;
 
-// A copy of a database made through SQLite's online backup API, in steps, into
-// a temporary file beside its target. The copy is consistent even while the
-// program has the source open. Until it is renamed over the target the target
-// is untouched; a copy that is not renamed is removed.
+// A copy of a database into a temporary file beside its target, made in steps:
+// its bytes copied while a read transaction keeps writers out, or, for a file
+// in write-ahead mode, through SQLite's online backup API. The copy is
+// consistent even while the program has the source open. Until it is renamed
+// over the target the target is untouched; a copy that is not renamed is removed.
 class DataFileCopy {
 public:
     explicit DataFileCopy(const QString& targetPath);
@@ -36,6 +39,8 @@ public:
 
 private:
     bool fail(const QString& error);
+    bool copyBytes(sqlite3* source, const QString& sourcePath, const CopyProgress& progress);
+    bool copyPages(sqlite3* source, const CopyProgress& progress);
 
     QString m_targetPath;
     QString m_temporaryPath;

@@ -147,32 +147,29 @@ Connection::Rows Connection::select(const QString& sql, const QVariantList& bind
             rows.columns.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
             rows.declaredTypes.append(QString::fromUtf8(sqlite3_column_decltype(statement, c)));
         }
+        rows.values = RowStore(columnCount);
         while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-            QVariantList values;
-            values.reserve(columnCount);
             for (int c = 0; c < columnCount; ++c) {
                 switch (sqlite3_column_type(statement, c)) {
                 case SQLITE_INTEGER:
-                    values.append(QVariant(qlonglong(sqlite3_column_int64(statement, c))));
+                    rows.values.appendInteger(sqlite3_column_int64(statement, c));
                     break;
                 case SQLITE_FLOAT:
-                    values.append(QVariant(sqlite3_column_double(statement, c)));
+                    rows.values.appendReal(sqlite3_column_double(statement, c));
                     break;
                 case SQLITE_TEXT:
-                    values.append(QVariant(QString::fromUtf8(
+                    rows.values.appendText(
                         reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
-                        sqlite3_column_bytes(statement, c))));
+                        sqlite3_column_bytes(statement, c));
                     break;
                 case SQLITE_BLOB:
-                    values.append(QVariant(
-                        QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, c)),
-                                   sqlite3_column_bytes(statement, c))));
+                    rows.values.appendBlob(sqlite3_column_blob(statement, c),
+                                           sqlite3_column_bytes(statement, c));
                     break;
                 default:
-                    values.append(QVariant());
+                    rows.values.appendNull();
                 }
             }
-            rows.values.append(std::move(values));
         }
     }
     const bool ok = result == SQLITE_DONE;

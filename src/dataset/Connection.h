@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColumnInfo.h"
+#include "RowStore.h"
 
 #include <QHash>
 #include <QList>
@@ -40,7 +41,7 @@ public:
         // The declared type of each column that names a table column; empty for
         // an expression (a sum, a count, a literal).
         QStringList declaredTypes;
-        QList<QVariantList> values;
+        RowStore values;
     };
     Rows select(const QString& sql, const QVariantList& binds = {},
                 const QString& tracedAs = QString());

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -122,7 +123,7 @@ void RecordSet::open() {
 
     // The trace shows the statement as the program states it.
     Connection::Rows result = m_connection->select(statement, m_params, m_sql);
-    const int firstField = m_usesRowid ? 1 : 0;
+    m_firstField = m_usesRowid ? 1 : 0;
 
     m_columns.clear();
     m_inTable.clear();
@@ -130,10 +131,10 @@ void RecordSet::open() {
     m_large.clear();
     m_lastLarge = {};
     m_keyColumn = -1;
-    for (int i = firstField; i < result.columns.size(); ++i) {
+    for (int i = m_firstField; i < result.columns.size(); ++i) {
         const QString& name = result.columns.at(i);
         // "SELECT *" lists the columns in their declared order.
-        const int position = i - firstField;
+        const int position = i - m_firstField;
         auto declared =
             position < tableColumns.size() && tableColumns.at(position).name == name
                 ? tableColumns.begin() + position
@@ -163,15 +164,11 @@ void RecordSet::open() {
     }
 
     m_rows.clear();
-    m_rows.reserve(result.values.size());
-    for (QVariantList& values : result.values) {
-        Row row;
-        if (m_usesRowid)
-            row.rowid = values.takeFirst();
-        row.values = std::move(values);
-        row.deferredRead = !m_hasSmallDeferred;
-        m_rows.append(std::move(row));
-    }
+    m_own.clear();
+    m_store = std::move(result.values);
+    m_rows.reserve(m_store.size());
+    for (qsizetype stored = 0; stored < m_store.size(); ++stored)
+        m_rows.append(Row{stored});
     applySort();
     rebuildVisible();
     m_current = m_visible.isEmpty() ? -1 : 0;
@@ -203,6 +200,8 @@ void RecordSet::close() {
     if (!isOpen())
         return;
     m_rows.clear();
+    m_own.clear();
+    m_store = RowStore();
     m_visible.clear();
     m_buffer.clear();
     m_lastLarge = {};
@@ -222,10 +221,22 @@ void RecordSet::applySort() {
     if (m_sortColumn.isEmpty() || column < 0 || column >= m_storedColumns)
         return;
     const bool descending = m_sortOrder == Qt::DescendingOrder;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const Row& a, const Row& b) {
-        const int order = compareValues(storedValue(a, column), storedValue(b, column));
-        return descending ? order > 0 : order < 0;
+    // Each row's value decoded once, not once per comparison.
+    QVariantList keys;
+    keys.reserve(m_rows.size());
+    for (const Row& row : std::as_const(m_rows))
+        keys.append(storedValue(row, column));
+    QList<qsizetype> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int compared = compareValues(keys.at(a), keys.at(b));
+        return descending ? compared > 0 : compared < 0;
     });
+    QList<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (qsizetype index : std::as_const(order))
+        sorted.append(std::move(m_rows[index]));
+    m_rows = std::move(sorted);
 }
 
 void RecordSet::setFilter(const QString& column, std::function<bool(const QVariant&)> accepts) {
@@ -289,15 +300,13 @@ void RecordSet::readBack(Row& row) {
     }
     if (stored.values.isEmpty())
         return;
+    QVariantList& values = ownCells(row).values;
     for (int i = 0; i < columns.size(); ++i)
-        row.values[columns.at(i)] = stored.values.first().at(i);
+        values[columns.at(i)] = stored.values.value(0, i);
 }
 
-QVariant RecordSet::lookupValue(const Lookup& lookup, const QVariantList& values) const {
-    if (lookup.keyColumn < 0 || !lookup.source || !lookup.source->isOpen())
-        return QString();
-    const QVariant key = values.at(lookup.keyColumn);
-    if (key.isNull())
+QVariant RecordSet::lookupValue(const Lookup& lookup, const QVariant& key) const {
+    if (key.isNull() || !lookup.source || !lookup.source->isOpen())
         return QString();
     const int sourceKey = lookup.source->columnIndex(lookup.sourceKey);
     const int sourceColumn = lookup.source->columnIndex(lookup.sourceColumn);
@@ -328,8 +337,13 @@ QVariant RecordSet::value(int row, int column) const {
         return {};
     const Row& stored = m_rows.at(m_visible.at(row));
     const bool buffered = row == m_current && isEditing();
-    if (column >= m_storedColumns)
-        return lookupValue(m_lookups.at(lookupIndex(column)), buffered ? m_buffer : stored.values);
+    if (column >= m_storedColumns) {
+        const Lookup& lookup = m_lookups.at(lookupIndex(column));
+        if (lookup.keyColumn < 0)
+            return QString();
+        return lookupValue(lookup, buffered ? m_buffer.at(lookup.keyColumn)
+                                            : cell(stored, lookup.keyColumn));
+    }
     // An edit buffer holds a large value only once it was changed.
     if (buffered && (m_state == State::Insert || !m_large.at(column) || m_changed.at(column)))
         return m_buffer.at(column);
@@ -340,13 +354,41 @@ bool RecordSet::isDeferred(int column) const {
     return column >= 0 && column < m_deferred.size() && m_deferred.at(column);
 }
 
+QVariant RecordSet::cell(const Row& row, int column) const {
+    if (row.own < 0)
+        return m_store.value(row.stored, column + m_firstField);
+    return m_own.at(row.own).values.at(column);
+}
+
+QVariantList RecordSet::cells(const Row& row) const {
+    if (row.own >= 0)
+        return m_own.at(row.own).values;
+    QVariantList values;
+    values.reserve(m_storedColumns);
+    for (int column = 0; column < m_storedColumns; ++column)
+        values.append(m_store.value(row.stored, column + m_firstField));
+    return values;
+}
+
+RecordSet::OwnCells& RecordSet::ownCells(const Row& row) const {
+    if (row.own < 0) {
+        m_own.append(OwnCells{cells(row), QVariant(), !m_hasSmallDeferred});
+        row.own = m_own.size() - 1;
+    }
+    return m_own[row.own];
+}
+
+bool RecordSet::isDeferredRead(const Row& row) const {
+    return row.own >= 0 ? m_own.at(row.own).deferredRead : !m_hasSmallDeferred;
+}
+
 QVariant RecordSet::storedValue(const Row& row, int column) const {
     if (!m_deferred.at(column))
-        return row.values.at(column);
+        return cell(row, column);
     if (!m_large.at(column)) {
-        if (!row.deferredRead)
+        if (!isDeferredRead(row))
             readDeferred(row, -1);
-        return row.values.at(column);
+        return cell(row, column);
     }
     const QVariant id = identity(row);
     if (m_lastLarge.column == column && !id.isNull() && sameValue(m_lastLarge.identity, id))
@@ -361,7 +403,7 @@ QVariant RecordSet::readDeferred(const Row& row, int large) const {
     QList<int> columns;
     QStringList names;
     for (int i = 0; i < m_storedColumns; ++i) {
-        if (m_deferred.at(i) && (i == large || (!m_large.at(i) && !row.deferredRead))) {
+        if (m_deferred.at(i) && (i == large || (!m_large.at(i) && !isDeferredRead(row)))) {
             columns.append(i);
             names.append(quoted(m_columns.at(i).name));
         }
@@ -378,14 +420,16 @@ QVariant RecordSet::readDeferred(const Row& row, int large) const {
             if (columns.at(i) == large)
                 largeValue = value;
             else
-                row.values[columns.at(i)] = value;
+                ownCells(row).values[columns.at(i)] = value;
         }
     } catch (const DataError&) {
         // Reading happens while showing; the row shows empty values and the
         // next request tries again.
         return {};
     }
-    row.deferredRead = true;
+    // A row whose small deferred columns were still to read holds them now.
+    if (row.own >= 0)
+        m_own[row.own].deferredRead = true;
     if (large >= 0)
         m_lastLarge = LargeValue{id, large, largeValue};
     return largeValue;
@@ -424,8 +468,8 @@ QVariant RecordSet::value(const QString& column) const {
 
 QVariant RecordSet::identity(const Row& row) const {
     if (m_usesRowid)
-        return row.rowid;
-    return m_keyColumn >= 0 ? row.values.at(m_keyColumn) : QVariant();
+        return row.stored >= 0 ? m_store.value(row.stored, 0) : m_own.at(row.own).rowid;
+    return m_keyColumn >= 0 ? cell(row, m_keyColumn) : QVariant();
 }
 
 QString RecordSet::keyName() const {
@@ -473,9 +517,9 @@ void RecordSet::edit() {
     if (!isOpen() || m_current < 0)
         fail(&RecordSet::editError, tr("Cannot edit: the data set has no current record"));
     const Row& row = m_rows.at(m_visible.at(m_current));
-    if (!row.deferredRead)
+    if (!isDeferredRead(row))
         readDeferred(row, -1);
-    m_buffer = row.values;
+    m_buffer = cells(row);
     m_changed = QList<bool>(m_storedColumns, false);
     setState(State::Edit);
 }
@@ -498,10 +542,11 @@ void RecordSet::placeNewRow(int position) {
     if (!isOpen())
         fail(&RecordSet::editError, tr("Cannot insert: the data set is closed"));
     post();
-    m_rows.append(Row{QVariantList(m_storedColumns), QVariant()});
+    m_own.append(OwnCells{QVariantList(m_storedColumns), QVariant(), true});
+    m_rows.append(Row{-1, m_own.size() - 1});
     // The row being inserted is always the last cached one.
     m_visible.insert(position, m_rows.size() - 1);
-    m_buffer = m_rows.last().values;
+    m_buffer = m_own.last().values;
     m_changed = QList<bool>(m_storedColumns, false);
     m_current = position;
     setState(State::Insert);
@@ -559,10 +604,10 @@ void RecordSet::post() {
         }
         if (m_keyColumn >= 0)
             m_buffer[m_keyColumn] = assigned;
-        row.rowid = assigned;
-        row.values = m_buffer;
+        ownCells(row).rowid = assigned;
+        ownCells(row).values = m_buffer;
         readBack(row);
-        m_buffer = row.values;
+        m_buffer = ownCells(row).values;
     } else if (!names.isEmpty()) {
         if (m_keyColumn < 0 && !m_usesRowid)
             fail(&RecordSet::postError, tr("Cannot update: the data set has no key"));
@@ -576,7 +621,7 @@ void RecordSet::post() {
         for (int i = 0; i < m_storedColumns; ++i) {
             if (i != m_keyColumn && m_changed.at(i) && m_inTable.at(i) && !m_large.at(i)) {
                 conditions.append(quoted(m_columns.at(i).name) + QStringLiteral(" IS ?"));
-                binds.append(row.values.at(i));
+                binds.append(cell(row, i));
             }
         }
         const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
@@ -593,15 +638,16 @@ void RecordSet::post() {
                                  tr("The record was changed or removed elsewhere; your "
                                     "changes are not saved."));
     }
-    row.values = m_buffer;
-    row.deferredRead = true;
+    OwnCells& own = ownCells(row);
+    own.values = m_buffer;
+    own.deferredRead = true;
     // A large value written is the one at hand; the row keeps none.
     for (int i = 0; i < m_storedColumns; ++i) {
         if (!m_large.at(i))
             continue;
         if (m_changed.at(i) || m_state == State::Insert)
-            m_lastLarge = LargeValue{identity(row), i, row.values.at(i)};
-        row.values[i] = QVariant();
+            m_lastLarge = LargeValue{identity(row), i, own.values.at(i)};
+        own.values[i] = QVariant();
     }
     m_buffer.clear();
     setState(State::Browse);
@@ -612,6 +658,8 @@ void RecordSet::post() {
 void RecordSet::cancel() {
     if (m_state == State::Insert) {
         m_visible.removeAt(m_current);
+        if (m_rows.last().own == m_own.size() - 1)
+            m_own.removeLast();
         m_rows.removeLast();
         m_buffer.clear();
         m_current = qMin(m_current, rowCount() - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColumnInfo.h"
+#include "RowStore.h"
 
 #include <QList>
 #include <QObject>
@@ -143,11 +144,21 @@ signals:
     void deleteError(const QString& message);
 
 private:
+    // A cached row: small, as a set may hold 100,000 of them.
     struct Row {
-        // Deferred columns are filled in when first asked for.
-        mutable QVariantList values;
+        // Its row in the result of the last open; -1 for a row added since.
+        qsizetype stored = -1;
+        // Its entry in m_own once it holds values of its own; -1 while it
+        // reads as opened.
+        mutable qsizetype own = -1;
+    };
+    // A row's values once it was written or its deferred columns were read.
+    struct OwnCells {
+        // Every stored column.
+        QVariantList values;
+        // The identity SQLite assigned to a row added since the open.
         QVariant rowid;
-        mutable bool deferredRead = true;
+        bool deferredRead = true;
     };
     // The large value read last, so showing it again costs nothing.
     struct LargeValue {
@@ -168,7 +179,14 @@ private:
     // The stored columns of a row as the file holds them now, after a write
     // that a default or a column's type may have changed.
     void readBack(Row& row);
-    QVariant lookupValue(const Lookup& lookup, const QVariantList& values) const;
+    QVariant lookupValue(const Lookup& lookup, const QVariant& key) const;
+    // A stored column of a cached row as held, deferred ones as last read.
+    QVariant cell(const Row& row, int column) const;
+    // The row's stored columns, decoded.
+    QVariantList cells(const Row& row) const;
+    // The row's own copy of its stored columns, to be changed.
+    OwnCells& ownCells(const Row& row) const;
+    bool isDeferredRead(const Row& row) const;
     QVariant identity(const Row& row) const;
     QString keyName() const;
     // A stored column's value of a cached row, reading deferred ones.
@@ -206,7 +224,12 @@ private:
     bool m_usesRowid = false;
     // How the table's rowid is read: "rowid" unless a column takes that name.
     QString m_rowidName;
+    // The rows as the last open read them; m_rows refer to them.
+    RowStore m_store;
+    // The store's first column of a row's values (after the rowid).
+    int m_firstField = 0;
     QList<Row> m_rows;
+    mutable QList<OwnCells> m_own;
     QList<int> m_visible;
     int m_current = -1;
 

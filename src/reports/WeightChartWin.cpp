@@ -16,12 +16,12 @@
 #include <QChartView>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSet>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
@@ -34,6 +34,9 @@ constexpr int UprightLabels = 10;
 // Slanted labels fit this many across the chart; beyond it only every
 // second (third, ...) point is labelled.
 constexpr int MostLabels = 36;
+// Beyond this many points their markers would run into one another; the
+// line alone shows them.
+constexpr int MostMarkers = 150;
 
 // The format a chart is saved in: the one its name's extension names, BMP
 // for any other name.
@@ -77,8 +80,6 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
     line.setWidth(2);
     Series1->setPen(line);
     Series1->setColor(Qt::red);
-    // A single check still shows as a dot.
-    Series1->setPointsVisible(true);
     Series1->setMarkerSize(6);
 
     Chart1 = new QChart;
@@ -171,14 +172,18 @@ void TWeightChartForm::ShowWeightChart(qint64 horseId) {
         points.append(QPointF(points.size(), *weight));
     }
     Series1->replace(points);
-    const int labelEvery = int(labels.size() + MostLabels - 1) / MostLabels;
-    // The axis keeps one label per text: a text met before (checks on the
-    // same day, the unlabelled points) gets as many invisible zero-width
-    // spaces as it was met before.
-    QHash<QString, int> seen;
-    for (int n = 0; n < labels.size(); ++n) {
-        const QString label = n % labelEvery == 0 ? labels.at(n) : QString();
-        dates->append(label + QString(seen[label]++, QChar(0x200B)), n);
+    // A single check still shows as a dot.
+    Series1->setPointsVisible(points.size() <= MostMarkers);
+    // Only the labelled points are categories of the axis, each with its grid
+    // line. The axis takes a text once: a second check on a day already
+    // labelled stays unlabelled.
+    const int labelEvery = qMax(1, int(labels.size() + MostLabels - 1) / MostLabels);
+    QSet<QString> placed;
+    for (int n = 0; n < labels.size(); n += labelEvery) {
+        if (!placed.contains(labels.at(n))) {
+            placed.insert(labels.at(n));
+            dates->append(labels.at(n), n);
+        }
     }
     dates->setStartValue(-0.5);
     dates->setRange(-0.5, qMax(points.size(), 1) - 0.5);
