@@ -127,6 +127,7 @@ private slots:
     void dueListGroupsOnFixedDay_data();
     void dueListGroupsOnFixedDay();
     void dueWindowShowsGroups();
+    void dayChangeRefreshesGroupsAndCount();
     void doneWritesCompleteAndLeavesOverdue();
     void presetNextDateIsNoNextDate();
     void doubleClickOpensEntryOrVaccination();
@@ -234,6 +235,28 @@ void TestDueExport::dueWindowShowsGroups() {
     form->LoadList();
     QCOMPARE(model->rowCount(), 0);
     QVERIFY(namedChild<QLabel>(form, "lb_nothing")->isVisibleTo(form));
+}
+
+void TestDueExport::dayChangeRefreshesGroupsAndCount() {
+    TDueForm* form = TDueForm::Open(m_app->form.get());
+    QAbstractItemModel* model = namedChild<QTreeView>(form, "ViewDue")->model();
+    auto* due = namedChild<QPushButton>(m_app->form.get(), "btn_due");
+    const auto groups = [model] {
+        QStringList captions;
+        for (int g = 0; g < model->rowCount(); ++g)
+            captions.append(model->index(g, 0).data().toString());
+        return captions;
+    };
+    QCOMPARE(groups(), (QStringList{"Overdue (3)", "Today (2)", "Next 7 days (3)"}));
+    QCOMPARE(due->text(), QStringLiteral("Due (8)"));
+
+    // Past midnight yesterday's "Today" is overdue and the dentist comes
+    // within seven days.
+    Clock::setToday(Today.addDays(1));
+    QCOMPARE(groups(), (QStringList{"Overdue (5)", "Next 7 days (4)"}));
+    QCOMPARE(due->text(), QStringLiteral("Due (9)"));
+    QCOMPARE(rowOf(form, QStringLiteral("Hay")).parent().data().toString(),
+             QStringLiteral("Overdue (5)"));
 }
 
 void TestDueExport::doneWritesCompleteAndLeavesOverdue() {
