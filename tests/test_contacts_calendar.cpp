@@ -53,6 +53,7 @@ private slots:
     void editorTypedDay();
     void calendarFiltersOnPickedDayBoundaries();
     void calendarEditAndDelete();
+    void calendarShowsDoneEntriesAsDone();
     void calendarPaintsDaysWithEntries();
     void calendarFramesToday();
     void calendarKeyboardMovePicksDay();
@@ -643,6 +644,36 @@ void TestContactsCalendar::calendarEditAndDelete() {
     QCOMPARE(list->model()->rowCount(), 3);
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT count(*) FROM calendar WHERE key=2"),
              QStringList{"0"});
+}
+
+void TestContactsCalendar::calendarShowsDoneEntriesAsDone() {
+    calendarFixture();
+    // Done as the due window marks it and as a boolean may be stored; open
+    // as "N" and as never touched.
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("UPDATE calendar SET complete='Y' WHERE key=1;"
+                           "UPDATE calendar SET complete='N' WHERE key=2;"
+                           "UPDATE calendar SET complete='1' WHERE key=3;"));
+    TCalendarForm calendar;
+    QAbstractItemModel* model = namedChild<QTreeView>(&calendar, "ViewCalendar")->model();
+    const int doneColumn = model->columnCount() - 1;
+    QCOMPARE(model->headerData(doneColumn, Qt::Horizontal).toString(), QStringLiteral("Done"));
+    const QColor openText = QApplication::palette().color(QPalette::Text);
+    const struct {
+        const char* subject;
+        bool done;
+    } rows[] = {{"ninth", true}, {"tenth", false}, {"eleventh", true}, {"someday", false}};
+    for (int row = 0; row < int(std::size(rows)); ++row) {
+        QCOMPARE(model->index(row, 2).data().toString(), QLatin1String(rows[row].subject));
+        QCOMPARE(model->index(row, doneColumn).data().toString(),
+                 rows[row].done ? QStringLiteral("\u2713") : QString());
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QVariant colour = model->index(row, column).data(Qt::ForegroundRole);
+            QVERIFY2(colour.isValid() == rows[row].done, rows[row].subject);
+            if (rows[row].done)
+                QVERIFY(colour.value<QBrush>().color() != openText);
+        }
+    }
 }
 
 void TestContactsCalendar::calendarPaintsDaysWithEntries() {
