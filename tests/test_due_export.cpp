@@ -130,6 +130,8 @@ private slots:
     void dayChangeRefreshesGroupsAndCount();
     void doneWritesCompleteAndLeavesOverdue();
     void presetNextDateIsNoNextDate();
+    void linkedEntryShowsItsRecordsHorse_data();
+    void linkedEntryShowsItsRecordsHorse();
     void doubleClickOpensEntryOrVaccination();
     void startupRule_data();
     void startupRule();
@@ -319,6 +321,55 @@ void TestDueExport::presetNextDateIsNoNextDate() {
     execSql(m_app->home->dataFile(), "UPDATE vaccination SET date='' WHERE id=6");
     QCOMPARE(describe(DueList::load(DModule->ZConnectSqlLite, Today, 7)).filter("Herpes"),
              QStringList{"Today|Vaccination: Herpes|Moss"});
+}
+
+void TestDueExport::linkedEntryShowsItsRecordsHorse_data() {
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<int>("linkId");
+    QTest::addColumn<int>("ownHorse");
+    QTest::addColumn<QString>("horse");
+    // Record 8 of every care table belongs to a horse of its own, so that a
+    // link read from the wrong table shows the wrong horse.
+    const struct {
+        int page;
+        const char* table;
+    } pages[] = {{1, "farrier"},    {2, "worming"},  {3, "vaccination"}, {4, "dentistry"},
+                 {5, "veterinary"}, {6, "health"},   {7, "training"},    {8, "events"},
+                 {9, "insurance"},  {11, "feed"}};
+    for (const auto& page : pages)
+        QTest::newRow(page.table) << page.page << 8 << 0
+                                  << QStringLiteral("%1 horse").arg(page.table);
+    QTest::newRow("record before the entry's own horse") << 2 << 8 << 1 << "worming horse";
+    QTest::newRow("record deleted") << 1 << 9 << 0 << "";
+    QTest::newRow("record deleted, own horse") << 1 << 9 << 1 << "Star";
+    QTest::newRow("record of a deleted horse") << 2 << 10 << 0 << "";
+    QTest::newRow("tack makes no links") << 10 << 8 << 0 << "";
+    QTest::newRow("no link, own horse") << 0 << 8 << 1 << "Star";
+}
+
+void TestDueExport::linkedEntryShowsItsRecordsHorse() {
+    QFETCH(int, linkType);
+    QFETCH(int, linkId);
+    QFETCH(int, ownHorse);
+    QFETCH(QString, horse);
+    QString sql;
+    for (const auto& [page, table] :
+         {std::pair{1, "farrier"}, {2, "worming"}, {3, "vaccination"}, {4, "dentistry"},
+          {5, "veterinary"}, {6, "health"}, {7, "training"}, {8, "events"}, {9, "insurance"},
+          {10, "tack"}, {11, "feed"}})
+        sql += QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES (%1, '%2 "
+                              "horse'); INSERT INTO %2 (id, horse_id) VALUES (8, %1);")
+                   .arg(100 + page)
+                   .arg(QLatin1String(table));
+    sql += QStringLiteral("INSERT INTO worming (id, horse_id) VALUES (10, 999);"
+                          "INSERT INTO calendar (key, subject, due_date, link_type, link_id, "
+                          "horse_id) VALUES (50, 'Linked', '2026-03-10', %1, %2, %3);")
+               .arg(linkType)
+               .arg(linkId)
+               .arg(ownHorse ? QString::number(ownHorse) : QStringLiteral("NULL"));
+    execSql(m_app->home->dataFile(), sql);
+    QCOMPARE(describe(DueList::load(DModule->ZConnectSqlLite, Today, 0)).filter("Linked"),
+             QStringList{"Today|Linked|" + horse});
 }
 
 void TestDueExport::doubleClickOpensEntryOrVaccination() {
