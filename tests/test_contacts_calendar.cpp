@@ -66,7 +66,7 @@ private:
                                               const char* button = "btn_select");
     void calendarFixture();
     // The texts of one column of the calendar's list, top to bottom.
-    static QStringList listed(QTreeView* list, int column = 2);
+    static QStringList listed(QTreeView* list, int column = 3);
     static void selectRow(QTreeView* list, int row) {
         list->setCurrentIndex(list->model()->index(row, 0));
     }
@@ -594,7 +594,7 @@ void TestContactsCalendar::calendarFiltersOnPickedDayBoundaries() {
     QCOMPARE(calendar.SelectedDay, QDate(1899, 12, 30));
     QCOMPARE(subjects(), (QStringList{"ninth", "tenth", "eleventh", "someday"}));
     // A malformed day is listed as it is stored.
-    QCOMPARE(listed(list, 0).at(3), QStringLiteral("next week"));
+    QCOMPARE(listed(list, 1).at(3), QStringLiteral("next week"));
     choose(1);
     QCOMPARE(subjects(), (QStringList{"ninth", "tenth", "eleventh", "someday"}));
     choose(2);
@@ -656,23 +656,24 @@ void TestContactsCalendar::calendarShowsDoneEntriesAsDone() {
                            "UPDATE calendar SET complete='1' WHERE key=3;"));
     TCalendarForm calendar;
     QAbstractItemModel* model = namedChild<QTreeView>(&calendar, "ViewCalendar")->model();
-    const int doneColumn = model->columnCount() - 1;
-    QCOMPARE(model->headerData(doneColumn, Qt::Horizontal).toString(), QStringLiteral("Done"));
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Done"));
     const QColor openText = QApplication::palette().color(QPalette::Text);
     const struct {
         const char* subject;
         bool done;
     } rows[] = {{"ninth", true}, {"tenth", false}, {"eleventh", true}, {"someday", false}};
     for (int row = 0; row < int(std::size(rows)); ++row) {
-        QCOMPARE(model->index(row, 2).data().toString(), QLatin1String(rows[row].subject));
-        QCOMPARE(model->index(row, doneColumn).data().toString(),
+        QCOMPARE(model->index(row, 3).data().toString(), QLatin1String(rows[row].subject));
+        QCOMPARE(model->index(row, 0).data().toString(),
                  rows[row].done ? QStringLiteral("\u2713") : QString());
-        for (int column = 0; column < model->columnCount(); ++column) {
+        // The text is greyed; the tick is not.
+        for (int column = 1; column < model->columnCount(); ++column) {
             const QVariant colour = model->index(row, column).data(Qt::ForegroundRole);
             QVERIFY2(colour.isValid() == rows[row].done, rows[row].subject);
             if (rows[row].done)
                 QVERIFY(colour.value<QBrush>().color() != openText);
         }
+        QVERIFY(!model->index(row, 0).data(Qt::ForegroundRole).isValid());
     }
 }
 

@@ -44,7 +44,8 @@ QString dayLiteral(const QDate& day) {
 }
 
 // The list's rows with the entries marked done greyed and ticked under
-// "Done", so that what is still open stands out.
+// "Done", so that what is still open stands out. The tick keeps the text's
+// own colour: it is what says done.
 class EntryListModel : public QIdentityProxyModel {
 public:
     EntryListModel(RecordSet* entries, QAbstractItemModel* source, int doneColumn,
@@ -54,28 +55,28 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid())
-            return {};
-        const bool done =
-            Encoding::readBool(m_entries->value(index.row(), QStringLiteral("complete")));
-        if (index.column() == m_doneColumn) {
+        if (index.isValid() && index.column() == m_doneColumn) {
             switch (role) {
             case Qt::DisplayRole:
-                return done ? QStringLiteral("\u2713") : QString();
+                return isDone(index.row()) ? QStringLiteral("\u2713") : QString();
             case Qt::AccessibleTextRole:
-                return done ? QStringLiteral("Done") : QStringLiteral("Open");
+                return isDone(index.row()) ? QStringLiteral("Done") : QStringLiteral("Open");
             case Qt::TextAlignmentRole:
                 return int(Qt::AlignCenter);
             default:
-                break;
+                return QIdentityProxyModel::data(index, role);
             }
         }
-        if (role == Qt::ForegroundRole && done)
+        if (role == Qt::ForegroundRole && index.isValid() && isDone(index.row()))
             return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
         return QIdentityProxyModel::data(index, role);
     }
 
 private:
+    bool isDone(int row) const {
+        return Encoding::readBool(m_entries->value(row, QStringLiteral("complete")));
+    }
+
     RecordSet* m_entries;
     int m_doneColumn;
 };
@@ -168,20 +169,20 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     ViewCalendar->setAccessibleName(QStringLiteral("Calendar entries"));
     auto* entries =
         new RecordSetModel(m_list,
-                           {{QStringLiteral("Date"), QStringLiteral("due_date"), CellKind::Date},
+                           {{QStringLiteral("Done"), QStringLiteral("complete")},
+                            {QStringLiteral("Date"), QStringLiteral("due_date"), CellKind::Date},
                             {QStringLiteral("Time"), QStringLiteral("time")},
                             {QStringLiteral("Subject"), QStringLiteral("subject")},
-                            {QStringLiteral("Contact"), QStringLiteral("contact")},
-                            {QStringLiteral("Done"), QStringLiteral("complete")}},
+                            {QStringLiteral("Contact"), QStringLiteral("contact")}},
                            ViewCalendar);
-    ViewCalendar->setModel(new EntryListModel(m_list, entries, 4, ViewCalendar));
+    ViewCalendar->setModel(new EntryListModel(m_list, entries, 0, ViewCalendar));
     ViewCalendar->setRootIsDecorated(false);
     ViewCalendar->setItemsExpandable(false);
     ViewCalendar->setUniformRowHeights(true);
     ViewCalendar->setSelectionBehavior(QAbstractItemView::SelectRows);
     ViewCalendar->setSelectionMode(QAbstractItemView::SingleSelection);
     ViewCalendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int widths[] = {100, 80, 430, 180, 50};
+    const int widths[] = {40, 100, 80, 410, 180};
     for (int i = 0; i < int(std::size(widths)); ++i)
         ViewCalendar->setColumnWidth(i, widths[i]);
     onSignal(ViewCalendar, &QAbstractItemView::doubleClicked, this, [this] { btn_editClick(); });
