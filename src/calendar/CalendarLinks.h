@@ -15,32 +15,3 @@ enum CalendarLinkType {
     LinkInsurance = 9,
     LinkFeed = 11
 };
-
-// The care table whose id calendar.link_id holds for a link type; null for
-// LinkNone and for numbers no care page writes.
-constexpr const char* linkedCareTable(int linkType) {
-    switch (linkType) {
-    case LinkFarrier:
-        return "farrier";
-    case LinkWorming:
-        return "worming";
-    case LinkVaccination:
-        return "vaccination";
-    case LinkDentistry:
-        return "dentistry";
-    case LinkVeterinary:
-        return "veterinary";
-    case LinkHealth:
-        return "health";
-    case LinkTraining:
-        return "training";
-    case LinkEvents:
-        return "events";
-    case LinkInsurance:
-        return "insurance";
-    case LinkFeed:
-        return "feed";
-    default:
-        return nullptr;
-    }
-}

@@ -1,6 +1,6 @@
 #include "DueList.h"
 
-#include "CalendarLinks.h"
+#include "CareKinds.h"
 #include "Connection.h"
 #include "EditCalendarWin.h"
 #include "Encodings.h"
@@ -29,11 +29,11 @@ DueItem::Group groupOf(const QDate& date, const QDate& today) {
 // has no link, keeps the horse it names itself, if any.
 QString entryHorseSql() {
     QString sql = QStringLiteral("COALESCE(CASE c.link_type");
-    for (int type = LinkNone; type <= LinkFeed; ++type) {
-        if (const char* table = linkedCareTable(type))
+    for (const CareKind& kind : careKinds()) {
+        if (kind.calendar)
             sql += QStringLiteral(" WHEN %1 THEN (SELECT horse_id FROM %2 WHERE id=c.link_id)")
-                       .arg(type)
-                       .arg(QLatin1String(table));
+                       .arg(kind.page)
+                       .arg(QLatin1String(kind.table));
     }
     return sql + QStringLiteral(" END,c.horse_id)");
 }
