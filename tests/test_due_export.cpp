@@ -56,6 +56,15 @@ INSERT INTO vaccination (id, horse_id, user_id, date, next_due, vet_name, type_i
   (5, 3, 1, '2025-03-01', '2026-03-01', 'Dr Lee', 1);
 )";
 
+// The care tables by the main window's page numbers, which are also the
+// link types of calendar entries made from them; tack (10) makes none.
+const struct CareTable {
+    int page;
+    const char* table;
+} CareTables[] = {{1, "farrier"},    {2, "worming"}, {3, "vaccination"}, {4, "dentistry"},
+                  {5, "veterinary"}, {6, "health"},  {7, "training"},    {8, "events"},
+                  {9, "insurance"},  {10, "tack"},   {11, "feed"}};
+
 // A CSV reader written from RFC 4180, apart from the writer under test.
 QList<QStringList> parseCsv(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -328,17 +337,11 @@ void TestDueExport::linkedEntryShowsItsRecordsHorse_data() {
     QTest::addColumn<int>("linkId");
     QTest::addColumn<int>("ownHorse");
     QTest::addColumn<QString>("horse");
-    // Record 8 of every care table belongs to a horse of its own, so that a
-    // link read from the wrong table shows the wrong horse.
-    const struct {
-        int page;
-        const char* table;
-    } pages[] = {{1, "farrier"},    {2, "worming"},  {3, "vaccination"}, {4, "dentistry"},
-                 {5, "veterinary"}, {6, "health"},   {7, "training"},    {8, "events"},
-                 {9, "insurance"},  {11, "feed"}};
-    for (const auto& page : pages)
-        QTest::newRow(page.table) << page.page << 8 << 0
-                                  << QStringLiteral("%1 horse").arg(page.table);
+    for (const CareTable& care : CareTables) {
+        if (care.page != 10)
+            QTest::newRow(care.table)
+                << care.page << 8 << 0 << QStringLiteral("%1 horse").arg(care.table);
+    }
     QTest::newRow("record before the entry's own horse") << 2 << 8 << 1 << "worming horse";
     QTest::newRow("record deleted") << 1 << 9 << 0 << "";
     QTest::newRow("record deleted, own horse") << 1 << 9 << 1 << "Star";
@@ -352,15 +355,14 @@ void TestDueExport::linkedEntryShowsItsRecordsHorse() {
     QFETCH(int, linkId);
     QFETCH(int, ownHorse);
     QFETCH(QString, horse);
+    // Record 8 of every care table belongs to a horse of its own, so that a
+    // link read from the wrong table shows the wrong horse.
     QString sql;
-    for (const auto& [page, table] :
-         {std::pair{1, "farrier"}, {2, "worming"}, {3, "vaccination"}, {4, "dentistry"},
-          {5, "veterinary"}, {6, "health"}, {7, "training"}, {8, "events"}, {9, "insurance"},
-          {10, "tack"}, {11, "feed"}})
+    for (const CareTable& care : CareTables)
         sql += QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES (%1, '%2 "
                               "horse'); INSERT INTO %2 (id, horse_id) VALUES (8, %1);")
-                   .arg(100 + page)
-                   .arg(QLatin1String(table));
+                   .arg(100 + care.page)
+                   .arg(QLatin1String(care.table));
     sql += QStringLiteral("INSERT INTO worming (id, horse_id) VALUES (10, 999);"
                           "INSERT INTO calendar (key, subject, due_date, link_type, link_id, "
                           "horse_id) VALUES (50, 'Linked', '2026-03-10', %1, %2, %3);")

@@ -33,8 +33,8 @@
 
 namespace {
 
-const QString Columns = QStringLiteral(
-    "SELECT key,subject,due_date,contact,alarm_active,time,complete FROM calendar");
+const QString Columns =
+    QStringLiteral("SELECT key,subject,due_date,contact,alarm_active,time,complete FROM calendar");
 const QColor DarkGreen(0, 128, 0);
 const QColor LightGreen(142, 213, 145);
 const QColor TodayFrame(230, 97, 0);
@@ -48,8 +48,7 @@ QString dayLiteral(const QDate& day) {
 // own colour: it is what says done.
 class EntryListModel : public QIdentityProxyModel {
 public:
-    EntryListModel(RecordSet* entries, QAbstractItemModel* source, int doneColumn,
-                   QObject* parent)
+    EntryListModel(RecordSet* entries, QAbstractItemModel* source, int doneColumn, QObject* parent)
         : QIdentityProxyModel(parent), m_entries(entries), m_doneColumn(doneColumn) {
         setSourceModel(source);
     }
