@@ -39,7 +39,8 @@ void step(sqlite3_stmt* statement) {
 }
 
 // A yard's data file: every horse vaccinated against three diseases once a
-// year, and a calendar of which most past entries were marked done.
+// year and shod, and a calendar of which most past entries were marked done,
+// each made from a horse's farrier record as "Add Calendar" makes them.
 struct DueRegister {
     QTemporaryDir home;
     QString dataFile;
@@ -61,6 +62,10 @@ struct DueRegister {
                            "INSERT INTO horse_info (id_horse, stable_name, user_id) "
                            "VALUES (?, ?, 1)",
                            -1, &horse, nullptr);
+        sqlite3_stmt* farrier = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO farrier (id, horse_id, user_id, date) VALUES (?, ?, 1, ?)",
+                           -1, &farrier, nullptr);
         sqlite3_stmt* vaccination = nullptr;
         sqlite3_prepare_v2(db,
                            "INSERT INTO vaccination (horse_id, user_id, date, next_due, "
@@ -70,6 +75,10 @@ struct DueRegister {
             sqlite3_bind_int(horse, 1, h);
             bindText(horse, 2, QStringLiteral("Horse %1").arg(h));
             step(horse);
+            sqlite3_bind_int(farrier, 1, h);
+            sqlite3_bind_int(farrier, 2, h);
+            bindText(farrier, 3, Encoding::dateText(today));
+            step(farrier);
             for (int type = 1; type <= VaccinationTypes; ++type) {
                 // The latest shot falls somewhere in the last year, so the next
                 // one falls due anywhere in the coming year or is overdue.
@@ -88,12 +97,13 @@ struct DueRegister {
         sqlite3_prepare_v2(db,
                            "INSERT INTO calendar (subject, notes, due_date, time, contact, "
                            "complete, link_id, link_type) VALUES (?, 'Notes about it.', ?, ?, "
-                           "'Tom Harding', ?, 0, 0)",
+                           "'Tom Harding', ?, ?, 1)",
                            -1, &entry, nullptr);
         const char* const times[] = {"08:00:00", "09:30:00", "14:00:00", ""};
         for (int e = 0; e < CalendarEntries; ++e) {
             const int offset = FirstDay + int(qint64(e) * (LastDay - FirstDay) / CalendarEntries);
             bindText(entry, 1, QStringLiteral("Farrier: Horse %1").arg(e % Horses + 1));
+            sqlite3_bind_int(entry, 5, e % Horses + 1);
             bindText(entry, 2, Encoding::dateText(today.addDays(offset)));
             bindText(entry, 3, QLatin1String(times[e % 4]));
             // One past entry in twenty was never marked done.
@@ -103,7 +113,7 @@ struct DueRegister {
                 sqlite3_bind_null(entry, 4);
             step(entry);
         }
-        for (sqlite3_stmt* statement : {horse, vaccination, entry})
+        for (sqlite3_stmt* statement : {horse, farrier, vaccination, entry})
             sqlite3_finalize(statement);
         exec(db, "COMMIT");
         sqlite3_close(db);

@@ -53,6 +53,7 @@ private slots:
     void editorTypedDay();
     void calendarFiltersOnPickedDayBoundaries();
     void calendarEditAndDelete();
+    void calendarShowsDoneEntriesAsDone();
     void calendarPaintsDaysWithEntries();
     void calendarFramesToday();
     void calendarKeyboardMovePicksDay();
@@ -65,7 +66,7 @@ private:
                                               const char* button = "btn_select");
     void calendarFixture();
     // The texts of one column of the calendar's list, top to bottom.
-    static QStringList listed(QTreeView* list, int column = 2);
+    static QStringList listed(QTreeView* list, int column = 3);
     static void selectRow(QTreeView* list, int row) {
         list->setCurrentIndex(list->model()->index(row, 0));
     }
@@ -593,7 +594,7 @@ void TestContactsCalendar::calendarFiltersOnPickedDayBoundaries() {
     QCOMPARE(calendar.SelectedDay, QDate(1899, 12, 30));
     QCOMPARE(subjects(), (QStringList{"ninth", "tenth", "eleventh", "someday"}));
     // A malformed day is listed as it is stored.
-    QCOMPARE(listed(list, 0).at(3), QStringLiteral("next week"));
+    QCOMPARE(listed(list, 1).at(3), QStringLiteral("next week"));
     choose(1);
     QCOMPARE(subjects(), (QStringList{"ninth", "tenth", "eleventh", "someday"}));
     choose(2);
@@ -643,6 +644,37 @@ void TestContactsCalendar::calendarEditAndDelete() {
     QCOMPARE(list->model()->rowCount(), 3);
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT count(*) FROM calendar WHERE key=2"),
              QStringList{"0"});
+}
+
+void TestContactsCalendar::calendarShowsDoneEntriesAsDone() {
+    calendarFixture();
+    // Done as the due window marks it and as a boolean may be stored; open
+    // as "N" and as never touched.
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("UPDATE calendar SET complete='Y' WHERE key=1;"
+                           "UPDATE calendar SET complete='N' WHERE key=2;"
+                           "UPDATE calendar SET complete='1' WHERE key=3;"));
+    TCalendarForm calendar;
+    QAbstractItemModel* model = namedChild<QTreeView>(&calendar, "ViewCalendar")->model();
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Done"));
+    const QColor openText = QApplication::palette().color(QPalette::Text);
+    const struct {
+        const char* subject;
+        bool done;
+    } rows[] = {{"ninth", true}, {"tenth", false}, {"eleventh", true}, {"someday", false}};
+    for (int row = 0; row < int(std::size(rows)); ++row) {
+        QCOMPARE(model->index(row, 3).data().toString(), QLatin1String(rows[row].subject));
+        QCOMPARE(model->index(row, 0).data().toString(),
+                 rows[row].done ? QStringLiteral("\u2713") : QString());
+        // The text is greyed; the tick is not.
+        for (int column = 1; column < model->columnCount(); ++column) {
+            const QVariant colour = model->index(row, column).data(Qt::ForegroundRole);
+            QVERIFY2(colour.isValid() == rows[row].done, rows[row].subject);
+            if (rows[row].done)
+                QVERIFY(colour.value<QBrush>().color() != openText);
+        }
+        QVERIFY(!model->index(row, 0).data(Qt::ForegroundRole).isValid());
+    }
 }
 
 void TestContactsCalendar::calendarPaintsDaysWithEntries() {

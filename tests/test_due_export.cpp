@@ -56,6 +56,15 @@ INSERT INTO vaccination (id, horse_id, user_id, date, next_due, vet_name, type_i
   (5, 3, 1, '2025-03-01', '2026-03-01', 'Dr Lee', 1);
 )";
 
+// The care tables by the main window's page numbers, which are also the
+// link types of calendar entries made from them; tack (10) makes none.
+const struct CareTable {
+    int page;
+    const char* table;
+} CareTables[] = {{1, "farrier"},    {2, "worming"}, {3, "vaccination"}, {4, "dentistry"},
+                  {5, "veterinary"}, {6, "health"},  {7, "training"},    {8, "events"},
+                  {9, "insurance"},  {10, "tack"},   {11, "feed"}};
+
 // A CSV reader written from RFC 4180, apart from the writer under test.
 QList<QStringList> parseCsv(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -127,8 +136,11 @@ private slots:
     void dueListGroupsOnFixedDay_data();
     void dueListGroupsOnFixedDay();
     void dueWindowShowsGroups();
+    void dayChangeRefreshesGroupsAndCount();
     void doneWritesCompleteAndLeavesOverdue();
     void presetNextDateIsNoNextDate();
+    void linkedEntryShowsItsRecordsHorse_data();
+    void linkedEntryShowsItsRecordsHorse();
     void doubleClickOpensEntryOrVaccination();
     void startupRule_data();
     void startupRule();
@@ -238,6 +250,28 @@ void TestDueExport::dueWindowShowsGroups() {
     QVERIFY(namedChild<QLabel>(form, "lb_nothing")->isVisibleTo(form));
 }
 
+void TestDueExport::dayChangeRefreshesGroupsAndCount() {
+    TDueForm* form = TDueForm::Open(m_app->form.get());
+    QAbstractItemModel* model = namedChild<QTreeView>(form, "ViewDue")->model();
+    auto* due = namedChild<QPushButton>(m_app->form.get(), "btn_due");
+    const auto groups = [model] {
+        QStringList captions;
+        for (int g = 0; g < model->rowCount(); ++g)
+            captions.append(model->index(g, 0).data().toString());
+        return captions;
+    };
+    QCOMPARE(groups(), (QStringList{"Overdue (3)", "Today (2)", "Next 7 days (3)"}));
+    QCOMPARE(due->text(), QStringLiteral("Due (8)"));
+
+    // Past midnight yesterday's "Today" is overdue and the dentist comes
+    // within seven days.
+    Clock::setToday(Today.addDays(1));
+    QCOMPARE(groups(), (QStringList{"Overdue (5)", "Next 7 days (4)"}));
+    QCOMPARE(due->text(), QStringLiteral("Due (9)"));
+    QCOMPARE(rowOf(form, QStringLiteral("Hay")).parent().data().toString(),
+             QStringLiteral("Overdue (5)"));
+}
+
 void TestDueExport::doneWritesCompleteAndLeavesOverdue() {
     const QStringList vaccinationsBefore =
         selectRows(m_app->home->dataFile(), "SELECT * FROM vaccination ORDER BY id");
@@ -298,6 +332,48 @@ void TestDueExport::presetNextDateIsNoNextDate() {
     execSql(m_app->home->dataFile(), "UPDATE vaccination SET date='' WHERE id=6");
     QCOMPARE(describe(DueList::load(DModule->ZConnectSqlLite, Today, 7)).filter("Herpes"),
              QStringList{"Today|Vaccination: Herpes|Moss"});
+}
+
+void TestDueExport::linkedEntryShowsItsRecordsHorse_data() {
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<int>("linkId");
+    QTest::addColumn<int>("ownHorse");
+    QTest::addColumn<QString>("horse");
+    for (const CareTable& care : CareTables) {
+        if (care.page != 10)
+            QTest::newRow(care.table)
+                << care.page << 8 << 0 << QStringLiteral("%1 horse").arg(care.table);
+    }
+    QTest::newRow("record before the entry's own horse") << 2 << 8 << 1 << "worming horse";
+    QTest::newRow("record deleted") << 1 << 9 << 0 << "";
+    QTest::newRow("record deleted, own horse") << 1 << 9 << 1 << "Star";
+    QTest::newRow("record of a deleted horse") << 2 << 10 << 0 << "";
+    QTest::newRow("tack makes no links") << 10 << 8 << 0 << "";
+    QTest::newRow("no link, own horse") << 0 << 8 << 1 << "Star";
+}
+
+void TestDueExport::linkedEntryShowsItsRecordsHorse() {
+    QFETCH(int, linkType);
+    QFETCH(int, linkId);
+    QFETCH(int, ownHorse);
+    QFETCH(QString, horse);
+    // Record 8 of every care table belongs to a horse of its own, so that a
+    // link read from the wrong table shows the wrong horse.
+    QString sql;
+    for (const CareTable& care : CareTables)
+        sql += QStringLiteral("INSERT INTO horse_info (id_horse, stable_name) VALUES (%1, '%2 "
+                              "horse'); INSERT INTO %2 (id, horse_id) VALUES (8, %1);")
+                   .arg(100 + care.page)
+                   .arg(QLatin1String(care.table));
+    sql += QStringLiteral("INSERT INTO worming (id, horse_id) VALUES (10, 999);"
+                          "INSERT INTO calendar (key, subject, due_date, link_type, link_id, "
+                          "horse_id) VALUES (50, 'Linked', '2026-03-10', %1, %2, %3);")
+               .arg(linkType)
+               .arg(linkId)
+               .arg(ownHorse ? QString::number(ownHorse) : QStringLiteral("NULL"));
+    execSql(m_app->home->dataFile(), sql);
+    QCOMPARE(describe(DueList::load(DModule->ZConnectSqlLite, Today, 0)).filter("Linked"),
+             QStringList{"Today|Linked|" + horse});
 }
 
 void TestDueExport::doubleClickOpensEntryOrVaccination() {

@@ -17,21 +17,24 @@
 #include "WindowPlacement.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace {
 
 const QString Columns =
-    QStringLiteral("SELECT key,subject,due_date,contact,alarm_active,time FROM calendar");
+    QStringLiteral("SELECT key,subject,due_date,contact,alarm_active,time,complete FROM calendar");
 const QColor DarkGreen(0, 128, 0);
 const QColor LightGreen(142, 213, 145);
 const QColor TodayFrame(230, 97, 0);
@@ -39,6 +42,43 @@ const QColor TodayFrame(230, 97, 0);
 QString dayLiteral(const QDate& day) {
     return u'\'' + Encoding::dateText(day) + u'\'';
 }
+
+// The list's rows with the entries marked done greyed and ticked under
+// "Done", so that what is still open stands out. The tick keeps the text's
+// own colour: it is what says done.
+class EntryListModel : public QIdentityProxyModel {
+public:
+    EntryListModel(RecordSet* entries, QAbstractItemModel* source, int doneColumn, QObject* parent)
+        : QIdentityProxyModel(parent), m_entries(entries), m_doneColumn(doneColumn) {
+        setSourceModel(source);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (index.isValid() && index.column() == m_doneColumn) {
+            switch (role) {
+            case Qt::DisplayRole:
+                return isDone(index.row()) ? QStringLiteral("\u2713") : QString();
+            case Qt::AccessibleTextRole:
+                return isDone(index.row()) ? QStringLiteral("Done") : QStringLiteral("Open");
+            case Qt::TextAlignmentRole:
+                return int(Qt::AlignCenter);
+            default:
+                return QIdentityProxyModel::data(index, role);
+            }
+        }
+        if (role == Qt::ForegroundRole && index.isValid() && isDone(index.row()))
+            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    bool isDone(int row) const {
+        return Encoding::readBool(m_entries->value(row, QStringLiteral("complete")));
+    }
+
+    RecordSet* m_entries;
+    int m_doneColumn;
+};
 
 } // namespace
 
@@ -126,21 +166,23 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     ViewCalendar = new QTreeView(this);
     ViewCalendar->setObjectName(QStringLiteral("ViewCalendar"));
     ViewCalendar->setAccessibleName(QStringLiteral("Calendar entries"));
-    ViewCalendar->setModel(
+    auto* entries =
         new RecordSetModel(m_list,
-                           {{QStringLiteral("Date"), QStringLiteral("due_date"), CellKind::Date},
+                           {{QStringLiteral("Done"), QStringLiteral("complete")},
+                            {QStringLiteral("Date"), QStringLiteral("due_date"), CellKind::Date},
                             {QStringLiteral("Time"), QStringLiteral("time")},
                             {QStringLiteral("Subject"), QStringLiteral("subject")},
                             {QStringLiteral("Contact"), QStringLiteral("contact")}},
-                           ViewCalendar));
+                           ViewCalendar);
+    ViewCalendar->setModel(new EntryListModel(m_list, entries, 0, ViewCalendar));
     ViewCalendar->setRootIsDecorated(false);
     ViewCalendar->setItemsExpandable(false);
     ViewCalendar->setUniformRowHeights(true);
     ViewCalendar->setSelectionBehavior(QAbstractItemView::SelectRows);
     ViewCalendar->setSelectionMode(QAbstractItemView::SingleSelection);
     ViewCalendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int widths[] = {100, 80, 430, 180};
-    for (int i = 0; i < 4; ++i)
+    const int widths[] = {40, 100, 80, 410, 180};
+    for (int i = 0; i < int(std::size(widths)); ++i)
         ViewCalendar->setColumnWidth(i, widths[i]);
     onSignal(ViewCalendar, &QAbstractItemView::doubleClicked, this, [this] { btn_editClick(); });
     auto* deleteItem = new QAction(QStringLiteral("Delete"), ViewCalendar);

@@ -1,5 +1,6 @@
 #include "DueList.h"
 
+#include "CareKinds.h"
 #include "Connection.h"
 #include "EditCalendarWin.h"
 #include "Encodings.h"
@@ -21,6 +22,20 @@ DueItem::Group groupOf(const QDate& date, const QDate& today) {
         return DueItem::Group::Today;
     return date <= today.addDays(DueList::DefaultDays) ? DueItem::Group::NextSevenDays
                                                        : DueItem::Group::Coming;
+}
+
+// The horse of the care record a calendar entry was made from, read from
+// the table its link type names. An entry whose record is gone, or that
+// has no link, keeps the horse it names itself, if any.
+QString entryHorseSql() {
+    QString sql = QStringLiteral("COALESCE(CASE c.link_type");
+    for (const CareKind& kind : careKinds()) {
+        if (kind.calendar)
+            sql += QStringLiteral(" WHEN %1 THEN (SELECT horse_id FROM %2 WHERE id=c.link_id)")
+                       .arg(kind.page)
+                       .arg(QLatin1String(kind.table));
+    }
+    return sql + QStringLiteral(" END,c.horse_id)");
 }
 
 // A vaccination's next date marked done: its id and the day as "yyyy-mm-dd".
@@ -50,10 +65,12 @@ const QString DueList::DoneVaccinationsTable = QStringLiteral("vaccination_done"
 QString DueList::calendarSql(const QDate& last) {
     // Entries plainly marked done are left out here, so that years of done
     // entries are never read; the rest are read as booleans are.
-    return QStringLiteral("SELECT key,subject,due_date,time,contact,complete FROM calendar "
-                          "WHERE due_date<=%1 AND (complete IS NULL OR "
-                          "upper(complete) NOT IN ('Y','YES','T','TRUE','1'))")
-        .arg(dayLiteral(last));
+    return QStringLiteral("SELECT c.key,c.subject,c.due_date,c.time,c.contact,c.complete,"
+                          "h.id_horse,h.stable_name FROM calendar c "
+                          "LEFT JOIN horse_info h ON h.id_horse=%1 "
+                          "WHERE c.due_date<=%2 AND (c.complete IS NULL OR "
+                          "upper(c.complete) NOT IN ('Y','YES','T','TRUE','1'))")
+        .arg(entryHorseSql(), dayLiteral(last));
 }
 
 QString DueList::vaccinationSql(const QDate& last) {
@@ -103,6 +120,8 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
         item.date = date;
         item.time = row.at(3).toString();
         item.contact = row.at(4).toString();
+        item.horseId = row.at(6).toLongLong();
+        item.horse = row.at(7).toString();
         item.group = groupOf(date, today);
         const QTime time = timeOfDay(item.time);
         sorted.append({std::move(item), time});

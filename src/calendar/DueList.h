@@ -23,7 +23,8 @@ struct DueItem {
     QString time;
     // The calendar entry's key or the vaccination's id.
     qint64 key = 0;
-    // The vaccination's horse; 0 for calendar entries, which belong to none.
+    // The vaccination's horse, or the horse of the care record a calendar
+    // entry was made from; 0 for none.
     qint64 horseId = 0;
     QString horse;
     QString subject;

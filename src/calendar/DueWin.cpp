@@ -118,6 +118,12 @@ QVariant DueModel::headerData(int section, Qt::Orientation orientation, int role
     return {};
 }
 
+DueEvents::DueEvents() {
+    // A new day moves items into "Overdue" and "Today", and into the count.
+    connect(Clock::DayChange::instance(), &Clock::DayChange::dayChanged, this,
+            &DueEvents::listChanged);
+}
+
 DueEvents* DueEvents::instance() {
     static DueEvents events;
     return &events;
@@ -194,6 +200,9 @@ TDueForm::TDueForm(QWidget* parent) : TopLevelWindow(parent), m_model(new DueMod
     resize(900, 520);
     centreOnOwner(this);
     followDataFile(this, &TDueForm::LoadList);
+    // Left open over midnight, the groups follow the new day.
+    onSignal(Clock::DayChange::instance(), &Clock::DayChange::dayChanged, this,
+             [this] { LoadList(); });
 
     LoadList();
 }

@@ -43,10 +43,14 @@ public:
     static DueEvents* instance();
 
 signals:
-    // Entries were marked done or changed: counts of due items are stale.
+    // Entries were marked done or changed, or the day moved on: counts of
+    // due items are stale.
     void listChanged();
     // The user asked to see a vaccination on its horse's Vaccinations page.
     void vaccinationWanted(qint64 horseId, qint64 vaccinationId);
+
+private:
+    DueEvents();
 };
 
 // "Due": what needs doing across all horses, in the groups "Overdue",
