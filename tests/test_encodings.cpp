@@ -93,6 +93,10 @@ void TestEncodings::dateTimes() {
              QDateTime(QDate(2026, 1, 9), QTime(7, 5, 3)));
     QCOMPARE(Encoding::readDateTime("2026-01-09"), QDateTime(QDate(2026, 1, 9), QTime(0, 0)));
     QVERIFY(!Encoding::readDateTime("09.01.2026").isValid());
+    // A stored moment that is no real one stays unreadable.
+    for (const char* stored : {"2026-01-09 24:00:00", "2026-02-30 10:00:00", "2026-01-09 07:61:00",
+                               "2026-01-09 07:05:3x"})
+        QVERIFY2(!Encoding::readDateTime(stored).isValid(), stored);
 }
 
 void TestEncodings::moneyStorageRounding_data() {

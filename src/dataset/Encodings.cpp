@@ -5,6 +5,21 @@ namespace Encoding {
 namespace {
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 const QString DateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// The number written in count digits from a position; -1 when one of them
+// is not a digit. Lists and reports read thousands of stored dates at a
+// time: the canonical forms are read this way, anything else as the format
+// says.
+int digitsAt(const QString& text, int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
 } // namespace
 
 bool readBool(const QVariant& stored) {
@@ -33,21 +48,9 @@ QDate readDate(const QVariant& stored) {
         return {};
     if (text.size() > 10 && text.at(10) != u' ' && text.at(10) != u'T')
         return {};
-    // Lists read thousands of stored days at a time: the canonical form is
-    // read digit by digit, anything else as the format says.
-    const auto digits = [&text](int from, int count) {
-        int value = 0;
-        for (int i = from; i < from + count; ++i) {
-            const char16_t c = text.at(i).unicode();
-            if (c < u'0' || c > u'9')
-                return -1;
-            value = value * 10 + (c - u'0');
-        }
-        return value;
-    };
-    const int year = digits(0, 4);
-    const int month = digits(5, 2);
-    const int day = digits(8, 2);
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
     if (year >= 0 && month >= 0 && day >= 0 && text.at(4) == u'-' && text.at(7) == u'-')
         return QDate(year, month, day);
     return QDate::fromString(text.left(10), DateFormat);
@@ -63,6 +66,14 @@ QString dayAsDateTimeText(const QDate& day) {
 
 QDateTime readDateTime(const QVariant& stored) {
     const QString text = stored.toString().trimmed();
+    if (text.size() == 19 && text.at(10) == u' ' && text.at(13) == u':' && text.at(16) == u':') {
+        const QDate day = readDate(text);
+        const int hour = digitsAt(text, 11, 2);
+        const int minute = digitsAt(text, 14, 2);
+        const int second = digitsAt(text, 17, 2);
+        if (day.isValid() && QTime::isValid(hour, minute, second))
+            return QDateTime(day, QTime(hour, minute, second));
+    }
     QDateTime moment = QDateTime::fromString(text, DateTimeFormat);
     if (!moment.isValid()) {
         const QDate day = readDate(stored);
