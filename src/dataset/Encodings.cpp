@@ -74,13 +74,12 @@ QDateTime readDateTime(const QVariant& stored) {
         if (day.isValid() && QTime::isValid(hour, minute, second))
             return QDateTime(day, QTime(hour, minute, second));
     }
-    QDateTime moment = QDateTime::fromString(text, DateTimeFormat);
-    if (!moment.isValid()) {
-        const QDate day = readDate(stored);
-        if (day.isValid() && text.size() == 10)
-            moment = QDateTime(day, QTime(0, 0));
+    // A day alone is that day's midnight.
+    if (text.size() == 10) {
+        const QDate day = readDate(text);
+        return day.isValid() ? QDateTime(day, QTime(0, 0)) : QDateTime();
     }
-    return moment;
+    return QDateTime::fromString(text, DateTimeFormat);
 }
 
 } // namespace Encoding
