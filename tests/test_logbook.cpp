@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -97,15 +96,6 @@ const char* const ThreeNotes =
     "(4, '2026-03-10', 'tenth again', 'later the same day', 1);";
 
 } // namespace
-
-// The text of a PDF file as pdftotext reads it.
-QString pdfText(const QString& file) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 void TestLogBook::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
@@ -681,7 +671,7 @@ void TestLogBook::printCommandsHandOverTheirNotes() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
     preview->report().writePdf(pdf);
-    const QString text = pdfText(pdf);
+    const QString text = pdfText(pdf, PdfText::Flowing);
     QVERIFY2(text.contains(QStringLiteral("LOG BOOK")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Page: 1 of 1")));
     const QStringList marks{"<b>bold</b> & more", "Line one", "later the same day", "twentieth"};
@@ -739,7 +729,7 @@ void TestLogBook::exportsAndPages() {
     QCOMPARE(m_app->dialogs->texts("proposed").size(), 2);
     QVERIFY(m_app->dialogs->texts("proposed").first().endsWith(QStringLiteral("Log Book.pdf")));
 
-    const QString text = pdfText(pdf);
+    const QString text = pdfText(pdf, PdfText::Flowing);
     QCOMPARE(text.count(QStringLiteral("LOG BOOK")), 1);
     const int pages = text.count(QStringLiteral("Page: "));
     QVERIFY2(pages >= 2, qPrintable(text));

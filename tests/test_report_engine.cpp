@@ -84,17 +84,6 @@ QList<TPreviewForm*> shownPreviews() {
     return shown;
 }
 
-QString pdfText(const QString& file) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
-    // Ligatures ("fi", "fl") come out of a PDF as one character each.
-    return QString::fromUtf8(pdftotext.readAllStandardOutput())
-        .normalized(QString::NormalizationForm_KC);
-}
-
 // The text of each page of a PDF file.
 QStringList pdfPages(const QString& file) {
     QStringList pages = pdfText(file).split(u'\f');

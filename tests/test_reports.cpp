@@ -15,7 +15,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,17 +25,6 @@
 #include <QtTest>
 
 namespace {
-
-QString pdfText(const QString& file) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
-    // Ligatures ("fi", "fl") come out of a PDF as one character each.
-    return QString::fromUtf8(pdftotext.readAllStandardOutput())
-        .normalized(QString::NormalizationForm_KC);
-}
 
 QString day(int offset) {
     return QLocale().toString(QDate::currentDate().addDays(offset), QLocale::ShortFormat);

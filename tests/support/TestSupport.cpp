@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Installer.h"
 
+#include <QProcess>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -196,4 +197,16 @@ void execOnConnection(Connection* connection, const QString& sql) {
     if (sqlite3_exec(connection->handle(), sql.toUtf8().constData(), nullptr, nullptr, &message) !=
         SQLITE_OK)
         qFatal("%s: %s", qPrintable(sql), message);
+}
+
+QString pdfText(const QString& file, PdfText form) {
+    QStringList arguments{file, QStringLiteral("-")};
+    if (form == PdfText::AsLaidOut)
+        arguments.prepend(QStringLiteral("-layout"));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), arguments);
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC);
 }

@@ -108,6 +108,12 @@ template <typename T = QWidget> T* namedChild(QObject* parent, const char* name)
 QStringList selectRows(const QString& dataFile, const QString& sql);
 // Runs statements on a data file apart from the program's connection.
 void execSql(const QString& dataFile, const QString& sql);
+// How pdftotext lays out the text it reads from a PDF.
+enum class PdfText { Flowing, AsLaidOut };
+// The text of a PDF file, ligatures ("fi", "fl") read as their letters; each
+// page ends with a form feed. When pdftotext fails, a text saying so.
+QString pdfText(const QString& file, PdfText form = PdfText::AsLaidOut);
+
 // Runs statements on the program's own connection. A fault is injected with
 // a TEMP trigger there: those run, while triggers stored in the file do not.
 void execOnConnection(Connection* connection, const QString& sql);
