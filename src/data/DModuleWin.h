@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Report.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,6 @@
 class Connection;
 class DataFileLock;
 class RecordSet;
-class Report;
 
 // The data module: the one connection, every shared record query, the current
 // horse, the folders and settings of this run, the event log, and backup.
@@ -78,6 +79,10 @@ public:
     // Hands a report the shared queries under the names templates use
     // ("frxDBHorses", "frxDBFarrier", ...), as they stand now.
     void OfferDataSets(Report& report);
+
+    // The export filters windows hand a prepared report to.
+    const ReportExportFilter frxPDFExport1{&Report::exportPdf};
+    const ReportExportFilter frxHTMLExport1{&Report::exportHtml};
 
     int ShowMessageForm(const QString& text, int mode);
     void WriteLog(const QString& text, bool show);

@@ -439,9 +439,9 @@ void TDayLogForm::PrintSelected1Click() {
 }
 
 void TDayLogForm::ExportToPDF1Click() {
-    logBookReport(0, -1).exportPdf(this);
+    DModule->frxPDFExport1(logBookReport(0, -1), this);
 }
 
 void TDayLogForm::ExportToHTML1Click() {
-    logBookReport(0, -1).exportHtml(this);
+    DModule->frxHTMLExport1(logBookReport(0, -1), this);
 }
