@@ -145,6 +145,8 @@ private slots:
     void startupRule_data();
     void startupRule();
     void startupCheckBoxWritesSetting();
+    void programStartOpensDueWindow_data();
+    void programStartOpensDueWindow();
     void toolbarCountsDueItemsAndMenuOpensOneWindow();
     void csvExportOfAllTablesReadsBack();
     void csvExportAsksBeforeReplacing();
@@ -444,6 +446,26 @@ void TestDueExport::startupRule() {
         QVERIFY(form->isVisible());
         QVERIFY(namedChild<QCheckBox>(form, "cb_startup")->isChecked());
     }
+}
+
+void TestDueExport::programStartOpensDueWindow_data() {
+    QTest::addColumn<DueListAtStart>("due");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("offered") << DueListAtStart::Offer << true;
+    QTest::newRow("skipped") << DueListAtStart::Skip << false;
+}
+
+// The whole start-up order, as the program runs it: the register has items
+// that need attention and the setting is at its default.
+void TestDueExport::programStartOpensDueWindow() {
+    QFETCH(DueListAtStart, due);
+    QFETCH(bool, opens);
+    m_app.reset();
+    m_app = std::make_unique<RunningApp>(false, QLatin1String(Register), due);
+    const QList<TDueForm*> forms = m_app->form->findChildren<TDueForm*>();
+    QCOMPARE(forms.size(), opens ? 1 : 0);
+    if (opens)
+        QVERIFY(forms.first()->isVisible());
 }
 
 void TestDueExport::startupCheckBoxWritesSetting() {

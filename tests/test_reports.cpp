@@ -98,6 +98,7 @@ private slots:
     void shippedTablesKeepWordsWhole_data();
     void shippedTablesKeepWordsWhole();
     void printGoesThroughThePrinterDialog();
+    void horseMenuPrintsAndPreviewsTheHorseReport();
     void horseReportMovesCareQueriesToLatestRows();
     void implantPrintedOnlyWithMicrochip_data();
     void implantPrintedOnlyWithMicrochip();
@@ -288,6 +289,15 @@ void TestReports::printGoesThroughThePrinterDialog() {
         m_app->module->PrintCategoryReport(category, true);
     QVERIFY(m_app->dialogs->shown.isEmpty());
     QVERIFY(previews().isEmpty());
+}
+
+void TestReports::horseMenuPrintsAndPreviewsTheHorseReport() {
+    find<QAction>("Print1_horse")->trigger();
+    QCOMPARE(m_app->dialogs->allTexts(), QStringList{"modal: Print"});
+    QVERIFY(previews().isEmpty());
+    find<QAction>("View1_horse")->trigger();
+    QCOMPARE(previews().size(), 1);
+    QCOMPARE(m_app->dialogs->allTexts(), QStringList{"modal: Print"});
 }
 
 void TestReports::horseReportMovesCareQueriesToLatestRows() {

@@ -62,14 +62,15 @@ namespace {
 // is disabled.
 constexpr bool NeedsData = true;
 
-// One line of the main menu. An item without a handler belongs to a window
-// that is not there yet: it is shown, disabled.
+// One line of the main menu. An item the window enables on its own state
+// keeps its action in the member named.
 struct MenuItem {
     const char* menu;
     const char* text;
     const char* name;
     void (TMainForm::*handler)();
     bool needsData = false;
+    QAction* TMainForm::*member = nullptr;
 };
 
 // What the profile page says when there is no horse to show.
@@ -331,19 +332,16 @@ void TMainForm::buildCarePages() {
 }
 
 void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
-    QWidget* page = built.page;
-    auto button = [page](const char* name) {
-        return name ? page->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
-    };
-    onClick(button(decl.buttons.newName), [this, &decl] { careNewClick(decl); });
-    onClick(button(decl.buttons.saveName), [this, &decl] { careSaveClick(decl); });
-    onClick(button(decl.buttons.deleteName), [this, &decl] { careDeleteClick(decl); });
-    if (QPushButton* print = button(decl.buttons.printName))
-        onClick(print, [this, &decl] { carePrintClick(decl, false); });
-    if (QPushButton* preview = button(decl.buttons.previewName))
-        onClick(preview, [this, &decl] { carePrintClick(decl, true); });
+    const CarePageButtons& buttons = built.buttons;
+    onClick(buttons.add, [this, &decl] { careNewClick(decl); });
+    onClick(buttons.save, [this, &decl] { careSaveClick(decl); });
+    onClick(buttons.remove, [this, &decl] { careDeleteClick(decl); });
+    if (buttons.print)
+        onClick(buttons.print, [this, &decl] { carePrintClick(decl, false); });
+    if (buttons.preview)
+        onClick(buttons.preview, [this, &decl] { carePrintClick(decl, true); });
     if (decl.kind().calendar)
-        onClick(button(decl.buttons.calendarName), [this, &decl] { addCalendarClick(decl); });
+        onClick(buttons.calendar, [this, &decl] { addCalendarClick(decl); });
     // The "Edit.." links beside the lists the page picks from.
     const struct {
         const char* name;
@@ -361,10 +359,8 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
                          [this, h = editor.handler] { (this->*h)(); });
         }
     }
-    for (const GroupSpec& group : decl.groups) {
-        if (group.subList)
-            wireSubList(*group.subList, page);
-    }
+    for (const auto& [subList, subListButtons] : built.subLists)
+        wireSubList(*subList, subListButtons);
     if (decl.reloadsEventClasses)
         onSignal(built.grid, &QAbstractItemView::clicked, this, [this] { DBAdvEventGridClick(); });
     auto* exportRows = new QAction(QStringLiteral("Export to CSV..."), built.grid);
@@ -377,13 +373,10 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
     built.grid->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void TMainForm::wireSubList(const SubListSpec& decl, QWidget* page) {
-    auto button = [page](const char* name) {
-        return page->findChild<QPushButton*>(QLatin1String(name));
-    };
-    onClick(button(decl.newName), [this, &decl] { subListNewClick(decl); });
-    onClick(button(decl.saveName), [this, &decl] { subListSaveClick(decl); });
-    onClick(button(decl.deleteName), [this, &decl] { subListDeleteClick(decl); });
+void TMainForm::wireSubList(const SubListSpec& decl, const SubListButtons& buttons) {
+    onClick(buttons.add, [this, &decl] { subListNewClick(decl); });
+    onClick(buttons.save, [this, &decl] { subListSaveClick(decl); });
+    onClick(buttons.remove, [this, &decl] { subListDeleteClick(decl); });
 }
 
 void TMainForm::wireSaveTracking() {
@@ -423,9 +416,7 @@ void TMainForm::enableSaveOnPendingChange(SaveTracker tracker) {
 }
 
 QPushButton* TMainForm::saveButton(int pageIndex) const {
-    return m_carePages.at(pageIndex - 1)
-        .page->findChild<QPushButton*>(
-            QLatin1String(carePages().at(pageIndex - 1).buttons.saveName));
+    return m_carePages.at(pageIndex - 1).buttons.save;
 }
 
 void TMainForm::buildMenu() {
@@ -441,9 +432,10 @@ void TMainForm::buildMenu() {
         {"&Horses", "&Search", "Search1", &TMainForm::Search1Click, NeedsData},
         {"&Horses", "&Delete", "Delete1", &TMainForm::Delete1Click, NeedsData},
         {"&Horses", "-", nullptr, nullptr},
-        {"&Horses", "P&review", "View1_horse", &TMainForm::View1_horseClick},
-        // The horse report is printed as the Profile page's "Print" does.
-        {"&Horses", "&Print", "Print1_horse", nullptr},
+        {"&Horses", "P&review", "View1_horse", &TMainForm::View1_horseClick, false,
+         &TMainForm::View1_horse},
+        {"&Horses", "&Print", "Print1_horse", &TMainForm::Print1_horseClick, false,
+         &TMainForm::Print1_horse},
         {"&Horses", "-", nullptr, nullptr},
         {"&Horses", "Edit Horse Status", "EditHorseStatus1", &TMainForm::btn_edit_statusClick,
          NeedsData},
@@ -471,15 +463,12 @@ void TMainForm::buildMenu() {
         }
         QAction* action = menu->addAction(QString::fromLatin1(item.text));
         action->setObjectName(QLatin1String(item.name));
-        action->setEnabled(item.handler != nullptr);
-        if (item.handler)
-            onTrigger(action, [this, h = item.handler] { (this->*h)(); });
+        onTrigger(action, [this, h = item.handler] { (this->*h)(); });
         if (item.needsData)
             m_dataActions.append(action);
+        if (item.member)
+            this->*item.member = action;
     }
-    View1_horse = findChild<QAction*>(QStringLiteral("View1_horse"));
-    Print1_horse = findChild<QAction*>(QStringLiteral("Print1_horse"));
-    onTrigger(Print1_horse, [] { DModule->PrintHorseReport(false); });
 }
 
 void TMainForm::FormCreate() {
@@ -673,6 +662,11 @@ void TMainForm::btn_horse_printClick(bool preview) {
 
 void TMainForm::View1_horseClick() {
     DModule->PrintHorseReport(true);
+}
+
+// The horse report is printed as the Profile page's "Print" does.
+void TMainForm::Print1_horseClick() {
+    DModule->PrintHorseReport(false);
 }
 
 void TMainForm::HoofmarkHelp1Click() {

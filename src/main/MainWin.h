@@ -49,7 +49,7 @@ private:
     QWidget* buildProfilePage();
     void buildCarePages();
     void wireCarePage(const CarePageSpec& decl, const BuiltPage& built);
-    void wireSubList(const SubListSpec& decl, QWidget* page);
+    void wireSubList(const SubListSpec& decl, const SubListButtons& buttons);
     void wireSaveTracking();
     void enableSaveOnPendingChange(SaveTracker tracker);
     QPushButton* saveButton(int pageIndex) const;
@@ -70,6 +70,7 @@ private:
     bool closeWithoutSaving(const QString& reason);
     void btn_horse_printClick(bool preview);
     void View1_horseClick();
+    void Print1_horseClick();
     void HoofmarkHelp1Click();
     void About1Click();
     void Settings1Click();

@@ -163,7 +163,7 @@ QWidget* PageBuilder::form(const std::vector<FieldSpec>& fields, BuiltPage& buil
     return panel;
 }
 
-QWidget* PageBuilder::subList(const SubListSpec& decl, QWidget* parent) {
+QWidget* PageBuilder::subList(const SubListSpec& decl, BuiltPage& built, QWidget* parent) {
     auto* panel = new QWidget(parent);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -173,10 +173,14 @@ QWidget* PageBuilder::subList(const SubListSpec& decl, QWidget* parent) {
     grid->setCellEditing(true);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(grid, 1);
+    SubListButtons made;
+    made.add = makeButton(QStringLiteral("New"), decl.newName, panel);
+    made.remove = makeButton(QStringLiteral("Delete"), decl.deleteName, panel);
+    made.save = makeButton(QStringLiteral("Save"), decl.saveName, panel);
+    built.subLists.append({&decl, made});
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(makeButton(QStringLiteral("New"), decl.newName, panel));
-    buttons->addWidget(makeButton(QStringLiteral("Delete"), decl.deleteName, panel));
-    buttons->addWidget(makeButton(QStringLiteral("Save"), decl.saveName, panel));
+    for (QPushButton* button : {made.add, made.remove, made.save})
+        buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons);
     return panel;
@@ -232,7 +236,7 @@ QWidget* PageBuilder::group(const GroupSpec& decl, BuiltPage& built) {
         break;
     }
     case GroupSpec::SubList:
-        layout->addWidget(subList(*decl.subList, container));
+        layout->addWidget(subList(*decl.subList, built, container));
         break;
     }
     built.details.append(container);
@@ -290,16 +294,23 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& decl) {
 
     const PageButtons& names = decl.buttons;
     auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, QString> captions[] = {
-        {names.newName, QStringLiteral("New ")},
-        {names.saveName, QStringLiteral("Save")},
-        {names.deleteName, QStringLiteral("Delete")},
-        {names.printName, QStringLiteral("Print")},
-        {names.calendarName, QStringLiteral("Add Calendar")},
-        {names.previewName, QLatin1String(names.previewCaption)}};
-    for (const auto& [name, caption] : captions) {
-        if (name)
-            buttons->addWidget(makeButton(caption, name, page));
+    const struct {
+        const char* name;
+        QString caption;
+        QPushButton* CarePageButtons::*slot;
+    } kinds[] = {
+        {names.newName, QStringLiteral("New "), &CarePageButtons::add},
+        {names.saveName, QStringLiteral("Save"), &CarePageButtons::save},
+        {names.deleteName, QStringLiteral("Delete"), &CarePageButtons::remove},
+        {names.printName, QStringLiteral("Print"), &CarePageButtons::print},
+        {names.calendarName, QStringLiteral("Add Calendar"), &CarePageButtons::calendar},
+        {names.previewName, QLatin1String(names.previewCaption), &CarePageButtons::preview}};
+    for (const auto& kind : kinds) {
+        if (!kind.name)
+            continue;
+        QPushButton* button = makeButton(kind.caption, kind.name, page);
+        built.buttons.*kind.slot = button;
+        buttons->addWidget(button);
     }
     buttons->addStretch();
 

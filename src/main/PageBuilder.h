@@ -13,6 +13,23 @@ class QPushButton;
 class QWidget;
 class RecordSet;
 
+// A care page's buttons; one its declaration does not name stays null.
+struct CarePageButtons {
+    QPushButton* add = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* print = nullptr;
+    QPushButton* calendar = nullptr;
+    QPushButton* preview = nullptr;
+};
+
+// The buttons under a sub-list's grid.
+struct SubListButtons {
+    QPushButton* add = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* save = nullptr;
+};
+
 // The controls a built page hands to the main window.
 struct BuiltPage {
     QWidget* page = nullptr;
@@ -23,6 +40,9 @@ struct BuiltPage {
     QList<std::pair<SaveTracker, QWidget*>> tracked;
     // Each link label with the field it stands beside.
     QList<std::pair<LinkLabel*, const FieldSpec*>> links;
+    CarePageButtons buttons;
+    // Each sub-list the page holds, with its buttons.
+    QList<std::pair<const SubListSpec*, SubListButtons>> subLists;
 };
 
 // Builds pages and groups of bound controls from their declarations.
@@ -44,7 +64,7 @@ private:
     QWidget* withExtras(const FieldSpec& field, QWidget* control, BuiltPage& built,
                         QWidget* parent);
     QString nameFor(const FieldSpec& field, const char* kindPrefix) const;
-    QWidget* subList(const SubListSpec& decl, QWidget* parent);
+    QWidget* subList(const SubListSpec& decl, BuiltPage& built, QWidget* parent);
 
     TDModule& m_module;
     RecordSet* m_records;

@@ -1,51 +1,29 @@
 #pragma once
 
-#include "AddressBookWin.h"
-#include "DModuleWin.h"
-#include "HorseStatusWin.h"
-#include "MainWin.h"
-#include "NoteEditWin.h"
-#include "SelectContactWin.h"
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 
 #include <QtTest>
 #include <memory>
 
-// The program as main() lays it out, on a throw-away home with scripted
-// dialogs: the data module, the main window and the long-lived windows,
-// created in that order and destroyed in the reverse one.
-struct RunningApp {
-    explicit RunningApp(bool demo, const QString& extraSql = QString())
+// The program as main() starts it, on a throw-away home with scripted
+// dialogs. The due window stays shut unless a test asks for it, so that it
+// does not take the focus from the window under test.
+struct RunningApp : ProgramWindows {
+    explicit RunningApp(bool demo, const QString& extraSql = QString(),
+                        DueListAtStart due = DueListAtStart::Skip)
         : home(std::make_unique<TestHome>()), dialogs(ScriptedDialogs::install()) {
         home->install(demo);
         if (!extraSql.isEmpty())
             execSql(home->dataFile(), extraSql);
-        module = std::make_unique<TDModule>();
-        form = std::make_unique<TMainForm>();
-        addressBook = std::make_unique<TAddressBookForm>(form.get());
-        statusEditor = std::make_unique<THorseStatusForm>(form.get());
-        picker = std::make_unique<TSelectContactFrom>(form.get());
-        noteEditor = std::make_unique<TNoteEditForm>(form.get());
-        form->show();
+        open(due);
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("the main window was not shown");
     }
 
-    ~RunningApp() {
-        noteEditor.reset();
-        picker.reset();
-        statusEditor.reset();
-        addressBook.reset();
-        form.reset();
-        module.reset();
-    }
+    // The windows close before the home they read goes.
+    ~RunningApp() { close(); }
 
     std::unique_ptr<TestHome> home;
     ScriptedDialogs* dialogs;
-    std::unique_ptr<TDModule> module;
-    std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TAddressBookForm> addressBook;
-    std::unique_ptr<THorseStatusForm> statusEditor;
-    std::unique_ptr<TSelectContactFrom> picker;
-    std::unique_ptr<TNoteEditForm> noteEditor;
 };

@@ -1,0 +1,26 @@
+#include "ProgramWindows.h"
+
+#include "DueWin.h"
+
+void ProgramWindows::open(DueListAtStart due) {
+    module = std::make_unique<TDModule>();
+    form = std::make_unique<TMainForm>();
+    addressBook = std::make_unique<TAddressBookForm>(form.get());
+    statusEditor = std::make_unique<THorseStatusForm>(form.get());
+    picker = std::make_unique<TSelectContactFrom>(form.get());
+    noteEditor = std::make_unique<TNoteEditForm>(form.get());
+    form->show();
+    if (due == DueListAtStart::Offer)
+        TDueForm::ShowAtStartup(form.get());
+}
+
+void ProgramWindows::close() {
+    // The data module goes last: its exit sequence still needs the message
+    // window.
+    noteEditor.reset();
+    picker.reset();
+    statusEditor.reset();
+    addressBook.reset();
+    form.reset();
+    module.reset();
+}

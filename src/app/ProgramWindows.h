@@ -1,0 +1,33 @@
+#pragma once
+
+#include "AddressBookWin.h"
+#include "DModuleWin.h"
+#include "HorseStatusWin.h"
+#include "MainWin.h"
+#include "NoteEditWin.h"
+#include "SelectContactWin.h"
+
+#include <memory>
+
+// Whether start-up may open the due window (when its setting and the due
+// items call for it).
+enum class DueListAtStart { Offer, Skip };
+
+// The data module, the main window and the long-lived windows. open() creates
+// them in start-up order; close() destroys them in the reverse one.
+struct ProgramWindows {
+    ProgramWindows() = default;
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+    ~ProgramWindows() { close(); }
+
+    void open(DueListAtStart due);
+    void close();
+
+    std::unique_ptr<TDModule> module;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TAddressBookForm> addressBook;
+    std::unique_ptr<THorseStatusForm> statusEditor;
+    std::unique_ptr<TSelectContactFrom> picker;
+    std::unique_ptr<TNoteEditForm> noteEditor;
+};
