@@ -46,8 +46,8 @@ struct DueRegister {
     QString dataFile;
     QDate today = QDate::currentDate();
 
-    // One past entry in neverDoneEvery was never marked done.
-    explicit DueRegister(int neverDoneEvery) {
+    // Of every outOf past entries, leftOpen were never marked done.
+    DueRegister(int leftOpen, int outOf) {
         QDir().mkpath(home.path() + "/data");
         const auto result = Installer::install(home.path() + "/data/Hoofmark", false);
         if (!result.ok)
@@ -107,7 +107,7 @@ struct DueRegister {
             sqlite3_bind_int(entry, 5, e % Horses + 1);
             bindText(entry, 2, Encoding::dateText(today.addDays(offset)));
             bindText(entry, 3, QLatin1String(times[e % 4]));
-            if (offset < 0 && e % neverDoneEvery != 0)
+            if (offset < 0 && e % outOf >= leftOpen)
                 bindText(entry, 4, QStringLiteral("Y"));
             else
                 sqlite3_bind_null(entry, 4);
@@ -122,14 +122,14 @@ struct DueRegister {
 
 // A tidy yard: one past entry in twenty left open, about 4,000 overdue.
 DueRegister& sharedRegister() {
-    static DueRegister reg(20);
+    static DueRegister reg(1, 20);
     return reg;
 }
 
 // A yard where almost nothing was ticked complete over the years: seven past
 // entries in eight left open, about 70,000 overdue.
 DueRegister& largeRegister() {
-    static DueRegister reg(8);
+    static DueRegister reg(7, 8);
         return reg;
 }
 
