@@ -139,8 +139,9 @@ void openDueList(benchmark::State& state, DueRegister& reg) {
     connection.open();
     DueModel model;
     for (auto _ : state) {
-        const QList<DueItem> items = DueList::load(&connection, reg.today, DueList::DefaultDays);
-        model.setItems(items);
+        const QList<DueItem> items = DueList::load(&connection, reg.today, DueList::DefaultDays,
+                                                   DueList::OverdueShown);
+        model.setItems(items, DueList::overdueCount(&connection, reg.today));
         benchmark::DoNotOptimize(model.rowCount());
         state.counters["items"] = double(items.size());
     }
@@ -161,8 +162,7 @@ void BM_DueCountLarge(benchmark::State& state) {
     connection.setDatabase(reg.dataFile);
     connection.open();
     for (auto _ : state) {
-        const qsizetype count =
-            DueList::load(&connection, reg.today, DueList::DefaultDays).size();
+        const qsizetype count = DueList::count(&connection, reg.today, DueList::DefaultDays);
         benchmark::DoNotOptimize(count);
         state.counters["items"] = double(count);
     }
@@ -190,11 +190,13 @@ void BM_DueList_RawSqlite(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(reg.dataFile).constData(), &db, SQLITE_OPEN_READWRITE,
                     nullptr);
-    const QDate last = reg.today.addDays(DueList::DefaultDays);
-    for (auto _ : state) {
-        readAll(db, DueList::calendarSql(last));
-        readAll(db, DueList::vaccinationSql(last));
-    }
+    Connection connection(QStringLiteral("BenchDueRaw"));
+    connection.setDatabase(reg.dataFile);
+    connection.open();
+    const QString due =
+        DueList::dueSql(&connection, reg.today.addDays(DueList::DefaultDays));
+    for (auto _ : state)
+        readAll(db, due);
     sqlite3_close(db);
 }
 
