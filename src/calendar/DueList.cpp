@@ -48,18 +48,30 @@ QString dayOf(const QString& column) {
 }
 
 // A stored date that names a real day: date() turns 31 February into March.
+// A plain "yyyy-mm-dd", as nearly every value is, is checked without trimming.
 QString namesDay(const QString& column) {
     const QString text = trimmed(column);
-    return QStringLiteral("(date(%1) IS %1 AND (length(%2)=10 OR substr(%2,11,1) IN (' ','T')))")
-        .arg(dayOf(column), text);
+    return QStringLiteral("(CASE WHEN %3 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
+                          "THEN date(%3) IS %3 "
+                          "ELSE date(%1) IS %1 AND (length(%2)=10 OR substr(%2,11,1) IN (' ','T')) "
+                          "END)")
+        .arg(dayOf(column), text, column);
 }
 
-// A stored boolean that reads as true: yes, true, or a whole number not 0.
-QString readsTrue(const QString& column) {
+// The day a stored date names; a plain "yyyy-mm-dd" is its own day.
+QString dayOfFast(const QString& column) {
+    return QStringLiteral("(CASE WHEN length(%1)=10 THEN %1 ELSE %2 END)")
+        .arg(column, dayOf(column));
+}
+
+// A stored boolean that reads as false: empty, no, false, or anything but a
+// whole number not 0. "Y" and "N", as the program stores them, are decided first.
+QString readsFalse(const QString& column) {
     const QString text = trimmed(column);
-    return QStringLiteral("(%1 IS NOT NULL AND (upper(%2) IN ('Y','YES','T','TRUE') OR "
+    return QStringLiteral("(%1 IS NULL OR %1='N' OR (%1 IS NOT 'Y' AND NOT "
+                          "(upper(%2) IN ('Y','YES','T','TRUE') OR "
                           "((%2 GLOB '[0-9]*' OR %2 GLOB '[+-][0-9]*') AND "
-                          "substr(%2,2) NOT GLOB '*[^0-9]*' AND CAST(%2 AS INTEGER)<>0)))")
+                          "substr(%2,2) NOT GLOB '*[^0-9]*' AND CAST(%2 AS INTEGER)<>0))))")
         .arg(column, text);
 }
 
@@ -99,6 +111,10 @@ DueItem itemOf(const QVariantList& row, const QDate& today) {
 const QString DueList::DoneVaccinationsTable = QStringLiteral("vaccination_done");
 
 QString DueList::dueSql(Connection* connection, const QDate& last) {
+    return dueSql(connection, last, true);
+}
+
+QString DueList::dueSql(Connection* connection, const QDate& last, bool details) {
     // Entries marked done are left out here, so that years of done entries
     // are never read. Of vaccinations, the latest of each type for each
     // horse: a later one of the same type supersedes it, and on the same day
@@ -108,38 +124,53 @@ QString DueList::dueSql(Connection* connection, const QDate& last) {
         hasDoneVaccinations(connection)
             ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 d WHERE d.vaccination_id=v.id "
                              "AND d.next_due=%2)")
-                  .arg(DoneVaccinationsTable, dayOf(QStringLiteral("v.next_due")))
+                  .arg(DoneVaccinationsTable, dayOfFast(QStringLiteral("v.next_due")))
             : QString();
-    return QStringLiteral(
-               "SELECT 0 AS kind,c.key,%1 AS day,c.time,h.id_horse,h.stable_name,c.subject,"
-               "c.contact FROM calendar c LEFT JOIN horse_info h ON h.id_horse=%2 "
-               "WHERE %3 AND %1<=%4 AND NOT %5 "
-               "UNION ALL "
-               "SELECT 1,v.id,%6,NULL,v.horse_id,h.stable_name,t.name,v.vet_name "
+    const QString entryDay = dayOfFast(QStringLiteral("c.due_date"));
+    const QString nextDay = dayOfFast(QStringLiteral("v.next_due"));
+    const QString lastDay = dayLiteral(last);
+    // Without details the horse of each entry, the costliest column, is not looked up.
+    const QString entries =
+        details ? QStringLiteral("SELECT 0 AS kind,c.key,%1 AS day,c.time,h.id_horse,"
+                                 "h.stable_name,c.subject,c.contact FROM calendar c "
+                                 "LEFT JOIN horse_info h ON h.id_horse=%2 ")
+                      .arg(entryDay, entryHorseSql())
+                : QStringLiteral("SELECT 0 AS kind,c.key,%1 AS day FROM calendar c ").arg(entryDay);
+    const QString vaccinations =
+        details ? QStringLiteral("SELECT 1,v.id,%1,NULL,v.horse_id,h.stable_name,t.name,"
+                                 "v.vet_name ")
+                      .arg(nextDay)
+                : QStringLiteral("SELECT 1,v.id,%1 ").arg(nextDay);
+    return entries +
+           QStringLiteral("WHERE %1 AND %2 AND %3<=%4 UNION ALL ")
+               .arg(readsFalse(QStringLiteral("c.complete")),
+                    namesDay(QStringLiteral("c.due_date")), entryDay, lastDay) +
+           vaccinations +
+           QStringLiteral(
                "FROM (SELECT id,horse_id,type_id,date,next_due,vet_name,row_number() OVER "
                "(PARTITION BY horse_id,type_id ORDER BY date DESC,id DESC) AS newest "
                "FROM vaccination) v "
                "JOIN horse_info h ON h.id_horse=v.horse_id "
                "LEFT JOIN vaccination_type t ON t.id=v.type_id "
                // A next date not after the day given is no next date.
-               "WHERE v.newest=1 AND %7 AND %6<=%4 AND (NOT %8 OR %6>%9)%10")
-        .arg(dayOf(QStringLiteral("c.due_date")), entryHorseSql(),
-             namesDay(QStringLiteral("c.due_date")), dayLiteral(last),
-             readsTrue(QStringLiteral("c.complete")), dayOf(QStringLiteral("v.next_due")),
-             namesDay(QStringLiteral("v.next_due")), namesDay(QStringLiteral("v.date")),
-             dayOf(QStringLiteral("v.date")))
-        .arg(doneMark);
+               "WHERE v.newest=1 AND %1 AND %2<=%3 AND (NOT %4 OR %2>%5)")
+               .arg(namesDay(QStringLiteral("v.next_due")), nextDay, lastDay,
+                    namesDay(QStringLiteral("v.date")), dayOfFast(QStringLiteral("v.date"))) +
+           doneMark;
 }
 
 QList<DueItem> DueList::load(Connection* connection, const QDate& today, int days,
                              int overdueLimit) {
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
     const QString due = dueSql(connection, last);
-    // The newest overdue items first, so that a bound keeps the newest.
-    QString overdueSql = QStringLiteral("SELECT * FROM (%1) WHERE day<%2 ORDER BY day DESC,key DESC")
-                             .arg(due, dayLiteral(today));
+    QString overdueSql =
+        QStringLiteral("SELECT * FROM (%1) WHERE day<%2").arg(due, dayLiteral(today));
+    // A bound keeps the newest; they are chosen before the details are read.
     if (overdueLimit != AllOverdue)
-        overdueSql += QStringLiteral(" LIMIT %1").arg(std::max(overdueLimit, 0));
+        overdueSql += QStringLiteral(" AND (kind,key) IN (SELECT kind,key FROM (%1) WHERE day<%2 "
+                                     "ORDER BY day DESC,key DESC LIMIT %3)")
+                          .arg(dueSql(connection, last, false), dayLiteral(today))
+                          .arg(std::max(overdueLimit, 0));
     const Connection::Rows overdue = connection->select(overdueSql);
     const Connection::Rows rest = connection->select(
         QStringLiteral("SELECT * FROM (%1) WHERE day>=%2").arg(due, dayLiteral(today)));
@@ -185,12 +216,12 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
 qsizetype DueList::count(Connection* connection, const QDate& today, int days) {
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
     return countOf(connection,
-                   QStringLiteral("SELECT count(*) FROM (%1)").arg(dueSql(connection, last)));
+                   QStringLiteral("SELECT count(*) FROM (%1)").arg(dueSql(connection, last, false)));
 }
 
 qsizetype DueList::overdueCount(Connection* connection, const QDate& today) {
     return countOf(connection, QStringLiteral("SELECT count(*) FROM (%1) WHERE day<%2")
-                                   .arg(dueSql(connection, today), dayLiteral(today)));
+                                   .arg(dueSql(connection, today, false), dayLiteral(today)));
 }
 
 QString DueList::caption(DueItem::Group group) {

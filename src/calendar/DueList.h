@@ -60,6 +60,8 @@ public:
     // kind (0 calendar entry, 1 vaccination), key, day ("yyyy-mm-dd"), time,
     // horse id, horse, subject or vaccination type, contact.
     static QString dueSql(Connection* connection, const QDate& last);
+    // With details false, only the columns kind, key and day.
+    static QString dueSql(Connection* connection, const QDate& last, bool details);
 
     static QString caption(DueItem::Group group);
     // Overdue or due today: what makes the list open at start-up.
