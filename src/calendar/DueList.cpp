@@ -47,13 +47,13 @@ QString dayOf(const QString& column) {
     return QStringLiteral("substr(%1,1,10)").arg(trimmed(column));
 }
 
-// A stored date that names a real day: date() turns 31 February into March.
+// A stored date that names a real day: moved by no days, 30 February turns into March.
 // A plain "yyyy-mm-dd", as nearly every value is, is checked without trimming.
 QString namesDay(const QString& column) {
     const QString text = trimmed(column);
     return QStringLiteral("(CASE WHEN %3 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
-                          "THEN date(%3) IS %3 "
-                          "ELSE date(%1) IS %1 AND (length(%2)=10 OR substr(%2,11,1) IN (' ','T')) "
+                          "THEN date(%3,'+0 days') IS %3 "
+                          "ELSE date(%1,'+0 days') IS %1 AND (length(%2)=10 OR substr(%2,11,1) IN (' ','T')) "
                           "END)")
         .arg(dayOf(column), text, column);
 }
@@ -111,10 +111,24 @@ DueItem itemOf(const QVariantList& row, const QDate& today) {
 const QString DueList::DoneVaccinationsTable = QStringLiteral("vaccination_done");
 
 QString DueList::dueSql(Connection* connection, const QDate& last) {
-    return dueSql(connection, last, true);
+    return detailsSql(keysSql(connection, last));
 }
 
-QString DueList::dueSql(Connection* connection, const QDate& last, bool details) {
+QString DueList::detailsSql(const QString& keys) {
+    // Looked up by key, so that only the items a list shows pay for their horse.
+    return QStringLiteral(
+               "SELECT k.kind,k.key,k.day,c.time,COALESCE(hc.id_horse,hv.id_horse),"
+               "COALESCE(hc.stable_name,hv.stable_name),COALESCE(c.subject,t.name),"
+               "COALESCE(c.contact,v.vet_name) FROM (%1) k "
+               "LEFT JOIN calendar c ON k.kind=0 AND c.key=k.key "
+               "LEFT JOIN horse_info hc ON hc.id_horse=%2 "
+               "LEFT JOIN vaccination v ON k.kind=1 AND v.id=k.key "
+               "LEFT JOIN horse_info hv ON hv.id_horse=v.horse_id "
+               "LEFT JOIN vaccination_type t ON t.id=v.type_id")
+        .arg(keys, entryHorseSql());
+}
+
+QString DueList::keysSql(Connection* connection, const QDate& last) {
     // Entries marked done are left out here, so that years of done entries
     // are never read. Of vaccinations, the latest of each type for each
     // horse: a later one of the same type supersedes it, and on the same day
@@ -129,18 +143,9 @@ QString DueList::dueSql(Connection* connection, const QDate& last, bool details)
     const QString entryDay = dayOfFast(QStringLiteral("c.due_date"));
     const QString nextDay = dayOfFast(QStringLiteral("v.next_due"));
     const QString lastDay = dayLiteral(last);
-    // Without details the horse of each entry, the costliest column, is not looked up.
     const QString entries =
-        details ? QStringLiteral("SELECT 0 AS kind,c.key,%1 AS day,c.time,h.id_horse,"
-                                 "h.stable_name,c.subject,c.contact FROM calendar c "
-                                 "LEFT JOIN horse_info h ON h.id_horse=%2 ")
-                      .arg(entryDay, entryHorseSql())
-                : QStringLiteral("SELECT 0 AS kind,c.key,%1 AS day FROM calendar c ").arg(entryDay);
-    const QString vaccinations =
-        details ? QStringLiteral("SELECT 1,v.id,%1,NULL,v.horse_id,h.stable_name,t.name,"
-                                 "v.vet_name ")
-                      .arg(nextDay)
-                : QStringLiteral("SELECT 1,v.id,%1 ").arg(nextDay);
+        QStringLiteral("SELECT 0 AS kind,c.key,%1 AS day FROM calendar c ").arg(entryDay);
+    const QString vaccinations = QStringLiteral("SELECT 1,v.id,%1 ").arg(nextDay);
     return entries +
            QStringLiteral("WHERE %1 AND %2 AND %3<=%4 UNION ALL ")
                .arg(readsFalse(QStringLiteral("c.complete")),
@@ -162,18 +167,16 @@ QString DueList::dueSql(Connection* connection, const QDate& last, bool details)
 QList<DueItem> DueList::load(Connection* connection, const QDate& today, int days,
                              int overdueLimit) {
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
-    const QString due = dueSql(connection, last);
-    QString overdueSql =
-        QStringLiteral("SELECT * FROM (%1) WHERE day<%2").arg(due, dayLiteral(today));
-    // A bound keeps the newest; they are chosen before the details are read.
+    const QString keys = keysSql(connection, last);
+    const QString todayText = dayLiteral(today);
+    // The newest overdue items first, so that a bound keeps the newest.
+    QString overdueKeys = QStringLiteral("SELECT * FROM (%1) WHERE day<%2 ORDER BY day DESC,key DESC")
+                              .arg(keys, todayText);
     if (overdueLimit != AllOverdue)
-        overdueSql += QStringLiteral(" AND (kind,key) IN (SELECT kind,key FROM (%1) WHERE day<%2 "
-                                     "ORDER BY day DESC,key DESC LIMIT %3)")
-                          .arg(dueSql(connection, last, false), dayLiteral(today))
-                          .arg(std::max(overdueLimit, 0));
-    const Connection::Rows overdue = connection->select(overdueSql);
+        overdueKeys += QStringLiteral(" LIMIT %1").arg(std::max(overdueLimit, 0));
+    const Connection::Rows overdue = connection->select(detailsSql(overdueKeys));
     const Connection::Rows rest = connection->select(
-        QStringLiteral("SELECT * FROM (%1) WHERE day>=%2").arg(due, dayLiteral(today)));
+        detailsSql(QStringLiteral("SELECT * FROM (%1) WHERE day>=%2").arg(keys, todayText)));
 
     struct Sortable {
         DueItem item;
@@ -216,12 +219,12 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
 qsizetype DueList::count(Connection* connection, const QDate& today, int days) {
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
     return countOf(connection,
-                   QStringLiteral("SELECT count(*) FROM (%1)").arg(dueSql(connection, last, false)));
+                   QStringLiteral("SELECT count(*) FROM (%1)").arg(keysSql(connection, last)));
 }
 
 qsizetype DueList::overdueCount(Connection* connection, const QDate& today) {
     return countOf(connection, QStringLiteral("SELECT count(*) FROM (%1) WHERE day<%2")
-                                   .arg(dueSql(connection, today, false), dayLiteral(today)));
+                                   .arg(keysSql(connection, today), dayLiteral(today)));
 }
 
 QString DueList::caption(DueItem::Group group) {

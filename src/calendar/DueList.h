@@ -60,8 +60,10 @@ public:
     // kind (0 calendar entry, 1 vaccination), key, day ("yyyy-mm-dd"), time,
     // horse id, horse, subject or vaccination type, contact.
     static QString dueSql(Connection* connection, const QDate& last);
-    // With details false, only the columns kind, key and day.
-    static QString dueSql(Connection* connection, const QDate& last, bool details);
+    // The same items as columns kind, key and day only, and the details of
+    // such a selection of keys, as the first statement gives them.
+    static QString keysSql(Connection* connection, const QDate& last);
+    static QString detailsSql(const QString& keys);
 
     static QString caption(DueItem::Group group);
     // Overdue or due today: what makes the list open at start-up.
