@@ -130,7 +130,7 @@ DueRegister& sharedRegister() {
 // entries in eight left open, about 70,000 overdue.
 DueRegister& largeRegister() {
     static DueRegister reg(7, 8);
-        return reg;
+    return reg;
 }
 
 void openDueList(benchmark::State& state, DueRegister& reg) {
@@ -139,8 +139,8 @@ void openDueList(benchmark::State& state, DueRegister& reg) {
     connection.open();
     DueModel model;
     for (auto _ : state) {
-        const QList<DueItem> items = DueList::load(&connection, reg.today, DueList::DefaultDays,
-                                                   DueList::OverdueShown);
+        const QList<DueItem> items =
+            DueList::load(&connection, reg.today, DueList::DefaultDays, DueList::OverdueShown);
         model.setItems(items, DueList::overdueCount(&connection, reg.today));
         benchmark::DoNotOptimize(model.rowCount());
         state.counters["items"] = double(items.size());
@@ -193,8 +193,7 @@ void BM_DueList_RawSqlite(benchmark::State& state) {
     Connection connection(QStringLiteral("BenchDueRaw"));
     connection.setDatabase(reg.dataFile);
     connection.open();
-    const QString due =
-        DueList::dueSql(&connection, reg.today.addDays(DueList::DefaultDays));
+    const QString due = DueList::dueSql(&connection, reg.today.addDays(DueList::DefaultDays));
     for (auto _ : state)
         readAll(db, due);
     sqlite3_close(db);

@@ -276,9 +276,10 @@ void TestDueExport::dueCountMatchesTheList_data() {
                "(28, 'Late spaced', ' 2026-03-30', NULL), (29, 'Signed', '2026-03-05', '-1')")
         << 7 << 12;
     QTest::newRow("vaccination marked done")
-        << QStringLiteral("CREATE TABLE vaccination_done (vaccination_id INTEGER NOT NULL, "
-                          "next_due DATE NOT NULL, PRIMARY KEY (vaccination_id, next_due));"
-                          "INSERT INTO vaccination_done VALUES (3, '2026-03-08'), (4, '2025-03-12')")
+        << QStringLiteral(
+               "CREATE TABLE vaccination_done (vaccination_id INTEGER NOT NULL, "
+               "next_due DATE NOT NULL, PRIMARY KEY (vaccination_id, next_due));"
+               "INSERT INTO vaccination_done VALUES (3, '2026-03-08'), (4, '2025-03-12')")
         << 7 << 7;
 }
 

@@ -51,10 +51,11 @@ QString dayOf(const QString& column) {
 // A plain "yyyy-mm-dd", as nearly every value is, is checked without trimming.
 QString namesDay(const QString& column) {
     const QString text = trimmed(column);
-    return QStringLiteral("(CASE WHEN %3 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
-                          "THEN date(%3,'+0 days') IS %3 "
-                          "ELSE date(%1,'+0 days') IS %1 AND (length(%2)=10 OR substr(%2,11,1) IN (' ','T')) "
-                          "END)")
+    return QStringLiteral(
+               "(CASE WHEN %3 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
+               "THEN date(%3,'+0 days') IS %3 "
+               "ELSE date(%1,'+0 days') IS %1 AND (length(%2)=10 OR substr(%2,11,1) IN (' ','T')) "
+               "END)")
         .arg(dayOf(column), text, column);
 }
 
@@ -79,9 +80,9 @@ bool hasDoneVaccinations(Connection* connection) {
     // Until something is marked done the table does not exist: the list is
     // read without writing to the file.
     return !connection
-                ->select(QStringLiteral(
-                             "SELECT name FROM sqlite_master WHERE type='table' AND name=?"),
-                         {DueList::DoneVaccinationsTable})
+                ->select(
+                    QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"),
+                    {DueList::DoneVaccinationsTable})
                 .values.isEmpty();
 }
 
@@ -116,15 +117,14 @@ QString DueList::dueSql(Connection* connection, const QDate& last) {
 
 QString DueList::detailsSql(const QString& keys) {
     // Looked up by key, so that only the items a list shows pay for their horse.
-    return QStringLiteral(
-               "SELECT k.kind,k.key,k.day,c.time,COALESCE(hc.id_horse,hv.id_horse),"
-               "COALESCE(hc.stable_name,hv.stable_name),COALESCE(c.subject,t.name),"
-               "COALESCE(c.contact,v.vet_name) FROM (%1) k "
-               "LEFT JOIN calendar c ON k.kind=0 AND c.key=k.key "
-               "LEFT JOIN horse_info hc ON hc.id_horse=%2 "
-               "LEFT JOIN vaccination v ON k.kind=1 AND v.id=k.key "
-               "LEFT JOIN horse_info hv ON hv.id_horse=v.horse_id "
-               "LEFT JOIN vaccination_type t ON t.id=v.type_id")
+    return QStringLiteral("SELECT k.kind,k.key,k.day,c.time,COALESCE(hc.id_horse,hv.id_horse),"
+                          "COALESCE(hc.stable_name,hv.stable_name),COALESCE(c.subject,t.name),"
+                          "COALESCE(c.contact,v.vet_name) FROM (%1) k "
+                          "LEFT JOIN calendar c ON k.kind=0 AND c.key=k.key "
+                          "LEFT JOIN horse_info hc ON hc.id_horse=%2 "
+                          "LEFT JOIN vaccination v ON k.kind=1 AND v.id=k.key "
+                          "LEFT JOIN horse_info hv ON hv.id_horse=v.horse_id "
+                          "LEFT JOIN vaccination_type t ON t.id=v.type_id")
         .arg(keys, entryHorseSql());
 }
 
@@ -156,7 +156,6 @@ QString DueList::keysSql(Connection* connection, const QDate& last) {
                "(PARTITION BY horse_id,type_id ORDER BY date DESC,id DESC) AS newest "
                "FROM vaccination) v "
                "JOIN horse_info h ON h.id_horse=v.horse_id "
-               "LEFT JOIN vaccination_type t ON t.id=v.type_id "
                // A next date not after the day given is no next date.
                "WHERE v.newest=1 AND %1 AND %2<=%3 AND (NOT %4 OR %2>%5)")
                .arg(namesDay(QStringLiteral("v.next_due")), nextDay, lastDay,
@@ -170,8 +169,9 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
     const QString keys = keysSql(connection, last);
     const QString todayText = dayLiteral(today);
     // The newest overdue items first, so that a bound keeps the newest.
-    QString overdueKeys = QStringLiteral("SELECT * FROM (%1) WHERE day<%2 ORDER BY day DESC,key DESC")
-                              .arg(keys, todayText);
+    QString overdueKeys =
+        QStringLiteral("SELECT * FROM (%1) WHERE day<%2 ORDER BY day DESC,key DESC")
+            .arg(keys, todayText);
     if (overdueLimit != AllOverdue)
         overdueKeys += QStringLiteral(" LIMIT %1").arg(std::max(overdueLimit, 0));
     const Connection::Rows overdue = connection->select(detailsSql(overdueKeys));
@@ -195,8 +195,8 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
     for (const Connection::Rows* rows : {&overdue, &rest}) {
         for (const QVariantList& row : rows->values) {
             DueItem item = itemOf(row, today);
-            const QTime time = item.kind == DueItem::Kind::CalendarEntry ? timeOfDay(item.time)
-                                                                         : QTime();
+            const QTime time =
+                item.kind == DueItem::Kind::CalendarEntry ? timeOfDay(item.time) : QTime();
             sorted.append({std::move(item), time});
         }
     }

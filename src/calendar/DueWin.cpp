@@ -265,9 +265,8 @@ void TDueForm::LoadList() {
     const qsizetype overdue =
         connected ? DueList::overdueCount(DModule->ZConnectSqlLite, today) : 0;
     const qsizetype overdueListed =
-        std::count_if(m_items.begin(), m_items.end(), [](const DueItem& item) {
-            return item.group == DueItem::Group::Overdue;
-        });
+        std::count_if(m_items.begin(), m_items.end(),
+                      [](const DueItem& item) { return item.group == DueItem::Group::Overdue; });
     m_model->setItems(m_items, overdue);
     btn_showall->setText(QStringLiteral("Show all (%1)…").arg(overdue));
     btn_showall->setVisible(overdue > overdueListed);
