@@ -46,7 +46,8 @@ struct DueRegister {
     QString dataFile;
     QDate today = QDate::currentDate();
 
-    DueRegister() {
+    // Of every outOf past entries, leftOpen were never marked done.
+    DueRegister(int leftOpen, int outOf) {
         QDir().mkpath(home.path() + "/data");
         const auto result = Installer::install(home.path() + "/data/Hoofmark", false);
         if (!result.ok)
@@ -106,8 +107,7 @@ struct DueRegister {
             sqlite3_bind_int(entry, 5, e % Horses + 1);
             bindText(entry, 2, Encoding::dateText(today.addDays(offset)));
             bindText(entry, 3, QLatin1String(times[e % 4]));
-            // One past entry in twenty was never marked done.
-            if (offset < 0 && e % 20 != 0)
+            if (offset < 0 && e % outOf >= leftOpen)
                 bindText(entry, 4, QStringLiteral("Y"));
             else
                 sqlite3_bind_null(entry, 4);
@@ -120,22 +120,51 @@ struct DueRegister {
     }
 };
 
+// A tidy yard: one past entry in twenty left open, about 4,000 overdue.
 DueRegister& sharedRegister() {
-    static DueRegister reg;
+    static DueRegister reg(1, 20);
     return reg;
 }
 
-void BM_DueList(benchmark::State& state) {
-    DueRegister& reg = sharedRegister();
+// A yard where almost nothing was ticked complete over the years: seven past
+// entries in eight left open, about 70,000 overdue.
+DueRegister& largeRegister() {
+    static DueRegister reg(7, 8);
+    return reg;
+}
+
+void openDueList(benchmark::State& state, DueRegister& reg) {
     Connection connection(QStringLiteral("BenchDue"));
     connection.setDatabase(reg.dataFile);
     connection.open();
     DueModel model;
     for (auto _ : state) {
-        const QList<DueItem> items = DueList::load(&connection, reg.today, DueList::DefaultDays);
-        model.setItems(items);
+        const QList<DueItem> items =
+            DueList::load(&connection, reg.today, DueList::DefaultDays, DueList::OverdueShown);
+        model.setItems(items, DueList::overdueCount(&connection, reg.today));
         benchmark::DoNotOptimize(model.rowCount());
         state.counters["items"] = double(items.size());
+    }
+}
+
+void BM_DueList(benchmark::State& state) {
+    openDueList(state, sharedRegister());
+}
+
+void BM_DueListLarge(benchmark::State& state) {
+    openDueList(state, largeRegister());
+}
+
+// The toolbar's "Due (n)".
+void BM_DueCountLarge(benchmark::State& state) {
+    DueRegister& reg = largeRegister();
+    Connection connection(QStringLiteral("BenchDueCount"));
+    connection.setDatabase(reg.dataFile);
+    connection.open();
+    for (auto _ : state) {
+        const qsizetype count = DueList::count(&connection, reg.today, DueList::DefaultDays);
+        benchmark::DoNotOptimize(count);
+        state.counters["items"] = double(count);
     }
 }
 
@@ -161,17 +190,20 @@ void BM_DueList_RawSqlite(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(reg.dataFile).constData(), &db, SQLITE_OPEN_READWRITE,
                     nullptr);
-    const QDate last = reg.today.addDays(DueList::DefaultDays);
-    for (auto _ : state) {
-        readAll(db, DueList::calendarSql(last));
-        readAll(db, DueList::vaccinationSql(last));
-    }
+    Connection connection(QStringLiteral("BenchDueRaw"));
+    connection.setDatabase(reg.dataFile);
+    connection.open();
+    const QString due = DueList::dueSql(&connection, reg.today.addDays(DueList::DefaultDays));
+    for (auto _ : state)
+        readAll(db, due);
     sqlite3_close(db);
 }
 
 } // namespace
 
 BENCHMARK(BM_DueList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DueListLarge)->Name("BM_DueList/large")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DueCountLarge)->Name("BM_DueCount/large")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DueList_RawSqlite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

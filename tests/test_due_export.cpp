@@ -31,6 +31,7 @@ namespace {
 
 // Tuesday 10 March 2026: what is due and what is overdue is told from it.
 const QDate Today(2026, 3, 10);
+const int DefaultOverdueShown = DueList::OverdueShown;
 
 // Two horses and one deleted one; calendar entries around the day, some done,
 // one with a day that is no date; vaccinations of which one is superseded.
@@ -136,6 +137,9 @@ private slots:
     void dueListGroupsOnFixedDay_data();
     void dueListGroupsOnFixedDay();
     void dueWindowShowsGroups();
+    void dueCountMatchesTheList_data();
+    void dueCountMatchesTheList();
+    void overdueGroupShowsTheNewestUntilAllAreAsked();
     void dayChangeRefreshesGroupsAndCount();
     void doneWritesCompleteAndLeavesOverdue();
     void presetNextDateIsNoNextDate();
@@ -182,6 +186,7 @@ void TestDueExport::cleanup() {
     m_app.reset();
     Clock::setToday(QDate());
     QLocale::setDefault(QLocale::c());
+    DueList::OverdueShown = DefaultOverdueShown;
 }
 
 QStringList TestDueExport::describe(const QList<DueItem>& items) {
@@ -238,6 +243,7 @@ void TestDueExport::dueWindowShowsGroups() {
     for (int g = 0; g < model->rowCount(); ++g)
         groups.append(model->index(g, 0).data().toString());
     QCOMPARE(groups, (QStringList{"Overdue (3)", "Today (2)", "Next 7 days (3)"}));
+    QVERIFY(!namedChild<QPushButton>(form, "btn_showall")->isVisibleTo(form));
     const QModelIndex vaccination = rowOf(form, QStringLiteral("Vaccination: Tetanus"));
     QCOMPARE(vaccination.siblingAtColumn(2).data().toString(), QStringLiteral("Star"));
     QCOMPARE(vaccination.siblingAtColumn(4).data().toString(), QStringLiteral("Dr Kay"));
@@ -250,6 +256,76 @@ void TestDueExport::dueWindowShowsGroups() {
     form->LoadList();
     QCOMPARE(model->rowCount(), 0);
     QVERIFY(namedChild<QLabel>(form, "lb_nothing")->isVisibleTo(form));
+}
+
+void TestDueExport::dueCountMatchesTheList_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a week") << QString() << 7 << 8;
+    QTest::newRow("today only") << QString() << 0 << 5;
+    QTest::newRow("two weeks") << QString() << 14 << 9;
+    // Stored values as other programs leave them: read as the list reads
+    // them, a day with a time or white space is that day, a boolean in any
+    // spelling counts, and a day that does not exist is left out.
+    QTest::newRow("odd stored values")
+        << QStringLiteral(
+               "INSERT INTO calendar (key, subject, due_date, complete) VALUES "
+               "(20, 'Spaced', ' 2026-03-05 ', NULL), (21, 'With time', '2026-03-05 09:00', ''),"
+               "(22, 'Yes spaced', '2026-03-05', ' yes '), (23, 'Two', '2026-03-05', '2'),"
+               "(24, 'Zero', '2026-03-05', '0'), (25, 'No', '2026-03-05', 'no'),"
+               "(26, 'No such day', '2026-02-30', NULL), (27, 'Tail', '2026-03-05x', NULL),"
+               "(28, 'Late spaced', ' 2026-03-30', NULL), (29, 'Signed', '2026-03-05', '-1')")
+        << 7 << 12;
+    QTest::newRow("vaccination marked done")
+        << QStringLiteral(
+               "CREATE TABLE vaccination_done (vaccination_id INTEGER NOT NULL, "
+               "next_due DATE NOT NULL, PRIMARY KEY (vaccination_id, next_due));"
+               "INSERT INTO vaccination_done VALUES (3, '2026-03-08'), (4, '2025-03-12')")
+        << 7 << 7;
+}
+
+void TestDueExport::dueCountMatchesTheList() {
+    QFETCH(QString, change);
+    QFETCH(int, days);
+    QFETCH(int, expected);
+    if (!change.isEmpty())
+        execSql(m_app->home->dataFile(), change);
+    Connection* connection = DModule->ZConnectSqlLite;
+    QCOMPARE(DueList::load(connection, Today, days).size(), expected);
+    QCOMPARE(DueList::count(connection, Today, days), expected);
+    if (days == DueList::DefaultDays) {
+        emit DueEvents::instance()->listChanged();
+        QCOMPARE(namedChild<QPushButton>(m_app->form.get(), "btn_due")->text(),
+                 QStringLiteral("Due (%1)").arg(expected));
+    }
+}
+
+void TestDueExport::overdueGroupShowsTheNewestUntilAllAreAsked() {
+    DueList::OverdueShown = 2;
+    TDueForm* form = TDueForm::Open(m_app->form.get());
+    QAbstractItemModel* model = namedChild<QTreeView>(form, "ViewDue")->model();
+    auto* showAll = namedChild<QPushButton>(form, "btn_showall");
+    const auto overdueRows = [model] {
+        QStringList subjects;
+        const QModelIndex overdue = model->index(0, 0);
+        for (int r = 0; r < model->rowCount(overdue); ++r)
+            subjects.append(model->index(r, 3, overdue).data().toString());
+        return subjects;
+    };
+    // The group tells how many are overdue although it lists only the newest.
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Overdue (3)"));
+    QCOMPARE(overdueRows(), (QStringList{"Clip Moss", "Vaccination: Tetanus"}));
+    QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("Today (2)"));
+    QVERIFY(showAll->isVisibleTo(form));
+    QCOMPARE(showAll->text(), QStringLiteral("Show all (3)…"));
+
+    QTest::mouseClick(showAll, Qt::LeftButton);
+    QCOMPARE(overdueRows(), (QStringList{"Worm count", "Clip Moss", "Vaccination: Tetanus"}));
+    QVERIFY(!showAll->isVisibleTo(form));
+    // All stay listed when the list is read again.
+    namedChild<QSpinBox>(form, "se_days")->setValue(14);
+    QCOMPARE(overdueRows().size(), 3);
 }
 
 void TestDueExport::dayChangeRefreshesGroupsAndCount() {

@@ -6,7 +6,6 @@
 #include "Encodings.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -38,66 +37,153 @@ QString entryHorseSql() {
     return sql + QStringLiteral(" END,c.horse_id)");
 }
 
-// A vaccination's next date marked done: its id and the day as "yyyy-mm-dd".
-using DoneMark = QPair<qint64, QString>;
+// The stored text without the white space around it, as values are read.
+QString trimmed(const QString& column) {
+    return QStringLiteral("trim(%1,' '||char(9,10,11,12,13))").arg(column);
+}
 
-QSet<DoneMark> doneVaccinations(Connection* connection) {
-    QSet<DoneMark> done;
+// The day a stored date names, "yyyy-mm-dd"; what follows a day is a time.
+QString dayOf(const QString& column) {
+    return QStringLiteral("substr(%1,1,10)").arg(trimmed(column));
+}
+
+// A stored date that names a real day: moved by no days, 30 February turns into March.
+// A plain "yyyy-mm-dd", as nearly every value is, is checked without trimming.
+QString namesDay(const QString& column) {
+    const QString text = trimmed(column);
+    return QStringLiteral(
+               "(CASE WHEN %3 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
+               "THEN date(%3,'+0 days') IS %3 "
+               "ELSE date(%1,'+0 days') IS %1 AND (length(%2)=10 OR substr(%2,11,1) IN (' ','T')) "
+               "END)")
+        .arg(dayOf(column), text, column);
+}
+
+// The day a stored date names; a plain "yyyy-mm-dd" is its own day.
+QString dayOfFast(const QString& column) {
+    return QStringLiteral("(CASE WHEN length(%1)=10 THEN %1 ELSE %2 END)")
+        .arg(column, dayOf(column));
+}
+
+// A stored boolean that reads as false: empty, no, false, or anything but a
+// whole number not 0. "Y" and "N", as the program stores them, are decided first.
+QString readsFalse(const QString& column) {
+    const QString text = trimmed(column);
+    return QStringLiteral("(%1 IS NULL OR %1='N' OR (%1 IS NOT 'Y' AND NOT "
+                          "(upper(%2) IN ('Y','YES','T','TRUE') OR "
+                          "((%2 GLOB '[0-9]*' OR %2 GLOB '[+-][0-9]*') AND "
+                          "substr(%2,2) NOT GLOB '*[^0-9]*' AND CAST(%2 AS INTEGER)<>0))))")
+        .arg(column, text);
+}
+
+bool hasDoneVaccinations(Connection* connection) {
     // Until something is marked done the table does not exist: the list is
     // read without writing to the file.
-    if (connection
-            ->select(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"),
-                     {DueList::DoneVaccinationsTable})
-            .values.isEmpty())
-        return done;
-    const Connection::Rows rows =
-        connection->select(QStringLiteral("SELECT vaccination_id,next_due FROM %1")
-                               .arg(DueList::DoneVaccinationsTable));
-    for (const QVariantList& row : rows.values)
-        done.insert({row.at(0).toLongLong(), row.at(1).toString()});
-    return done;
+    return !connection
+                ->select(
+                    QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"),
+                    {DueList::DoneVaccinationsTable})
+                .values.isEmpty();
+}
+
+qsizetype countOf(Connection* connection, const QString& sql) {
+    const Connection::Rows rows = connection->select(sql);
+    return rows.values.isEmpty() ? 0 : rows.values.value(0, 0).toLongLong();
+}
+
+DueItem itemOf(const QVariantList& row, const QDate& today) {
+    DueItem item;
+    const bool vaccination = row.at(0).toInt() == 1;
+    item.kind = vaccination ? DueItem::Kind::Vaccination : DueItem::Kind::CalendarEntry;
+    item.key = row.at(1).toLongLong();
+    item.date = Encoding::readDate(row.at(2));
+    item.time = row.at(3).toString();
+    item.horseId = row.at(4).toLongLong();
+    item.horse = row.at(5).toString();
+    item.subject = vaccination ? QStringLiteral("Vaccination: ") + row.at(6).toString().left(40)
+                               : row.at(6).toString();
+    item.contact = row.at(7).toString();
+    item.group = groupOf(item.date, today);
+    return item;
 }
 
 } // namespace
 
 const QString DueList::DoneVaccinationsTable = QStringLiteral("vaccination_done");
 
-QString DueList::calendarSql(const QDate& last) {
-    // Entries plainly marked done are left out here, so that years of done
-    // entries are never read; the rest are read as booleans are.
-    return QStringLiteral("SELECT c.key,c.subject,c.due_date,c.time,c.contact,c.complete,"
-                          "h.id_horse,h.stable_name FROM calendar c "
-                          "LEFT JOIN horse_info h ON h.id_horse=%1 "
-                          "WHERE c.due_date<=%2 AND (c.complete IS NULL OR "
-                          "upper(c.complete) NOT IN ('Y','YES','T','TRUE','1'))")
-        .arg(entryHorseSql(), dayLiteral(last));
+QString DueList::dueSql(Connection* connection, const QDate& last) {
+    return detailsSql(keysSql(connection, last));
 }
 
-QString DueList::vaccinationSql(const QDate& last) {
-    // The latest vaccination of each type for each horse: a later one of the
-    // same type supersedes it, and on the same day the later row does.
-    // Horses that were deleted are shown nowhere, so neither are their
-    // vaccinations.
-    return QStringLiteral(
-               "SELECT v.id,v.horse_id,h.stable_name,t.name,v.next_due,v.vet_name,v.date "
+QString DueList::detailsSql(const QString& keys) {
+    // Looked up by key, so that only the items a list shows pay for their horse.
+    return QStringLiteral("SELECT k.kind,k.key,k.day,c.time,COALESCE(hc.id_horse,hv.id_horse),"
+                          "COALESCE(hc.stable_name,hv.stable_name),COALESCE(c.subject,t.name),"
+                          "COALESCE(c.contact,v.vet_name) FROM (%1) k "
+                          "LEFT JOIN calendar c ON k.kind=0 AND c.key=k.key "
+                          "LEFT JOIN horse_info hc ON hc.id_horse=%2 "
+                          "LEFT JOIN vaccination v ON k.kind=1 AND v.id=k.key "
+                          "LEFT JOIN horse_info hv ON hv.id_horse=v.horse_id "
+                          "LEFT JOIN vaccination_type t ON t.id=v.type_id")
+        .arg(keys, entryHorseSql());
+}
+
+QString DueList::keysSql(Connection* connection, const QDate& last) {
+    // Entries marked done are left out here, so that years of done entries
+    // are never read. Of vaccinations, the latest of each type for each
+    // horse: a later one of the same type supersedes it, and on the same day
+    // the later row does. Horses that were deleted are shown nowhere, so
+    // neither are their vaccinations.
+    const QString doneMark =
+        hasDoneVaccinations(connection)
+            ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 d WHERE d.vaccination_id=v.id "
+                             "AND d.next_due=%2)")
+                  .arg(DoneVaccinationsTable, dayOfFast(QStringLiteral("v.next_due")))
+            : QString();
+    const QString entryDay = dayOfFast(QStringLiteral("c.due_date"));
+    const QString nextDay = dayOfFast(QStringLiteral("v.next_due"));
+    const QString lastDay = dayLiteral(last);
+    const QString entries =
+        QStringLiteral("SELECT 0 AS kind,c.key,%1 AS day FROM calendar c ").arg(entryDay);
+    const QString vaccinations = QStringLiteral("SELECT 1,v.id,%1 ").arg(nextDay);
+    return entries +
+           QStringLiteral("WHERE %1 AND %2 AND %3<=%4 UNION ALL ")
+               .arg(readsFalse(QStringLiteral("c.complete")),
+                    namesDay(QStringLiteral("c.due_date")), entryDay, lastDay) +
+           vaccinations +
+           QStringLiteral(
                "FROM (SELECT id,horse_id,type_id,date,next_due,vet_name,row_number() OVER "
                "(PARTITION BY horse_id,type_id ORDER BY date DESC,id DESC) AS newest "
                "FROM vaccination) v "
                "JOIN horse_info h ON h.id_horse=v.horse_id "
-               "LEFT JOIN vaccination_type t ON t.id=v.type_id "
-               "WHERE v.newest=1 AND v.next_due<=%1")
-        .arg(dayLiteral(last));
+               // A next date not after the day given is no next date.
+               "WHERE v.newest=1 AND %1 AND %2<=%3 AND (NOT %4 OR %2>%5)")
+               .arg(namesDay(QStringLiteral("v.next_due")), nextDay, lastDay,
+                    namesDay(QStringLiteral("v.date")), dayOfFast(QStringLiteral("v.date"))) +
+           doneMark;
 }
 
-QList<DueItem> DueList::load(Connection* connection, const QDate& today, int days) {
+QList<DueItem> DueList::load(Connection* connection, const QDate& today, int days,
+                             int overdueLimit) {
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
-    QList<DueItem> items;
+    const QString keys = keysSql(connection, last);
+    const QString todayText = dayLiteral(today);
+    // The newest overdue items first, so that a bound keeps the newest.
+    QString overdueKeys =
+        QStringLiteral("SELECT * FROM (%1) WHERE day<%2 ORDER BY day DESC,key DESC")
+            .arg(keys, todayText);
+    if (overdueLimit != AllOverdue)
+        overdueKeys += QStringLiteral(" LIMIT %1").arg(std::max(overdueLimit, 0));
+    const Connection::Rows overdue = connection->select(detailsSql(overdueKeys));
+    const Connection::Rows rest = connection->select(
+        detailsSql(QStringLiteral("SELECT * FROM (%1) WHERE day>=%2").arg(keys, todayText)));
+
     struct Sortable {
         DueItem item;
         QTime time;
     };
     QList<Sortable> sorted;
-
+    sorted.reserve(overdue.values.size() + rest.values.size());
     // Times of day repeat a lot; each distinct text is read once.
     QHash<QString, QTime> times;
     auto timeOfDay = [&times](const QString& text) {
@@ -106,48 +192,13 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
             found = times.insert(text, TEditCalendarForm::parseTime(text));
         return *found;
     };
-
-    const Connection::Rows entries = connection->select(calendarSql(last));
-    sorted.reserve(entries.values.size());
-    for (const QVariantList& row : entries.values) {
-        const QDate date = Encoding::readDate(row.at(2));
-        if (!date.isValid() || Encoding::readBool(row.at(5)))
-            continue;
-        DueItem item;
-        item.kind = DueItem::Kind::CalendarEntry;
-        item.key = row.at(0).toLongLong();
-        item.subject = row.at(1).toString();
-        item.date = date;
-        item.time = row.at(3).toString();
-        item.contact = row.at(4).toString();
-        item.horseId = row.at(6).toLongLong();
-        item.horse = row.at(7).toString();
-        item.group = groupOf(date, today);
-        const QTime time = timeOfDay(item.time);
-        sorted.append({std::move(item), time});
-    }
-
-    const Connection::Rows vaccinations = connection->select(vaccinationSql(last));
-    const QSet<DoneMark> done = doneVaccinations(connection);
-    for (const QVariantList& row : vaccinations.values) {
-        const QDate date = Encoding::readDate(row.at(4));
-        if (!date.isValid())
-            continue;
-        const QDate given = Encoding::readDate(row.at(6));
-        if (given.isValid() && date <= given)
-            continue;
-        if (done.contains({row.at(0).toLongLong(), Encoding::dateText(date)}))
-            continue;
-        DueItem item;
-        item.kind = DueItem::Kind::Vaccination;
-        item.key = row.at(0).toLongLong();
-        item.horseId = row.at(1).toLongLong();
-        item.horse = row.at(2).toString();
-        item.subject = QStringLiteral("Vaccination: ") + row.at(3).toString().left(40);
-        item.date = date;
-        item.contact = row.at(5).toString();
-        item.group = groupOf(date, today);
-        sorted.append({std::move(item), QTime()});
+    for (const Connection::Rows* rows : {&overdue, &rest}) {
+        for (const QVariantList& row : rows->values) {
+            DueItem item = itemOf(row, today);
+            const QTime time =
+                item.kind == DueItem::Kind::CalendarEntry ? timeOfDay(item.time) : QTime();
+            sorted.append({std::move(item), time});
+        }
     }
 
     // By day; on one day entries without a time of day first, then by time.
@@ -158,10 +209,22 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
             return !a.time.isValid();
         return a.time < b.time;
     });
+    QList<DueItem> items;
     items.reserve(sorted.size());
     for (Sortable& s : sorted)
         items.append(std::move(s.item));
     return items;
+}
+
+qsizetype DueList::count(Connection* connection, const QDate& today, int days) {
+    const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
+    return countOf(connection,
+                   QStringLiteral("SELECT count(*) FROM (%1)").arg(keysSql(connection, last)));
+}
+
+qsizetype DueList::overdueCount(Connection* connection, const QDate& today) {
+    return countOf(connection, QStringLiteral("SELECT count(*) FROM (%1) WHERE day<%2")
+                                   .arg(keysSql(connection, today), dayLiteral(today)));
 }
 
 QString DueList::caption(DueItem::Group group) {
@@ -178,10 +241,8 @@ QString DueList::caption(DueItem::Group group) {
     return QStringLiteral("Coming");
 }
 
-bool DueList::needsAttention(const QList<DueItem>& items) {
-    return std::any_of(items.begin(), items.end(), [](const DueItem& item) {
-        return item.group == DueItem::Group::Overdue || item.group == DueItem::Group::Today;
-    });
+bool DueList::needsAttention(Connection* connection, const QDate& today) {
+    return count(connection, today, 0) > 0;
 }
 
 void DueList::markDone(Connection* connection, const QList<DueItem>& items) {

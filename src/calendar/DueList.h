@@ -40,18 +40,34 @@ public:
                                                 DueItem::Group::NextSevenDays,
                                                 DueItem::Group::Coming};
 
-    // Everything due up to today + days (inclusive), in groups, each group by
-    // date and time of day. A value that is no date is left out: it cannot
-    // be placed.
-    static QList<DueItem> load(Connection* connection, const QDate& today, int days);
+    // How many overdue items the list holds unless all are asked for: years
+    // of entries nobody ticked complete would otherwise be read every time.
+    // Settable so that tests can show the bound on a few entries.
+    static inline int OverdueShown = 500;
+    static constexpr int AllOverdue = -1;
 
-    // The two statements the list is read with.
-    static QString calendarSql(const QDate& last);
-    static QString vaccinationSql(const QDate& last);
+    // Everything due up to today + days (inclusive), in groups, each group by
+    // date and time of day; of the overdue items the newest overdueLimit
+    // (AllOverdue for all). A value that is no date is left out: it cannot
+    // be placed.
+    static QList<DueItem> load(Connection* connection, const QDate& today, int days,
+                               int overdueLimit = AllOverdue);
+    // How many items load lists up to today + days, counted without reading them.
+    static qsizetype count(Connection* connection, const QDate& today, int days);
+    static qsizetype overdueCount(Connection* connection, const QDate& today);
+
+    // The statement the list is read with: one row per item, as columns
+    // kind (0 calendar entry, 1 vaccination), key, day ("yyyy-mm-dd"), time,
+    // horse id, horse, subject or vaccination type, contact.
+    static QString dueSql(Connection* connection, const QDate& last);
+    // The same items as columns kind, key and day only, and the details of
+    // such a selection of keys, as the first statement gives them.
+    static QString keysSql(Connection* connection, const QDate& last);
+    static QString detailsSql(const QString& keys);
 
     static QString caption(DueItem::Group group);
     // Overdue or due today: what makes the list open at start-up.
-    static bool needsAttention(const QList<DueItem>& items);
+    static bool needsAttention(Connection* connection, const QDate& today);
 
     // Marks items done: a calendar entry with complete = "Y"; a vaccination's
     // next date in a table of the program's own, created when missing, so

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -34,14 +35,17 @@ QPointer<TDueForm>& openForm() {
 
 } // namespace
 
-void DueModel::setItems(const QList<DueItem>& items) {
+void DueModel::setItems(const QList<DueItem>& items, qsizetype overdueTotal) {
     beginResetModel();
     m_sections.clear();
     for (const DueItem& item : items) {
         if (m_sections.isEmpty() || m_sections.last().group != item.group)
-            m_sections.append({item.group, {}});
+            m_sections.append({item.group, {}, 0});
         m_sections.last().items.append(item);
+        ++m_sections.last().total;
     }
+    if (!m_sections.isEmpty() && m_sections.first().group == DueItem::Group::Overdue)
+        m_sections.first().total = std::max(overdueTotal, m_sections.first().total);
     endResetModel();
 }
 
@@ -84,7 +88,7 @@ QVariant DueModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::DisplayRole && index.column() == 0)
             return QStringLiteral("%1 (%2)")
                 .arg(DueList::caption(section.group))
-                .arg(section.items.size());
+                .arg(section.total);
         if (role == Qt::FontRole) {
             QFont bold;
             bold.setBold(true);
@@ -170,10 +174,13 @@ TDueForm::TDueForm(QWidget* parent) : TopLevelWindow(parent), m_model(new DueMod
 
     btn_open = makeButton(QStringLiteral("Open"), "btn_open", this);
     btn_done = makeButton(QStringLiteral("Done"), "btn_done", this);
+    btn_showall = makeButton(QString(), "btn_showall", this);
+    btn_showall->setToolTip(QStringLiteral("Lists every overdue item, not only the newest"));
     QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
     btn_done->setToolTip(QStringLiteral("Marks the selected rows done"));
     onClick(btn_open, [this] { btn_openClick(); });
     onClick(btn_done, [this] { btn_doneClick(); });
+    onClick(btn_showall, [this] { btn_showallClick(); });
     onClick(close, [this] { this->close(); });
 
     auto* top = new QHBoxLayout;
@@ -184,6 +191,7 @@ TDueForm::TDueForm(QWidget* parent) : TopLevelWindow(parent), m_model(new DueMod
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btn_open);
     buttons->addWidget(btn_done);
+    buttons->addWidget(btn_showall);
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
@@ -196,7 +204,8 @@ TDueForm::TDueForm(QWidget* parent) : TopLevelWindow(parent), m_model(new DueMod
     setTabOrder(cb_startup, ViewDue);
     setTabOrder(ViewDue, btn_open);
     setTabOrder(btn_open, btn_done);
-    setTabOrder(btn_done, close);
+    setTabOrder(btn_done, btn_showall);
+    setTabOrder(btn_showall, close);
     resize(900, 520);
     centreOnOwner(this);
     followDataFile(this, &TDueForm::LoadList);
@@ -222,7 +231,7 @@ TDueForm* TDueForm::ShowAtStartup(QWidget* parent) {
     TDueForm* form = nullptr;
     runReportingErrors([&] {
         if (DModule && DModule->IsConnected() && ShowAtStartupSetting() &&
-            DueList::needsAttention(CurrentItems()))
+            DueList::needsAttention(DModule->ZConnectSqlLite, Clock::today()))
             form = Open(parent);
     });
     return form;
@@ -241,17 +250,26 @@ void TDueForm::SetShowAtStartupSetting(bool on) {
     }
 }
 
-QList<DueItem> TDueForm::CurrentItems() {
+qsizetype TDueForm::CurrentCount() {
     if (!DModule || !DModule->IsConnected())
-        return {};
-    return DueList::load(DModule->ZConnectSqlLite, Clock::today(), DueList::DefaultDays);
+        return 0;
+    return DueList::count(DModule->ZConnectSqlLite, Clock::today(), DueList::DefaultDays);
 }
 
 void TDueForm::LoadList() {
-    m_items = DModule && DModule->IsConnected()
-                  ? DueList::load(DModule->ZConnectSqlLite, Clock::today(), se_days->value())
-                  : QList<DueItem>();
-    m_model->setItems(m_items);
+    const bool connected = DModule && DModule->IsConnected();
+    const QDate today = Clock::today();
+    m_items = connected ? DueList::load(DModule->ZConnectSqlLite, today, se_days->value(),
+                                        m_allOverdue ? DueList::AllOverdue : DueList::OverdueShown)
+                        : QList<DueItem>();
+    const qsizetype overdue =
+        connected ? DueList::overdueCount(DModule->ZConnectSqlLite, today) : 0;
+    const qsizetype overdueListed =
+        std::count_if(m_items.begin(), m_items.end(),
+                      [](const DueItem& item) { return item.group == DueItem::Group::Overdue; });
+    m_model->setItems(m_items, overdue);
+    btn_showall->setText(QStringLiteral("Show all (%1)…").arg(overdue));
+    btn_showall->setVisible(overdue > overdueListed);
     ViewDue->expandAll();
     for (int row = 0; row < m_model->rowCount(); ++row)
         ViewDue->setFirstColumnSpanned(row, QModelIndex(), true);
@@ -300,6 +318,11 @@ void TDueForm::btn_doneClick() {
     DueList::markDone(DModule->ZConnectSqlLite, items);
     LoadList();
     emit DueEvents::instance()->listChanged();
+}
+
+void TDueForm::btn_showallClick() {
+    m_allOverdue = true;
+    LoadList();
 }
 
 void TDueForm::cb_startupClick(bool on) {

@@ -17,7 +17,8 @@ class DueModel : public QAbstractItemModel {
 public:
     using QAbstractItemModel::QAbstractItemModel;
 
-    void setItems(const QList<DueItem>& items);
+    // overdueTotal: how many are overdue, of which items may hold fewer.
+    void setItems(const QList<DueItem>& items, qsizetype overdueTotal);
     // The item of an item row; null for a group row.
     const DueItem* item(const QModelIndex& index) const;
 
@@ -32,6 +33,7 @@ private:
     struct Section {
         DueItem::Group group;
         QList<DueItem> items;
+        qsizetype total;
     };
     QList<Section> m_sections;
 };
@@ -69,8 +71,8 @@ public:
     // The "due_startup" setting: on unless switched off.
     static bool ShowAtStartupSetting();
     static void SetShowAtStartupSetting(bool on);
-    // The list on today's date, with the default period.
-    static QList<DueItem> CurrentItems();
+    // How many items the list holds on today's date, with the default period.
+    static qsizetype CurrentCount();
 
     void LoadList();
     const QList<DueItem>& items() const { return m_items; }
@@ -82,6 +84,7 @@ private:
     void btn_openClick();
     void btn_doneClick();
     void cb_startupClick(bool on);
+    void btn_showallClick();
 
     QList<DueItem> m_items;
     DueModel* m_model;
@@ -91,4 +94,6 @@ private:
     QCheckBox* cb_startup;
     QPushButton* btn_done;
     QPushButton* btn_open;
+    QPushButton* btn_showall;
+    bool m_allOverdue = false;
 };

@@ -743,7 +743,7 @@ void TMainForm::btn_dueClick() {
 }
 
 void TMainForm::RefreshDueCount() {
-    const qsizetype count = TDueForm::CurrentItems().size();
+    const qsizetype count = TDueForm::CurrentCount();
     btn_due->setText(count > 0 ? QStringLiteral("Due (%1)").arg(count) : QStringLiteral("Due"));
 }
 
