@@ -74,16 +74,6 @@ Report noteBook(int count) {
     return report;
 }
 
-// The previews on the screen.
-QList<TPreviewForm*> shownPreviews() {
-    QList<TPreviewForm*> shown;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* preview = qobject_cast<TPreviewForm*>(widget); preview && preview->isVisible())
-            shown.append(preview);
-    }
-    return shown;
-}
-
 // The text of each page of a PDF file.
 QStringList pdfPages(const QString& file) {
     QStringList pages = pdfText(file).split(u'\f');

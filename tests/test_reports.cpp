@@ -30,17 +30,8 @@ QString day(int offset) {
     return QLocale().toString(QDate::currentDate().addDays(offset), QLocale::ShortFormat);
 }
 
-QList<TPreviewForm*> previews() {
-    QList<TPreviewForm*> open;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* preview = qobject_cast<TPreviewForm*>(widget); preview && preview->isVisible())
-            open.append(preview);
-    }
-    return open;
-}
-
 void closePreviews() {
-    for (TPreviewForm* preview : previews())
+    for (TPreviewForm* preview : shownPreviews())
         preview->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -144,7 +135,7 @@ void TestReports::cleanup() {
 TPreviewForm* TestReports::preview(int page, const char* button) {
     find<QTabWidget>("AdvTabWindow")->setCurrentIndex(page);
     click(button);
-    const QList<TPreviewForm*> open = previews();
+    const QList<TPreviewForm*> open = shownPreviews();
     return open.size() == 1 ? open.first() : nullptr;
 }
 
@@ -267,12 +258,12 @@ void TestReports::printGoesThroughThePrinterDialog() {
     // Cancel prints nothing and says nothing.
     click("btn_farrier_print");
     QCOMPARE(m_app->dialogs->allTexts(), QStringList{"modal: Print"});
-    QVERIFY(previews().isEmpty());
+    QVERIFY(shownPreviews().isEmpty());
 
     const QString pdf = m_out.filePath(QStringLiteral("printed.pdf"));
     m_app->dialogs->modalScripts = {printTo(pdf)};
     click("btn_farrier_print");
-    QVERIFY(previews().isEmpty());
+    QVERIFY(shownPreviews().isEmpty());
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains(QStringLiteral("Farrier record")) && text.contains(day(-48)),
              qPrintable(text));
@@ -288,15 +279,15 @@ void TestReports::printGoesThroughThePrinterDialog() {
     for (int category : {0, 10})
         m_app->module->PrintCategoryReport(category, true);
     QVERIFY(m_app->dialogs->shown.isEmpty());
-    QVERIFY(previews().isEmpty());
+    QVERIFY(shownPreviews().isEmpty());
 }
 
 void TestReports::horseMenuPrintsAndPreviewsTheHorseReport() {
     find<QAction>("Print1_horse")->trigger();
     QCOMPARE(m_app->dialogs->allTexts(), QStringList{"modal: Print"});
-    QVERIFY(previews().isEmpty());
+    QVERIFY(shownPreviews().isEmpty());
     find<QAction>("View1_horse")->trigger();
-    QCOMPARE(previews().size(), 1);
+    QCOMPARE(shownPreviews().size(), 1);
     QCOMPARE(m_app->dialogs->allTexts(), QStringList{"modal: Print"});
 }
 
@@ -306,7 +297,7 @@ void TestReports::horseReportMovesCareQueriesToLatestRows() {
     module.ZQueryFarrier->first();
     module.ZQueryFeed->first();
     find<QAction>("View1_horse")->trigger();
-    QCOMPARE(previews().size(), 1);
+    QCOMPARE(shownPreviews().size(), 1);
     // Latest by date for the date-sorted queries, last in the file for farrier.
     QCOMPARE(module.ZQueryVacc->currentRow(), module.ZQueryVacc->rowCount() - 1);
     QCOMPARE(module.ZQueryVacc->text(QStringLiteral("type")), QStringLiteral("Tetanus"));
@@ -380,8 +371,8 @@ void TestReports::horseSummaryOfAnEmptyRegister() {
     m_app->module->PrintHorseReport(true);
     QVERIFY2(m_app->dialogs->texts("error").isEmpty(),
              qPrintable(m_app->dialogs->texts("error").join(u'\n')));
-    QCOMPARE(previews().size(), 1);
-    QVERIFY(previews().first()->report().html().contains(QStringLiteral("No horse is chosen.")));
+    QCOMPARE(shownPreviews().size(), 1);
+    QVERIFY(shownPreviews().first()->report().html().contains(QStringLiteral("No horse is chosen.")));
 }
 
 void TestReports::calendarPrintsTheListedEntries() {
@@ -394,9 +385,9 @@ void TestReports::calendarPrintsTheListedEntries() {
     QCOMPARE(list->model()->rowCount(), 1);
     QTest::mouseClick(calendar->findChild<QPushButton*>(QStringLiteral("btn_print")),
                       Qt::LeftButton);
-    QCOMPARE(previews().size(), 1);
+    QCOMPARE(shownPreviews().size(), 1);
     const QString pdf = m_out.filePath(QStringLiteral("calendar.pdf"));
-    previews().first()->report().writePdf(pdf);
+    shownPreviews().first()->report().writePdf(pdf);
     const QString text = pdfText(pdf);
     QVERIFY2(text.contains(QStringLiteral("Order hay")) && text.contains(day(1)) &&
                  text.contains(QStringLiteral("08:00:00")),
@@ -409,7 +400,7 @@ void TestReports::calendarPrintsTheListedEntries() {
                       Qt::LeftButton);
     QCOMPARE(m_app->dialogs->allTexts(),
              QStringList{"box: Can't find report: " + reportsDir() + "calendar.fr3"});
-    QVERIFY(previews().isEmpty());
+    QVERIFY(shownPreviews().isEmpty());
     calendar->close();
 }
 

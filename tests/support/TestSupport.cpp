@@ -2,11 +2,13 @@
 
 #include "Connection.h"
 #include "Installer.h"
+#include "PreviewWin.h"
 
-#include <QProcess>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QtTest>
 #include <sqlite3.h>
@@ -209,4 +211,13 @@ QString pdfText(const QString& file, PdfText form) {
         return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
     return QString::fromUtf8(pdftotext.readAllStandardOutput())
         .normalized(QString::NormalizationForm_KC);
+}
+
+QList<TPreviewForm*> shownPreviews() {
+    QList<TPreviewForm*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* preview = qobject_cast<TPreviewForm*>(widget); preview && preview->isVisible())
+            shown.append(preview);
+    }
+    return shown;
 }
