@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fontconfig
   xvfb xauth imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev
+  clang-format
 )
 
 missing=()

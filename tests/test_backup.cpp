@@ -339,6 +339,7 @@ void TestBackup::backupRefusals_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("status");
+    // clang-format off
     QTest::newRow("empty folder")
         << "" << QStringList()
         << "Error in backup! \nNo backup folder is set: choose one with the link above.";
@@ -355,6 +356,7 @@ void TestBackup::backupRefusals_data() {
     QTest::newRow("the data folder by another path")
         << "%home/Hoofmark/Reports/../Data/"
         << QStringList{"Can't copy file to location: "
+                       // clang-format on
                        "%home/Hoofmark/Reports/../Data//horsedata.db3"}
         << "Error in backup! ";
 }
@@ -390,8 +392,10 @@ void TestBackup::backupRefusals() {
 
 void TestBackup::failedBackupKeepsEarlierCopy_data() {
     QTest::addColumn<bool>("readOnlyFolder");
+    // clang-format off
     QTest::newRow("read-only folder") << true;
     QTest::newRow("disk full during the copy") << false;
+    // clang-format on
 }
 
 void TestBackup::failedBackupKeepsEarlierCopy() {
@@ -520,11 +524,13 @@ void TestBackup::runBackupPostsPendingEdits_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("status");
+    // clang-format off
     QTest::newRow("typed change goes into the backup")
         << "typed, not saved" << QStringList() << "Backup Finished Successfully.";
     QTest::newRow("refused change stops the backup")
         << "taken"
         << QStringList{"Post Error: UNIQUE constraint failed: horse_info.markings",
+                       // clang-format on
                        "Nothing was backed up: a change not saved yet could not be saved. "
                        "Correct it or undo it, then run the backup again."}
         << "Error in backup! ";
@@ -557,8 +563,10 @@ void TestBackup::runBackupPostsPendingEdits() {
 
 void TestBackup::copiesTakeTheDataFilesMode_data() {
     QTest::addColumn<bool>("recovery");
+    // clang-format off
     QTest::newRow("backup") << false;
     QTest::newRow("recovery") << true;
+    // clang-format on
 }
 
 void TestBackup::copiesTakeTheDataFilesMode() {
@@ -650,20 +658,24 @@ void TestBackup::recoveryThatChangesNothing_data() {
     QTest::addColumn<QStringList>("messages");
     const QString question = QStringLiteral(
         "Destination file exists, overwrite existing file? Click cancel to exit recovery");
+    // clang-format off
     QTest::newRow("missing file") << "missing" << QStringList{"Can't find file: %source"};
     QTest::newRow("text file") << "text"
                                << QStringList{"Can't recover from %source: it is not an SQLite "
+                                              // clang-format on
                                               "database (file is not a database). Nothing was "
                                               "changed."};
     QTest::newRow("database without horse_info")
         << "foreign"
         << QStringList{"Can't recover from %source: it has no horse_info table. Nothing was "
                        "changed."};
+    // clang-format off
     QTest::newRow("damaged database")
         << "damaged" << QStringList{question, "Can't recover from %source: it is damaged"};
     QTest::newRow("cancel at the overwrite question") << "cancel" << QStringList{question};
     QTest::newRow("disk full during the copy")
         << "full" << QStringList{question, "Can't copy file to location: %data  disk I/O error"};
+    // clang-format on
 }
 
 void TestBackup::recoveryThatChangesNothing() {
@@ -800,11 +812,13 @@ void TestBackup::recoveryStoppedAtAnyStepLeavesCompleteDataFile_data() {
     using DataFileSafety::Step;
     QTest::addColumn<int>("stop");
     QTest::addColumn<bool>("recovered");
+    // clang-format off
     QTest::newRow("while copying") << -1 << false;
     QTest::newRow("copy synced") << int(Step::CopySynced) << false;
     QTest::newRow("old file kept") << int(Step::OldFileKept) << false;
     QTest::newRow("copy in place") << int(Step::CopyInPlace) << true;
     QTest::newRow("folder synced") << int(Step::FolderSynced) << true;
+    // clang-format on
 }
 
 // A recovery is stopped as a kill would stop it, in a child process that

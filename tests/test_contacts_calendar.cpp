@@ -2,8 +2,8 @@
 #include "CalendarWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
-#include "DueWin.h"
 #include "DateField.h"
+#include "DueWin.h"
 #include "EditCalendarWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
@@ -188,11 +188,13 @@ void TestContactsCalendar::pickerFilterRules() {
 void TestContactsCalendar::pickerWaysOut_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("result");
+    // clang-format off
     QTest::newRow("Select") << "select" << 1;
     QTest::newRow("Cancel") << "cancel" << 2;
     QTest::newRow("close box") << "close" << 2;
     QTest::newRow("double click on a row") << "row" << 1;
     QTest::newRow("double click on the title row") << "title" << 1;
+    // clang-format on
 }
 
 void TestContactsCalendar::pickerWaysOut() {
@@ -229,6 +231,7 @@ void TestContactsCalendar::contactPickedIntoRecords_data() {
     QTest::addColumn<QString>("contact");
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("vet: all four columns")
         << 5 << "lb_slect_vet"
         << "Dr Anna Kowalski"
@@ -244,6 +247,7 @@ void TestContactsCalendar::contactPickedIntoRecords_data() {
         << "Sarah Whitfield"
         << "SELECT rider_id, rider, trainer FROM training WHERE id=1"
         << "1|Sarah Whitfield|Claire Donovan";
+    // clang-format on
 }
 
 void TestContactsCalendar::contactPickedIntoRecords() {
@@ -491,10 +495,12 @@ void TestContactsCalendar::editorKeepsUnreadableDay_data() {
     QTest::addColumn<QString>("stored"); // SQL literal
     QTest::addColumn<bool>("dayPicked");
     QTest::addColumn<QString>("written");
+    // clang-format off
     QTest::newRow("empty") << "''" << false << "";
     QTest::newRow("NULL") << "NULL" << false << "NULL";
     QTest::newRow("words") << "'next week'" << false << "next week";
     QTest::newRow("words, day picked") << "'next week'" << true << "2026-05-04";
+    // clang-format on
 }
 
 void TestContactsCalendar::editorKeepsUnreadableDay() {
@@ -522,11 +528,13 @@ void TestContactsCalendar::editorTypedDay_data() {
     const QLocale german(QLocale::German, QLocale::Germany);
     const QLocale british(QLocale::English, QLocale::UnitedKingdom);
     const QLocale american(QLocale::English, QLocale::UnitedStates);
+    // clang-format off
     QTest::newRow("German") << german << "15.05.2026" << "2026-05-15";
     QTest::newRow("British month name") << british << "15 May 2026" << "2026-05-15";
     QTest::newRow("US") << american << "05/15/2026" << "2026-05-15";
     QTest::newRow("no such day") << british << "31/02/2026" << "";
     QTest::newRow("cleared") << american << "" << "";
+    // clang-format on
 }
 
 void TestContactsCalendar::editorTypedDay() {

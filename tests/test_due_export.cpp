@@ -220,9 +220,11 @@ void TestDueExport::dueListGroupsOnFixedDay_data() {
                               "Next 7 days|Vaccination: Influenza|Moss",
                               "Next 7 days|Farrier|",
                               "Next 7 days|Show entries close|"};
+    // clang-format off
     QTest::newRow("a week") << 7 << week;
     QTest::newRow("two weeks") << 14 << (QStringList(week) << "Coming|Dentist|");
     QTest::newRow("today only") << 0 << week.mid(0, 5);
+    // clang-format on
 }
 
 void TestDueExport::dueListGroupsOnFixedDay() {
@@ -262,9 +264,11 @@ void TestDueExport::dueCountMatchesTheList_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("days");
     QTest::addColumn<int>("expected");
+    // clang-format off
     QTest::newRow("a week") << QString() << 7 << 8;
     QTest::newRow("today only") << QString() << 0 << 5;
     QTest::newRow("two weeks") << QString() << 14 << 9;
+    // clang-format on
     // Stored values as other programs leave them: read as the list reads
     // them, a day with a time or white space is that day, a boolean in any
     // spelling counts, and a day that does not exist is left out.
@@ -422,12 +426,14 @@ void TestDueExport::linkedEntryShowsItsRecordsHorse_data() {
             QTest::newRow(care.table)
                 << care.page << 8 << 0 << QStringLiteral("%1 horse").arg(care.table);
     }
+    // clang-format off
     QTest::newRow("record before the entry's own horse") << 2 << 8 << 1 << "worming horse";
     QTest::newRow("record deleted") << 1 << 9 << 0 << "";
     QTest::newRow("record deleted, own horse") << 1 << 9 << 1 << "Star";
     QTest::newRow("record of a deleted horse") << 2 << 10 << 0 << "";
     QTest::newRow("tack makes no links") << 10 << 8 << 0 << "";
     QTest::newRow("no link, own horse") << 0 << 8 << 1 << "Star";
+    // clang-format on
 }
 
 void TestDueExport::linkedEntryShowsItsRecordsHorse() {
@@ -494,12 +500,14 @@ void TestDueExport::startupRule_data() {
                  {"done and undated", "2,3,10", false},
                  {"overdue vaccination", "vaccination", true}};
     for (const auto& c : cases) {
+        // clang-format off
         QTest::newRow(qPrintable(QStringLiteral("%1, setting absent").arg(c.name)))
             << c.keep << QVariant() << c.attention;
         QTest::newRow(qPrintable(QStringLiteral("%1, on").arg(c.name)))
             << c.keep << QVariant(1) << c.attention;
         QTest::newRow(qPrintable(QStringLiteral("%1, off").arg(c.name)))
             << c.keep << QVariant(0) << false;
+        // clang-format on
     }
 }
 
@@ -527,8 +535,10 @@ void TestDueExport::startupRule() {
 void TestDueExport::programStartOpensDueWindow_data() {
     QTest::addColumn<DueListAtStart>("due");
     QTest::addColumn<bool>("opens");
+    // clang-format off
     QTest::newRow("offered") << DueListAtStart::Offer << true;
     QTest::newRow("skipped") << DueListAtStart::Skip << false;
+    // clang-format on
 }
 
 // The whole start-up order, as the program runs it: the register has items
@@ -654,6 +664,7 @@ void TestDueExport::csvExportAsksBeforeReplacing() {
 void TestDueExport::csvCellsNeverRunAsFormulas_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("written");
+    // clang-format off
     QTest::newRow("plain name") << QVariant("Bramble") << "Bramble";
     QTest::newRow("formula") << QVariant("=1+1") << "'=1+1";
     QTest::newRow("link") << QVariant("=HYPERLINK(\"http://x\"&A1,\"click\")")
@@ -669,6 +680,7 @@ void TestDueExport::csvCellsNeverRunAsFormulas_data() {
     QTest::newRow("equals inside") << QVariant("a=b") << "a=b";
     QTest::newRow("NUL left out") << QVariant(QString::fromUtf16(u"ab\u0000c", 4)) << "abc";
     QTest::newRow("null") << QVariant() << QString();
+    // clang-format on
 }
 
 void TestDueExport::csvCellsNeverRunAsFormulas() {
@@ -807,8 +819,10 @@ void TestDueExport::icsExportFoldsAndEscapes() {
 
 void TestDueExport::icsTimesUnderLocales_data() {
     QTest::addColumn<QString>("locale");
+    // clang-format off
     QTest::newRow("German") << QStringLiteral("de_DE");
     QTest::newRow("12-hour clock") << QStringLiteral("en_US");
+    // clang-format on
 }
 
 void TestDueExport::icsTimesUnderLocales() {
@@ -829,6 +843,7 @@ void TestDueExport::icsReadsTimesStoredUnderOtherLocales_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QTime>("time");
+    // clang-format off
     QTest::newRow("en_GB 12-hour") << "en_GB"
                                    << "1:30:00 PM" << QTime(13, 30);
     QTest::newRow("en_GB no seconds") << "en_GB"
@@ -845,6 +860,7 @@ void TestDueExport::icsReadsTimesStoredUnderOtherLocales_data() {
                                    << "13:30:00" << QTime(13, 30);
     QTest::newRow("en_US no seconds") << "en_US"
                                       << "1:30 pm" << QTime(13, 30);
+    // clang-format on
 }
 
 void TestDueExport::icsReadsTimesStoredUnderOtherLocales() {

@@ -34,6 +34,7 @@ private slots:
 void TestEncodings::booleanReading_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<bool>("expected");
+    // clang-format off
     QTest::newRow("Y") << QVariant("Y") << true;
     QTest::newRow("y") << QVariant("y") << true;
     QTest::newRow("Yes") << QVariant("Yes") << true;
@@ -49,6 +50,7 @@ void TestEncodings::booleanReading_data() {
     QTest::newRow("other text") << QVariant("ticked") << false;
     QTest::newRow("empty") << QVariant("") << false;
     QTest::newRow("NULL") << QVariant() << false;
+    // clang-format on
 }
 
 void TestEncodings::booleanReading() {
@@ -65,6 +67,7 @@ void TestEncodings::booleanWriting() {
 void TestEncodings::dates_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QDate>("expected");
+    // clang-format off
     QTest::newRow("day") << "2014-05-01" << QDate(2014, 5, 1);
     QTest::newRow("day of a date-time") << "2014-05-01 00:00:00" << QDate(2014, 5, 1);
     QTest::newRow("short month") << "2014-5-1" << QDate();
@@ -75,6 +78,7 @@ void TestEncodings::dates_data() {
     QTest::newRow("month zero") << "2026-00-10" << QDate();
     QTest::newRow("signed digits") << "2026-+1-10" << QDate();
     QTest::newRow("leap day") << "2024-02-29" << QDate(2024, 2, 29);
+    // clang-format on
 }
 
 void TestEncodings::dates() {
@@ -102,6 +106,7 @@ void TestEncodings::dateTimes() {
 void TestEncodings::moneyStorageRounding_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
+    // clang-format off
     QTest::newRow("whole") << "265"
                            << "265.00";
     QTest::newRow("one decimal") << "12.5"
@@ -116,6 +121,7 @@ void TestEncodings::moneyStorageRounding_data() {
                                         << "0.13";
     QTest::newRow("padded") << "  7.10 "
                             << "7.10";
+    // clang-format on
 }
 
 void TestEncodings::moneyStorageRounding() {
@@ -155,6 +161,7 @@ void TestEncodings::moneyReadsStoredTextLikeSqlSum() {
 void TestEncodings::moneyOutOfRangeIsUnreadable_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<qint64>("units");
+    // clang-format off
     QTest::newRow("cost") << "12.50" << qint64(125000);
     QTest::newRow("exponent in range") << "1e2" << qint64(1000000);
     QTest::newRow("largest read") << "99999999999.99" << qint64(999999999999900);
@@ -166,6 +173,7 @@ void TestEncodings::moneyOutOfRangeIsUnreadable_data() {
     QTest::newRow("limit") << "100000000000" << qint64(0);
     QTest::newRow("infinite") << "1e999" << qint64(0);
     QTest::newRow("words") << "abc" << qint64(0);
+    // clang-format on
 }
 
 void TestEncodings::moneyOutOfRangeIsUnreadable() {
@@ -219,6 +227,7 @@ void TestEncodings::moneyTypedInput_data() {
     const int amount = int(Money::Input::Amount);
     const int partial = int(Money::Input::Partial);
     const int invalid = int(Money::Input::Invalid);
+    // clang-format off
     QTest::newRow("grouped thousands") << english << "1,265.50" << amount << "1265.50";
     QTest::newRow("two groups") << english << "-1,234,567" << amount << "-1234567.00";
     QTest::newRow("no groups") << english << "1265.5" << amount << "1265.50";
@@ -234,6 +243,7 @@ void TestEncodings::moneyTypedInput_data() {
     QTest::newRow("leading separator") << english << ",500" << invalid << "";
     QTest::newRow("separator after decimals") << english << "1.234,5" << invalid << "";
     QTest::newRow("letter") << english << "12a" << invalid << "";
+    // clang-format on
 }
 
 void TestEncodings::moneyTypedInput() {

@@ -120,6 +120,7 @@ void TestListsSearch::typedYesRule_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("result");
+    // clang-format off
     QTest::newRow("yes") << QStringList{"yes"} << false << "DELETE" << 1;
     QTest::newRow("YES") << QStringList{"YES"} << false << "DELETE" << 1;
     QTest::newRow("yEs") << QStringList{"yEs"} << false << "DELETE" << 1;
@@ -127,6 +128,7 @@ void TestListsSearch::typedYesRule_data() {
     QTest::newRow("yes then other") << QStringList{"yes", "no"} << false << "DELETE" << 1;
     QTest::newRow("yes then close box") << QStringList{"yes"} << true << "DELETE" << 2;
     QTest::newRow("yes with blanks") << QStringList{" yes"} << false << "Cancel" << 2;
+    // clang-format on
 }
 
 void TestListsSearch::typedYesRule() {
@@ -220,12 +222,14 @@ void TestListsSearch::itemInUseByAnyHorseStays_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("message");
     // Item 3 of each list is used only by horses other than the current one.
+    // clang-format off
     QTest::newRow("wormer") << "le_edit_wormer"
                             << "wormers"
                             << "Wormer in use, can't delete!";
     QTest::newRow("vaccination type") << "le_vacc_edit"
                                       << "vaccination_type"
                                       << "Vaccinations in use, can't delete!";
+    // clang-format on
 }
 
 void TestListsSearch::itemInUseByAnyHorseStays() {
@@ -262,6 +266,7 @@ void TestListsSearch::newSaveDeleteOnEmptyLists_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("newButton");
     QTest::addColumn<QString>("sql");
+    // clang-format off
     QTest::newRow("status") << "EditHorseStatus1"
                             << "Horse Status Edit"
                             << "btn_add"
@@ -274,6 +279,7 @@ void TestListsSearch::newSaveDeleteOnEmptyLists_data() {
                                       << "Edit Vaccinations"
                                       << "btn_new"
                                       << "SELECT name || '|' || description FROM vaccination_type";
+    // clang-format on
 }
 
 void TestListsSearch::newSaveDeleteOnEmptyLists() {
@@ -424,19 +430,23 @@ void TestListsSearch::searchMatchesPartOfName_data() {
     QTest::addColumn<QStringList>("names");
     const QStringList named = {"Bramble",   "Duke",           "Pepper",   "Lone Star",
                                "STARLIGHT", "O'Neill's Gift", "Stár Café"};
+    // clang-format off
     QTest::newRow("star") << "star" << QStringList{"Lone Star", "STARLIGHT"};
     QTest::newRow("quote") << "O'Neill" << QStringList{"O'Neill's Gift"};
     QTest::newRow("underscore") << "_" << named;
     QTest::newRow("percent") << "%"
                              << QStringList{"Bramble",   "Duke",           "Pepper", "Lone Star",
-                                            "STARLIGHT", "O'Neill's Gift", "",       "Stár Café"};
+                                            // clang-format on
+                                            "STARLIGHT", "O'Neill's Gift", "", "Stár Café"};
     QTest::newRow("sql in text") << "x' OR '1'='1" << QStringList();
     // Letter case is ignored for A to Z only, as SQLite's LIKE does.
+    // clang-format off
     QTest::newRow("non-ascii letters") << "STÁR" << QStringList();
     QTest::newRow("non-ascii text") << "ár C" << QStringList{"Stár Café"};
     QTest::newRow("empty lists all")
         << "" << QStringList{"Bramble",        "Duke", "Pepper", "Lone Star", "STARLIGHT",
-                             "O'Neill's Gift", "",     "",       "Stár Café"};
+                       // clang-format on
+                       "O'Neill's Gift", "", "", "Stár Café"};
 }
 
 void TestListsSearch::searchMatchesPartOfName() {
@@ -475,6 +485,7 @@ void TestListsSearch::viewMakesHorseCurrent_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("current");
     QTest::addColumn<QStringList>("messages");
+    // clang-format off
     QTest::newRow("button") << "pep"
                             << "button"
                             << "Pepper" << QStringList();
@@ -487,6 +498,7 @@ void TestListsSearch::viewMakesHorseCurrent_data() {
     QTest::newRow("empty result") << "nobody"
                                   << "button"
                                   << "Bramble" << QStringList{"E51: Can't Find Horse ID!"};
+    // clang-format on
 }
 
 void TestListsSearch::viewMakesHorseCurrent() {
@@ -525,9 +537,9 @@ void TestListsSearch::viewMakesHorseCurrent() {
 
 void TestListsSearch::deleteFromSearch() {
     start(true);
-    const QString careOfDuke = QStringLiteral(
-        "SELECT (SELECT count(*) FROM farrier WHERE horse_id=2) || ' ' || "
-        "(SELECT count(*) FROM vaccination WHERE horse_id=2)");
+    const QString careOfDuke =
+        QStringLiteral("SELECT (SELECT count(*) FROM farrier WHERE horse_id=2) || ' ' || "
+                       "(SELECT count(*) FROM vaccination WHERE horse_id=2)");
     const QStringList careBefore = rows(careOfDuke);
     QVERIFY(careBefore != QStringList{"0 0"});
     auto* horses = find<DBPictureList>("DBHorseImageThumbs");

@@ -360,6 +360,7 @@ void TestLogBook::localeDates_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("weekday");
+    // clang-format off
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
                             << QStringLiteral("Freitag, 20. März 2026 ")
                             << QStringLiteral("15.05.2026") << QStringLiteral("15. Mai 2026")
@@ -368,6 +369,7 @@ void TestLogBook::localeDates_data() {
         << QLocale(QLocale::English, QLocale::UnitedStates)
         << QStringLiteral("Friday, March 20, 2026 ") << QStringLiteral("05/15/2026")
         << QStringLiteral("May 15, 2026") << QStringLiteral("Friday");
+    // clang-format on
 }
 
 void TestLogBook::localeDates() {
@@ -482,10 +484,12 @@ void TestLogBook::refusedWriteLeavesNoUnsavedNote() {
 
 void TestLogBook::unreadableDateStaysUnlessChanged_data() {
     QTest::addColumn<QString>("stored");
+    // clang-format off
     QTest::newRow("no such day") << QStringLiteral("'2026-02-30'");
     QTest::newRow("empty") << QStringLiteral("''");
     QTest::newRow("words") << QStringLiteral("'garbage'");
     QTest::newRow("NULL") << QStringLiteral("NULL");
+    // clang-format on
 }
 
 void TestLogBook::unreadableDateStaysUnlessChanged() {
@@ -534,9 +538,11 @@ void TestLogBook::editorComesUpOverTheLogBook() {
 
 void TestLogBook::windowsOpenCentredOnTheMainWindow_data() {
     QTest::addColumn<QString>("button");
+    // clang-format off
     QTest::newRow("log book") << QStringLiteral("btn_Day_Log");
     QTest::newRow("calendar") << QStringLiteral("btn_todo");
     QTest::newRow("due") << QStringLiteral("btn_due");
+    // clang-format on
 }
 
 void TestLogBook::windowsOpenCentredOnTheMainWindow() {
@@ -650,9 +656,11 @@ void TestLogBook::printCommandsHandOverTheirNotes_data() {
     QTest::addColumn<QString>("command");
     // The text that tells each note on the page: second, tenth, tenth again, twentieth.
     QTest::addColumn<QList<bool>>("printed");
+    // clang-format off
     QTest::newRow("all") << "PrintAll1" << QList<bool>{true, true, true, true};
     QTest::newRow("from selected") << "PrintFromSelected1" << QList<bool>{false, true, true, true};
     QTest::newRow("selected") << "PrintSelected1" << QList<bool>{false, true, false, false};
+    // clang-format on
 }
 
 void TestLogBook::printCommandsHandOverTheirNotes() {

@@ -3,8 +3,8 @@
 #include "Connection.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
-#include "DayLogWin.h"
 #include "DateField.h"
+#include "DayLogWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "PictureList.h"
@@ -201,6 +201,7 @@ void TestMainWindow::newSaveDeleteOnEachPage_data() {
     QTest::addColumn<QString>("presets");  // SQL over the new row, %1 its id
     QTest::addColumn<QString>("expected"); // %1 today
     QTest::addColumn<QString>("question");
+    // clang-format off
     QTest::newRow("Farrier") << 1 << "btn_farrier_new,btn_farrier_save,btn_farrier_delete"
                              << "SELECT date, farrier_id, total FROM farrier WHERE id=%1"
                              << "%1 00:00:00|0|NULL"
@@ -246,6 +247,7 @@ void TestMainWindow::newSaveDeleteOnEachPage_data() {
                           << "SELECT from_date, to_date FROM feed WHERE id=%1"
                           << "%1|%1"
                           << "Delete Feed Plan:  ?";
+    // clang-format on
 }
 
 void TestMainWindow::newSaveDeleteOnEachPage() {
@@ -355,6 +357,7 @@ void TestMainWindow::typedNumbersReadOrRefused_data() {
     QTest::addColumn<QString>("refusal");
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
     const QLocale german(QLocale::German, QLocale::Germany);
+    // clang-format off
     QTest::newRow("grouped amount") << english << 1 << "e_farrier_total"
                                     << "1,265.5"
                                     << "1265.50"
@@ -395,6 +398,7 @@ void TestMainWindow::typedNumbersReadOrRefused_data() {
                                                  << "1,20"
                                                  << "45"
                                                  << "\"1,20\" is not a whole number.";
+    // clang-format on
 }
 
 void TestMainWindow::typedNumbersReadOrRefused() {
@@ -415,9 +419,10 @@ void TestMainWindow::typedNumbersReadOrRefused() {
     QTest::keyClicks(edit, typed);
     // Save pressed straight after the typing writes only what was read.
     click(decl.buttons.saveName);
-    QCOMPARE(selectRows(m_app->home->dataFile(),
-                        QStringLiteral("SELECT %1 FROM %2 WHERE id=1").arg(column, decl.kind().table)),
-             QStringList{stored});
+    QCOMPARE(
+        selectRows(m_app->home->dataFile(),
+                   QStringLiteral("SELECT %1 FROM %2 WHERE id=1").arg(column, decl.kind().table)),
+        QStringList{stored});
     const QStringList boxes = m_app->dialogs->texts("box");
     if (refusal.isEmpty()) {
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
@@ -491,8 +496,10 @@ void TestMainWindow::newClassOrItemNeedsParent() {
 
 void TestMainWindow::pendingEditSurvivesChangeOfHorse_data() {
     QTest::addColumn<bool>("refused");
+    // clang-format off
     QTest::newRow("posted") << false;
     QTest::newRow("refused by the database") << true;
+    // clang-format on
 }
 
 void TestMainWindow::pendingEditSurvivesChangeOfHorse() {
@@ -552,6 +559,7 @@ void TestMainWindow::closingPostsEveryPendingEdit_data() {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("table");
     QTest::addColumn<bool>("refused");
+    // clang-format off
     QTest::newRow("care record") << "ZQueryFarrier"
                                  << "notes"
                                  << "farrier" << false;
@@ -564,6 +572,7 @@ void TestMainWindow::closingPostsEveryPendingEdit_data() {
     QTest::newRow("refused care record") << "ZQueryFarrier"
                                          << "notes"
                                          << "farrier" << true;
+    // clang-format on
 }
 
 void TestMainWindow::closingPostsEveryPendingEdit() {
@@ -727,6 +736,7 @@ void TestMainWindow::saveButtonFollowsAnyPendingChange_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("stored"); // the column after "7" was typed at its start
+    // clang-format off
     QTest::newRow("Farrier notes") << 1 << "m_farrier_notes"
                                    << "7Full set, front pads.";
     QTest::newRow("Farrier cost") << 1 << "e_farrier_total"
@@ -735,6 +745,7 @@ void TestMainWindow::saveButtonFollowsAnyPendingChange_data() {
                                       << "7Sound again after a week.";
     QTest::newRow("Veterinary cost") << 5 << "e_veterinary_total"
                                      << "7145.00";
+    // clang-format on
 }
 
 void TestMainWindow::saveButtonFollowsAnyPendingChange() {
@@ -876,8 +887,10 @@ void TestMainWindow::pickersWriteTheStoredForms() {
 // 64-bit range, -1 included.
 void TestMainWindow::horseIdsBeyondIntAndMinusOne_data() {
     QTest::addColumn<QString>("id");
+    // clang-format off
     QTest::newRow("beyond 32 bits") << "4294967297";
     QTest::newRow("-1") << "-1";
+    // clang-format on
 }
 
 void TestMainWindow::horseIdsBeyondIntAndMinusOne() {
@@ -908,11 +921,11 @@ void TestMainWindow::hugeValuesShowCutAndStayWhole() {
     // Names of 200,000 characters: drawing them whole kept the window from
     // drawing at all. The windows show the first 100,000 and say so.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    start(true, QStringLiteral(
-                    "UPDATE horse_info SET stable_name=replace(hex(zeroblob(100000)),'0','N') "
-                    "WHERE id_horse=1;"
-                    "UPDATE farrier SET farrier_name=replace(hex(zeroblob(100000)),'0','F') "
-                    "WHERE horse_id=1"));
+    start(true,
+          QStringLiteral("UPDATE horse_info SET stable_name=replace(hex(zeroblob(100000)),'0','N') "
+                         "WHERE id_horse=1;"
+                         "UPDATE farrier SET farrier_name=replace(hex(zeroblob(100000)),'0','F') "
+                         "WHERE horse_id=1"));
     m_app->module->GotoHorse(1);
     const QString mark = QStringLiteral(" \u2026 [cut: the first 100,000 of 200,000 characters]");
     const QString name = QString(100000, u'N') + mark;

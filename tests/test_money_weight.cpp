@@ -99,12 +99,14 @@ void TestMoneyWeight::categoryRowsOfCurrentHorse_data() {
     QTest::addColumn<QString>("farrier");
     QTest::addColumn<QString>("grandTotal");
     QTest::addColumn<QString>("may");
+    // clang-format off
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "1,500.00"
                              << "1,850.00"
                              << "1,580.00";
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1.500,00"
                             << "1.850,00"
                             << "1.580,00";
+    // clang-format on
 }
 
 void TestMoneyWeight::categoryRowsOfCurrentHorse() {
@@ -357,8 +359,10 @@ void TestMoneyWeight::manyChecksKeepEveryPoint_data() {
     QTest::addColumn<int>("checks");
     QTest::addColumn<int>("labelEvery");
     QTest::addColumn<bool>("markers");
+    // clang-format off
     QTest::newRow("every second labelled") << 60 << 2 << true;
     QTest::newRow("too close for markers") << 400 << 12 << false;
+    // clang-format on
 }
 
 // Too many dates to label each: every point keeps its place on the axis, and
@@ -392,6 +396,7 @@ void TestMoneyWeight::weightReading_data() {
     QTest::addColumn<double>("weight"); // -1: no weight
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
     const QLocale german(QLocale::German, QLocale::Germany);
+    // clang-format off
     QTest::newRow("whole") << english << QVariant("450") << 450.0;
     QTest::newRow("decimal") << english << QVariant(" 450.5 ") << 450.5;
     QTest::newRow("German decimal comma") << german << QVariant("450,5") << 450.5;
@@ -402,6 +407,7 @@ void TestMoneyWeight::weightReading_data() {
     QTest::newRow("empty") << english << QVariant("") << -1.0;
     QTest::newRow("null") << english << QVariant() << -1.0;
     QTest::newRow("infinite") << english << QVariant("inf") << -1.0;
+    // clang-format on
 }
 
 void TestMoneyWeight::weightReading() {
@@ -419,6 +425,7 @@ void TestMoneyWeight::chartSavedInNamedFormat_data() {
     QTest::addColumn<QByteArray>("magic");
     const QString bmp = QStringLiteral("BMP (*.bmp)");
     const QString png = QStringLiteral("PNG (*.png)");
+    // clang-format off
     QTest::newRow("bmp") << "chart.bmp" << bmp << "chart.bmp" << QByteArray("BM");
     QTest::newRow("png named, bmp chosen")
         << "Chart.PNG" << bmp << "Chart.PNG" << QByteArray("\x89PNG");
@@ -426,6 +433,7 @@ void TestMoneyWeight::chartSavedInNamedFormat_data() {
     QTest::newRow("no extension, png chosen")
         << "chart" << png << "chart.png" << QByteArray("\x89PNG");
     QTest::newRow("no extension, bmp chosen") << "chart" << bmp << "chart.bmp" << QByteArray("BM");
+    // clang-format on
 }
 
 void TestMoneyWeight::chartSavedInNamedFormat() {

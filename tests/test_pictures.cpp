@@ -114,6 +114,7 @@ void TestPictures::decodesUprightWithinBounds_data() {
     QTest::addColumn<QSize>("expected");
     QTest::addColumn<bool>("redOnTop");
 
+    // clang-format off
     QTest::newRow("small picture is not enlarged")
         << halvesJpeg({40, 20}, false) << QSize(70, 70) << QSize(40, 20) << false;
     QTest::newRow("large picture shrinks into the bounds")
@@ -125,6 +126,7 @@ void TestPictures::decodesUprightWithinBounds_data() {
     QTest::newRow("no picture") << QByteArray("GIF89a, or so it says") << QSize(70, 70) << QSize()
                                 << false;
     QTest::newRow("no bytes") << QByteArray() << QSize(70, 70) << QSize() << false;
+    // clang-format on
 }
 
 void TestPictures::decodesUprightWithinBounds() {

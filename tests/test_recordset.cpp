@@ -334,11 +334,13 @@ void TestRecordSet::readOnlyReadsStatementAsWritten_data() {
         << QStringLiteral(
                "SELECT stable_name FROM horse_info WHERE stable_name LIKE ? ORDER BY id_horse")
         << QVariantList{QStringLiteral("%l%")} << QStringList{"Bramble", "Clover"};
+    // clang-format off
     QTest::newRow("bound quote")
         << QStringLiteral("SELECT stable_name FROM horse_info WHERE stable_name LIKE ?")
         << QVariantList{QStringLiteral("' OR 1=1 --")} << QStringList{};
     QTest::newRow("bound number and text")
         << QStringLiteral(
+               // clang-format on
                "SELECT farrier_name FROM farrier WHERE horse_id = ? AND notes <> ? ORDER BY id")
         << QVariantList{1, QStringLiteral("second")} << QStringList{"Tom", "Joe"};
 }
@@ -414,15 +416,16 @@ void TestRecordSet::readOnlyRefusesEveryChange() {
 void TestRecordSet::editsOneRowWhereKeyNamesMany_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("rows");
-    QTest::newRow("key of two columns")
-        << "id_horse INTEGER, status_id INTEGER, stable_name TEXT, "
-           "PRIMARY KEY(id_horse, status_id)"
-        << "(7, 0, 'Ash'), (7, 1, 'Birch'), (8, 1, 'Cedar')";
+    QTest::newRow("key of two columns") << "id_horse INTEGER, status_id INTEGER, stable_name TEXT, "
+                                           "PRIMARY KEY(id_horse, status_id)"
+                                        << "(7, 0, 'Ash'), (7, 1, 'Birch'), (8, 1, 'Cedar')";
+    // clang-format off
     QTest::newRow("INT key holding NULLs")
         << "id_horse INT PRIMARY KEY, stable_name TEXT"
         << "(NULL, 'Ash'), (NULL, 'Birch'), (NULL, 'Cedar')";
     QTest::newRow("a column named rowid") << "rowid INTEGER, stable_name TEXT"
                                           << "(7, 'Ash'), (7, 'Birch'), (7, 'Cedar')";
+    // clang-format on
 }
 
 void TestRecordSet::editsOneRowWhereKeyNamesMany() {
@@ -449,8 +452,10 @@ void TestRecordSet::editsOneRowWhereKeyNamesMany() {
 // Our edits run no code stored in the data file.
 void TestRecordSet::triggersStoredInFileDoNotRun_data() {
     QTest::addColumn<QString>("trigger");
+    // clang-format off
     QTest::newRow("deletes every farrier row") << "DELETE FROM farrier;";
     QTest::newRow("never ends") << "SELECT count(*) FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION "
+                                   // clang-format on
                                    "ALL SELECT x + 1 FROM c) SELECT x FROM c);";
 }
 
@@ -479,6 +484,7 @@ void TestRecordSet::writeOfRowChangedElsewhereIsRefused_data() {
     QTest::addColumn<bool>("weDelete");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QStringList>("afterReload");
+    // clang-format off
     QTest::newRow("removed, then edited")
         << "remove" << false << true << QStringList{"first", "third"};
     QTest::newRow("removed, then deleted")
@@ -487,6 +493,7 @@ void TestRecordSet::writeOfRowChangedElsewhereIsRefused_data() {
         << "notes" << false << true << QStringList{"first", "theirs", "third"};
     QTest::newRow("other column changed, then edited")
         << "farrier_name" << false << false << QStringList();
+    // clang-format on
 }
 
 void TestRecordSet::writeOfRowChangedElsewhereIsRefused() {

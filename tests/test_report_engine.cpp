@@ -146,6 +146,7 @@ void TestReportEngine::fillsTemplateFromDataSets_data() {
     QTest::addColumn<QString>("tmpl");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("every row in order")
         << "{{#frxDBFarrier.rows}}[{{farrier_name}}]{{/frxDBFarrier.rows}}"
         << "[Tom][Ann][Joe]";
@@ -155,8 +156,10 @@ void TestReportEngine::fillsTemplateFromDataSets_data() {
         << "{{#frxDBFarrier.rows}}{{number}},{{/frxDBFarrier.rows}}{{frxDBFarrier.count}}"
         << "1,2,3,3";
     QTest::newRow("raw and formatted") << "{{#frxDBFarrier.current}}{{raw.date}}|{{date}}|{{raw."
+                                          // clang-format on
                                           "total}}|{{total}}{{/frxDBFarrier.current}}"
                                        << "2026-04-15 00:00:00|15/04/2026|30|30.00";
+    // clang-format off
     QTest::newRow("time kept when not midnight")
         << "{{#frxDBFarrier.rows}}{{date}};{{/frxDBFarrier.rows}}"
         << "02/03/2026;15/04/2026;20/05/2026 09:30;";
@@ -173,6 +176,7 @@ void TestReportEngine::fillsTemplateFromDataSets_data() {
         << "Full set;Trim &lt;b&gt;only&lt;/b&gt; &amp; &quot;check&quot;;Line one<br/>Line two;";
     QTest::newRow("names resolve outwards from the section")
         << "{{#frxDBFarrier.current}}{{farrier_name}} {{title}} "
+           // clang-format on
            "{{#has.shoe}}{{number}}{{/has.shoe}}"
            "{{^has.shoe}}{{frxDBFarrier.count}}{{/has.shoe}}{{/frxDBFarrier.current}}"
         << "Ann farrier 3";
@@ -257,6 +261,7 @@ void TestReportEngine::detailRowsNestUnderTheirMaster() {
 void TestReportEngine::badTemplatesNameFileAndLine_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
+    // clang-format off
     QTest::newRow("unclosed section")
         << "<html>\n<body>\n{{#frxDBFarrier.rows}}\n<p>{{date}}</p>\n</body>"
         << "Unclosed section \"frxDBFarrier.rows\" on line 3";
@@ -264,6 +269,7 @@ void TestReportEngine::badTemplatesNameFileAndLine_data() {
                                   << "Unclosed tag on line 3";
     QTest::newRow("section closed twice") << "{{#a}}\n{{/a}}\n{{/a}}"
                                           << "Unopened section \"a\" on line 3";
+    // clang-format on
 }
 
 void TestReportEngine::badTemplatesNameFileAndLine() {
@@ -289,17 +295,21 @@ void TestReportEngine::badTemplatesNameFileAndLine() {
 void TestReportEngine::refusedTemplatesSayWhy_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
+    // clang-format off
     QTest::newRow("unknown data set")
         << "<p>\n{{frxDBNothing.current.name}}</p>"
         << "names \"frxDBNothing.current.name\" on line 2, which does not exist";
     QTest::newRow("unknown column in a section")
         << "{{#frxDBFarrier.rows}}\n\n{{#has.notes}}{{no_such_column}}{{/has.notes}}"
+           // clang-format on
            "{{/frxDBFarrier.rows}}"
         << "names \"no_such_column\" on line 3, which does not exist";
+    // clang-format off
     QTest::newRow("unknown section")
         << "{{#frxDBFarrier.lines}}{{/frxDBFarrier.lines}}"
         << "names \"frxDBFarrier.lines\" on line 1, which does not exist";
     QTest::newRow("nested too deep") << QString("{{#frxDBFarrier.rows}}").repeated(51) +
+                                            // clang-format on
                                             QString("{{/frxDBFarrier.rows}}").repeated(51)
                                      << "nests sections deeper than 50, on line 1";
     // 23 rows to the sixth power: 148 million rows of output.
@@ -314,6 +324,7 @@ void TestReportEngine::refusedTemplatesSayWhy_data() {
         << "{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{#frxDBMany.rows}}\n<p>" + QString(6000, u'x') +
                "</p>\n{{/frxDBMany.rows}}{{/frxDBMany.rows}}{{/frxDBMany.rows}}"
         << "makes more than 50 MB of pages";
+    // clang-format off
     QTest::newRow("file outside the reports folder")
         << "<img src=\"/etc/hostname\">"
         << "reads \"/etc/hostname\", which is outside the reports folder";
@@ -322,6 +333,7 @@ void TestReportEngine::refusedTemplatesSayWhy_data() {
     QTest::newRow("folder above") << "<p>x</p><img src=\"../secret.png\">"
                                   << "reads \"../secret.png\"";
     QTest::newRow("template over 1 MB") << QString(1100 * 1024, u'x') << "is larger than 1024 KB";
+    // clang-format on
 }
 
 void TestReportEngine::refusedTemplatesSayWhy() {
@@ -432,8 +444,10 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages_data() {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("records");
 
+    // clang-format off
     QTest::newRow("one table, a detail row under each record") << false << "When" << 500;
     QTest::newRow("a table for each record, laid out in parts") << true << "" << 1100;
+    // clang-format on
 }
 
 void TestReportEngine::recordsAreNeverSplitAcrossPages() {
@@ -477,6 +491,7 @@ void TestReportEngine::htmlPartsHoldWholeBlocks_data() {
     // Where each part's body starts in body.
     QTest::addColumn<QList<int>>("starts");
 
+    // clang-format off
     QTest::newRow("a part for each table")
         << "<table><tr><td>a</td></tr></table>\n<table><tr><td>b</td></tr></table>" << 1
         << QList<int>{0, 35};
@@ -489,6 +504,7 @@ void TestReportEngine::htmlPartsHoldWholeBlocks_data() {
     QTest::newRow("inline markup at the top") << "<p>a</p><b>b</b><p>c</p>" << 1 << QList<int>{0};
     QTest::newRow("paragraph left open") << "<p>a<p>b<p>c" << 1 << QList<int>{0};
     QTest::newRow("stray closing tag") << "<p>a</p></div><p>b</p>" << 1 << QList<int>{0};
+    // clang-format on
 }
 
 void TestReportEngine::htmlPartsHoldWholeBlocks() {
@@ -513,9 +529,11 @@ void TestReportEngine::cancelledWorkLeavesNoFileAndNoWindow_data() {
     QTest::addColumn<QStringList>("cancelIn");
 
     // Building the HTML shows no total; laying out counts parts, writing pages.
+    // clang-format off
     QTest::newRow("PDF") << "pdf" << QStringList{"html", "parts", "pages"};
     QTest::newRow("HTML") << "html" << QStringList{"html", "parts"};
     QTest::newRow("preview") << "preview" << QStringList{"html", "parts"};
+    // clang-format on
 }
 
 void TestReportEngine::cancelledWorkLeavesNoFileAndNoWindow() {

@@ -152,23 +152,25 @@ void TestReports::shippedTemplatesPrintTheDemoRegister_data() {
     QTest::newRow("worming") << 2 << "btn_worming_preview"
                              << QStringList{"Worming record", day(-150), "24.50", "Equest Pramox",
                                             "42.50"};
-    QTest::newRow("vaccinations") << 3 << "btn_vacc_preview"
-                                  << QStringList{"Vaccination record", day(-330),
-                                                 "Equine influenza", day(35), "45.00",
-                                                 "Total (3 vaccinations)", "103.00"};
+    QTest::newRow("vaccinations")
+        << 3 << "btn_vacc_preview"
+        << QStringList{"Vaccination record",     day(-330), "Equine influenza", day(35), "45.00",
+                       "Total (3 vaccinations)", "103.00"};
     QTest::newRow("dentistry") << 4 << "btn_dentist_preview"
                                << QStringList{"Dentistry record", day(-180), "Mark Ellis", "60.00",
                                               "Soft feed for two days."};
     QTest::newRow("veterinary") << 5 << "btn_vet_preview"
                                 << QStringList{"Veterinary record", day(-75), "Bruised sole.",
                                                "145.00", "01632 960333"};
+    // clang-format off
     QTest::newRow("health") << 6 << "btn_health_preview"
                             << QStringList{"Health check record", day(-5), "598", "40.00"};
     QTest::newRow("training") << 7 << "btn_training_preview"
                               << QStringList{"Training record", day(-14), "Flatwork", "35.00"};
     QTest::newRow("events") << 8 << "btn_event_preview"
                             << QStringList{"Ashby Riding Club Show", day(-55),          "28.00",
-                                           "Working Hunter",         "Veteran Showing", "3rd"};
+                                           // clang-format on
+                                           "Working Hunter", "Veteran Showing", "3rd"};
     QTest::newRow("feed") << 11 << "btn_feed_preview"
                           << QStringList{"Winter ration", day(-50), "62.00", "Alfalfa chaff",
                                          "Two feeds a day; ad-lib hay."};
@@ -313,9 +315,11 @@ void TestReports::horseReportMovesCareQueriesToLatestRows() {
 void TestReports::implantPrintedOnlyWithMicrochip_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<bool>("printed");
+    // clang-format off
     QTest::newRow("no number") << "NULL" << false;
     QTest::newRow("empty number") << "''" << false;
     QTest::newRow("number") << "'826098100999999'" << true;
+    // clang-format on
 }
 
 void TestReports::implantPrintedOnlyWithMicrochip() {
@@ -372,7 +376,8 @@ void TestReports::horseSummaryOfAnEmptyRegister() {
     QVERIFY2(m_app->dialogs->texts("error").isEmpty(),
              qPrintable(m_app->dialogs->texts("error").join(u'\n')));
     QCOMPARE(shownPreviews().size(), 1);
-    QVERIFY(shownPreviews().first()->report().html().contains(QStringLiteral("No horse is chosen.")));
+    QVERIFY(
+        shownPreviews().first()->report().html().contains(QStringLiteral("No horse is chosen.")));
 }
 
 void TestReports::calendarPrintsTheListedEntries() {
@@ -453,15 +458,17 @@ void TestReports::previewWindowNavigatesZoomsAndExports() {
     QVERIFY(QFileInfo(html).size() > 0);
 
     // The template opens as text; without an editor the user is told where it is.
-    const QString farrierTemplate = QFileInfo(reportsDir() + "farrier_detail.fr3").absoluteFilePath();
+    const QString farrierTemplate =
+        QFileInfo(reportsDir() + "farrier_detail.fr3").absoluteFilePath();
     form->findChild<QAction*>(QStringLiteral("btn_edit_template"))->trigger();
     QCOMPARE(m_app->dialogs->texts(QStringLiteral("text file")), QStringList{farrierTemplate});
     QVERIFY(m_app->dialogs->texts(QStringLiteral("box")).isEmpty());
     m_app->dialogs->textEditorOpens = false;
     form->findChild<QAction*>(QStringLiteral("btn_edit_template"))->trigger();
     QCOMPARE(m_app->dialogs->texts(QStringLiteral("box")).size(), 1);
-    QVERIFY(m_app->dialogs->texts(QStringLiteral("box")).first().endsWith(
-        QDir::toNativeSeparators(farrierTemplate)));
+    QVERIFY(m_app->dialogs->texts(QStringLiteral("box"))
+                .first()
+                .endsWith(QDir::toNativeSeparators(farrierTemplate)));
 
     // The preview fits the screen it opens on and is not what keeps the program running.
     const QRect screen = form->screen()->availableGeometry();

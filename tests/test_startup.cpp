@@ -72,6 +72,7 @@ void TestStartup::cleanup() {
 void TestStartup::folderChecksStopWithoutConnection_data() {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("message");
+    // clang-format off
     QTest::newRow("E011 no data folder") << "no-data-home"
                                          << "E011: Can't find data folder: %home";
     QTest::newRow("E012 no application folder") << ""
@@ -83,6 +84,7 @@ void TestStartup::folderChecksStopWithoutConnection_data() {
     QTest::newRow("E014 no data file")
         << "app,data,reports"
         << "E014: Can't Find Data File:  %home/Hoofmark/Data/horsedata.db3";
+    // clang-format on
 }
 
 void TestStartup::folderChecksStopWithoutConnection() {
@@ -175,9 +177,11 @@ void TestStartup::missingTableOpensWhatCameBefore() {
 
 void TestStartup::firstStartOffersNewRegister_data() {
     QTest::addColumn<QString>("layout");
+    // clang-format off
     QTest::newRow("nothing there") << "";
     QTest::newRow("no user data folder yet") << "no-data-home";
     QTest::newRow("empty folders") << "folders";
+    // clang-format on
 }
 
 void TestStartup::firstStartOffersNewRegister() {
@@ -221,10 +225,12 @@ void TestStartup::missingDataFileOffersLeftCopies_data() {
     QTest::addColumn<QString>("putBack");
     // Each copy: kept, temporary (ours), unmarked (an earlier version's
     // temporary copy) or junk; the first is the oldest.
+    // clang-format off
     QTest::newRow("put back the newest complete copy") << "kept,temporary,junk" << 1 << "temporary";
     QTest::newRow("a stopped recovery of an earlier version") << "kept,unmarked" << 1 << "unmarked";
     QTest::newRow("offer declined") << "kept,temporary" << 2 << "";
     QTest::newRow("no complete copy") << "junk" << 2 << "";
+    // clang-format on
 }
 
 void TestStartup::missingDataFileOffersLeftCopies() {
@@ -298,9 +304,11 @@ void TestStartup::customFolderSetting_data() {
     QTest::addColumn<int>("modSettings");
     QTest::addColumn<QString>("dataFolder");
     QTest::addColumn<bool>("usesCustom");
+    // clang-format off
     QTest::newRow("on with a folder") << 1 << "custom" << true;
     QTest::newRow("on with an empty folder") << 1 << "" << false;
     QTest::newRow("off with a folder") << 0 << "custom" << false;
+    // clang-format on
 }
 
 void TestStartup::customFolderSetting() {
@@ -336,12 +344,14 @@ void TestStartup::firstRunTakesDefaultsAndCreatesKey() {
 void TestStartup::wrongSettingTypeTakesTheDefault_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
+    // clang-format off
     QTest::newRow("backup_auto") << "backup_auto"
                                  << "yes";
     QTest::newRow("sql_log") << "sql_log"
                              << "true";
     QTest::newRow("modSettings") << "modSettings"
                                  << "on, please";
+    // clang-format on
 }
 
 void TestStartup::wrongSettingTypeTakesTheDefault() {
@@ -377,6 +387,7 @@ void TestStartup::textSettingsReadAsWritten_data() {
     // The line in the settings file, written by hand; the text it holds.
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("comma") << "/srv/Yard, North"
                            << "/srv/Yard, North";
     QTest::newRow("comma without blank") << "/srv/Yard,North"
@@ -393,6 +404,7 @@ void TestStartup::textSettingsReadAsWritten_data() {
                                           << "/srv/Конюшня, север";
     QTest::newRow("plain") << "/srv/yard"
                            << "/srv/yard";
+    // clang-format on
 }
 
 void TestStartup::textSettingsReadAsWritten() {
@@ -508,10 +520,12 @@ void TestStartup::sqlLogSettingFollowsEachRead() {
 void TestStartup::exitBackup_data() {
     QTest::addColumn<QString>("folderState");
     QTest::addColumn<QStringList>("messages");
+    // clang-format off
     QTest::newRow("folder set") << "set" << QStringList{"progress: Backing up the data file to %f"};
     QTest::newRow("no folder set") << "" << QStringList{"box: Error writing to backup folder!"};
     QTest::newRow("folder removed since")
         << "removed" << QStringList{"box: Error writing to backup folder!"};
+    // clang-format on
 }
 
 void TestStartup::exitBackup() {
@@ -638,9 +652,11 @@ QByteArray contents(const QString& path) {
 void TestStartup::strayCompanionIsKeptBeforeOpen_data() {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<bool>("dataFileReadable");
+    // clang-format off
     QTest::newRow("-wal of another database") << "-wal" << true;
     QTest::newRow("-journal") << "-journal" << true;
     QTest::newRow("-journal beside a file that fails to open") << "-journal" << false;
+    // clang-format on
 }
 
 void TestStartup::strayCompanionIsKeptBeforeOpen() {
@@ -690,8 +706,10 @@ void TestStartup::strayCompanionIsKeptBeforeOpen() {
 // handler says so, then "Reload" is offered in place of the error box.
 void TestStartup::editOfRowChangedElsewhereOffersReload_data() {
     QTest::addColumn<int>("answer");
+    // clang-format off
     QTest::newRow("reload") << 1;
     QTest::newRow("keep the typing") << 2;
+    // clang-format on
 }
 
 void TestStartup::editOfRowChangedElsewhereOffersReload() {

@@ -136,8 +136,10 @@ void TestTyping::datesReadInTheLocalesWays() {
     QCOMPARE(day.isValid() ? day.toString(Qt::ISODate) : QString(), read);
     // What a field shows reads back as the same day.
     if (day.isValid()) {
-        for (const QString& format : {TypedDate::shortFormat(locale), TypedDate::longFormat(locale)})
-            QCOMPARE(TypedDate::read(locale.toString(day, format), locale, QDate(2026, 5, 10)), day);
+        for (const QString& format :
+             {TypedDate::shortFormat(locale), TypedDate::longFormat(locale)})
+            QCOMPARE(TypedDate::read(locale.toString(day, format), locale, QDate(2026, 5, 10)),
+                     day);
     }
 }
 
@@ -146,6 +148,7 @@ void TestTyping::storedTimesRead_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("read"); // HH:mm:ss, empty when unreadable
+    // clang-format off
     QTest::newRow("24 hours") << "C" << "14:05:33" << "HH:mm:ss" << "14:05:33";
     QTest::newRow("one-digit hour") << "en_US" << "2:05:33 PM" << "h:mm:ss AP" << "14:05:33";
     QTest::newRow("midnight in 12 hours") << "en_US" << "12:00:00 am" << "h:mm:ss AP" << "00:00:00";
@@ -156,6 +159,7 @@ void TestTyping::storedTimesRead_data() {
     QTest::newRow("hour out of range") << "C" << "25:00:00" << "HH:mm:ss" << "";
     QTest::newRow("trailing text") << "C" << "14:05:33x" << "HH:mm:ss" << "";
     QTest::newRow("empty") << "C" << "" << "HH:mm:ss" << "";
+    // clang-format on
 }
 
 void TestTyping::storedTimesRead() {
@@ -171,6 +175,7 @@ void TestTyping::typedDateStoredOrRefused_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored"); // the birth column; empty when refused
+    // clang-format off
     QTest::newRow("German") << German << "15.05.2026" << "2026-05-15";
     QTest::newRow("German month name") << German << "15. Mai 2026" << "2026-05-15";
     QTest::newRow("British") << British << "15/05/2026" << "2026-05-15";
@@ -181,6 +186,7 @@ void TestTyping::typedDateStoredOrRefused_data() {
     QTest::newRow("no such day") << British << "31/02/2026" << "";
     QTest::newRow("no such month") << German << "13.13.13" << "";
     QTest::newRow("not a date") << American << "tomorrowish" << "";
+    // clang-format on
 }
 
 void TestTyping::typedDateStoredOrRefused() {
@@ -195,7 +201,8 @@ void TestTyping::typedDateStoredOrRefused() {
         QTest::keyClick(birth, Qt::Key_Delete);
     // Save from the keyboard leaves the focus in the field: Save reads it.
     find<QPushButton>("btn_save_horse")->click();
-    const QString now = this->stored("SELECT ifnull(birth, 'NULL') FROM horse_info WHERE id_horse=1");
+    const QString now =
+        this->stored("SELECT ifnull(birth, 'NULL') FROM horse_info WHERE id_horse=1");
     const QStringList messages = m_app->dialogs->texts("box");
     if (stored.isEmpty()) {
         QCOMPARE(now, before);
@@ -208,7 +215,8 @@ void TestTyping::typedDateStoredOrRefused() {
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     QCOMPARE(now, stored);
     if (birth->date().isValid())
-        QCOMPARE(birth->text(), locale.toString(QDate(2026, 5, 15), TypedDate::shortFormat(locale)));
+        QCOMPARE(birth->text(),
+                 locale.toString(QDate(2026, 5, 15), TypedDate::shortFormat(locale)));
 }
 
 void TestTyping::dateFieldKeysAndCalendar() {
@@ -283,6 +291,7 @@ void TestTyping::unfinishedNumberStopsEveryPost_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("refusal");
+    // clang-format off
     QTest::newRow("comma in English") << British << 1 << "e_farrier_total"
                                       << "12,50"
                                       << "\"12,50\" is not an amount";
@@ -292,6 +301,7 @@ void TestTyping::unfinishedNumberStopsEveryPost_data() {
     QTest::newRow("unfinished group") << British << 7 << "e_training_length"
                                       << "1,20"
                                       << "\"1,20\" is not a whole number";
+    // clang-format on
 }
 
 void TestTyping::unfinishedNumberStopsEveryPost() {
@@ -305,9 +315,8 @@ void TestTyping::unfinishedNumberStopsEveryPost() {
     // A new record: the box starts empty, as a new record's cost does.
     const char* table = page == 1 ? "farrier" : "training";
     click(page == 1 ? "btn_farrier_new" : "btn_tr_new");
-    const QString sql =
-        QStringLiteral("SELECT ifnull(%1, 'NULL') FROM %2 ORDER BY id DESC LIMIT 1")
-            .arg(box.section(u'_', 2), QLatin1String(table));
+    const QString sql = QStringLiteral("SELECT ifnull(%1, 'NULL') FROM %2 ORDER BY id DESC LIMIT 1")
+                            .arg(box.section(u'_', 2), QLatin1String(table));
     auto* edit = m_app->form->findChild<QLineEdit*>(box);
     typeOver(edit, typed);
     QTest::keyClick(edit, Qt::Key_Tab);

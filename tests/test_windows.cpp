@@ -73,11 +73,13 @@ void TestWindows::messageWindowModesAndResults_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("cancelShown");
     QTest::addColumn<int>("result");
+    // clang-format off
     QTest::newRow("notice, OK") << 1 << "btn_ok" << false << 1;
     QTest::newRow("question, OK") << 0 << "btn_ok" << true << 1;
     QTest::newRow("question, Cancel") << 0 << "btn_cancel" << true << 2;
     QTest::newRow("question, close box") << 0 << "close" << true << 2;
     QTest::newRow("notice, Escape") << 1 << "escape" << false << 2;
+    // clang-format on
 }
 
 void TestWindows::messageWindowModesAndResults() {

@@ -27,8 +27,7 @@ struct Entry {
 // The entries with these keys, in the order of the keys; keys of entries
 // that are gone, or whose day is no date, are left out, and the latter are
 // counted in undated when it is given.
-QList<Entry> readEntries(Connection* connection, const QList<qint64>& keys,
-                         int* undated = nullptr);
+QList<Entry> readEntries(Connection* connection, const QList<qint64>& keys, int* undated = nullptr);
 
 // The whole file; stamp is the moment of the export.
 QByteArray document(const QList<Entry>& entries, const QDateTime& stamp);

@@ -337,8 +337,7 @@ bool DataFileCopy::copyBytes(sqlite3* source, const QString& sourcePath,
             return fail(QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR)));
         // The step starts on its way to the disk now, while the copy goes on
         // and is checked: the sync before it takes its place finds little left.
-        ::sync_file_range(to.descriptor, page * pageSize, pages * pageSize,
-                          SYNC_FILE_RANGE_WRITE);
+        ::sync_file_range(to.descriptor, page * pageSize, pages * pageSize, SYNC_FILE_RANGE_WRITE);
         if (progress)
             progress(int(page + pages), int(pageCount));
     }

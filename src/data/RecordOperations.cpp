@@ -15,9 +15,8 @@ QString today() {
 // Today in the column's own form: a date-time column gets midnight.
 QString todayFor(const RecordSet& records, const char* column) {
     const ColumnInfo* info = records.columnInfo(QLatin1String(column));
-    return info && info->type == ColumnType::DateTime
-               ? Encoding::dayAsDateTimeText(Clock::today())
-               : today();
+    return info && info->type == ColumnType::DateTime ? Encoding::dayAsDateTimeText(Clock::today())
+                                                      : today();
 }
 
 QVariant presetValue(const RecordSet& records, const PresetSpec& preset) {

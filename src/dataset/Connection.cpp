@@ -225,8 +225,8 @@ const QList<ColumnInfo>& Connection::tableColumns(const QString& table) {
     // like may hold NULL, and a key of several columns names several rows.
     if (keyColumns.size() == 1 &&
         keyDeclaration.trimmed().compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0)
-        columns[keyColumns.first()] = columnInfoFromDeclaration(
-            columns.at(keyColumns.first()).name, keyDeclaration, true);
+        columns[keyColumns.first()] =
+            columnInfoFromDeclaration(columns.at(keyColumns.first()).name, keyDeclaration, true);
     return *m_tableColumns.insert(table, columns);
 }
 

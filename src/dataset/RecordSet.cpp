@@ -83,11 +83,10 @@ void RecordSet::fail(void (RecordSet::*signal)(const QString&), const QString& m
 void RecordSet::failChangedElsewhere(void (RecordSet::*signal)(const QString&),
                                      const QString& message) {
     emit(this->*signal)(message);
-    throw DataError(message, DataError::Kind::ChangedElsewhere,
-                    [set = QPointer<RecordSet>(this)] {
-                        if (set)
-                            set->reload();
-                    });
+    throw DataError(message, DataError::Kind::ChangedElsewhere, [set = QPointer<RecordSet>(this)] {
+        if (set)
+            set->reload();
+    });
 }
 
 void RecordSet::setState(State state) {
@@ -112,8 +111,7 @@ void RecordSet::open() {
                                            QRegularExpression::CaseInsensitiveOption);
     QString statement = m_sql;
     if (m_usesRowid)
-        statement.replace(select,
-                          QStringLiteral("SELECT %1 AS %2, ").arg(m_rowidName, RowidAlias));
+        statement.replace(select, QStringLiteral("SELECT %1 AS %2, ").arg(m_rowidName, RowidAlias));
     const auto firstLarge = std::find_if(tableColumns.begin(), tableColumns.end(),
                                          [](const auto& c) { return c.type == ColumnType::Blob; });
     const int firstDeferred =
@@ -290,10 +288,10 @@ void RecordSet::readBack(Row& row) {
         return;
     Connection::Rows stored;
     try {
-        stored = m_connection->select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                          .arg(names.join(QStringLiteral(", ")), quoted(m_table),
-                                               keyName()),
-                                      {id});
+        stored = m_connection->select(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                .arg(names.join(QStringLiteral(", ")), quoted(m_table), keyName()),
+            {id});
     } catch (const DataError&) {
         // The write itself succeeded; the row keeps the values as written.
         return;
@@ -687,11 +685,12 @@ void RecordSet::remove() {
     const int rowIndex = m_visible.at(m_current);
     int removedRows = 0;
     try {
-        removedRows = m_connection
-                          ->exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                     .arg(quoted(m_table), keyName()),
-                                 {identity(m_rows.at(rowIndex))})
-                          .numRowsAffected();
+        removedRows =
+            m_connection
+                ->exec(
+                    QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), keyName()),
+                    {identity(m_rows.at(rowIndex))})
+                .numRowsAffected();
     } catch (const DataError& e) {
         fail(&RecordSet::deleteError, e.message());
     }

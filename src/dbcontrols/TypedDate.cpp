@@ -162,11 +162,10 @@ QDate namedMonthDate(const QList<Token>& parts, const QLocale& locale, const QDa
     if (!month || numbers.size() != 2)
         return {};
     // The day and the year: a 4-digit number is the year, else the long format's order.
-    const bool yearFirst =
-        numbers.at(0).size() == 4 ||
-        (numbers.at(1).size() != 4 &&
-         fieldOrder(locale.dateFormat(QLocale::LongFormat)).indexOf(u'y') <
-             fieldOrder(locale.dateFormat(QLocale::LongFormat)).indexOf(u'd'));
+    const bool yearFirst = numbers.at(0).size() == 4 ||
+                           (numbers.at(1).size() != 4 &&
+                            fieldOrder(locale.dateFormat(QLocale::LongFormat)).indexOf(u'y') <
+                                fieldOrder(locale.dateFormat(QLocale::LongFormat)).indexOf(u'd'));
     const int year = yearOf(numbers.at(yearFirst ? 0 : 1), today);
     const int day = smallNumber(numbers.at(yearFirst ? 1 : 0));
     const QDate date = year < 0 ? QDate() : QDate(year, month, day);

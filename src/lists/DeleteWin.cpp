@@ -60,7 +60,7 @@ TAskDeleteForm::TAskDeleteForm(QWidget* parent) : QDialog(parent) {
 
 int TAskDeleteForm::AskDeleteHorse(const QString& horseName) {
     lb_horse_name->setText(horseName.isEmpty() ? QStringLiteral("(no name)")
-                                                : LongText::shown(horseName));
+                                               : LongText::shown(horseName));
     return Dialogs::instance().runModal(this);
 }
 

@@ -27,8 +27,8 @@
 #include "Picture.h"
 #include "PictureBinding.h"
 #include "PictureList.h"
-#include "RecordSet.h"
 #include "RecordOperations.h"
+#include "RecordSet.h"
 #include "ReportingConnect.h"
 #include "RestoreWin.h"
 #include "SearchWin.h"
@@ -169,10 +169,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
             &TMainForm::RefreshActivePageState);
     connect(DModule->ZQueryHorses, &RecordSet::rowsReset, this, &TMainForm::horsesChanged);
     onSignal(DueEvents::instance(), &DueEvents::listChanged, this, [this] { RefreshDueCount(); });
-    onSignal(DueEvents::instance(), &DueEvents::vaccinationWanted, this,
-             [this](qint64 horseId, qint64 vaccinationId) {
-                 showVaccination(horseId, vaccinationId);
-             });
+    onSignal(
+        DueEvents::instance(), &DueEvents::vaccinationWanted, this,
+        [this](qint64 horseId, qint64 vaccinationId) { showVaccination(horseId, vaccinationId); });
     FormCreate();
 }
 
@@ -812,11 +811,13 @@ void TMainForm::careDeleteClick(const CarePageSpec& decl) {
     RecordSet* records = DModule->*decl.kind().query;
     if (records->isOpen() && !records->isEmpty()) {
         const QVariant value = records->value(QLatin1String(decl.kind().question.column));
-        const QString shown = decl.kind().question.isDate ? QLocale().toString(Encoding::readDate(value),
-                                                                        QLocale::ShortFormat)
-                                                   : value.toString();
+        const QString shown =
+            decl.kind().question.isDate
+                ? QLocale().toString(Encoding::readDate(value), QLocale::ShortFormat)
+                : value.toString();
         if (DModule->ShowMessageForm(
-                QLatin1String(decl.kind().question.prefix) + shown + QStringLiteral(" ?"), 0) == 1) {
+                QLatin1String(decl.kind().question.prefix) + shown + QStringLiteral(" ?"), 0) ==
+            1) {
             records->remove();
             if (decl.reloadsEventClasses)
                 DModule->OpenEventRecords();

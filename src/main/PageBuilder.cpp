@@ -2,8 +2,8 @@
 
 #include "Bindings.h"
 #include "DBGrid.h"
-#include "DateField.h"
 #include "DModuleWin.h"
+#include "DateField.h"
 #include "LinkLabel.h"
 #include "NamedButton.h"
 #include "RecordSet.h"

@@ -133,7 +133,5 @@ private:
 // first; false when nothing was saved.
 struct ReportExportFilter {
     bool (Report::*save)(QWidget* parent) const;
-    bool operator()(const Report& report, QWidget* parent) const {
-        return (report.*save)(parent);
-    }
+    bool operator()(const Report& report, QWidget* parent) const { return (report.*save)(parent); }
 };

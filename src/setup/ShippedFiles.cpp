@@ -17,8 +17,8 @@ QString sourceFolder(const QString& kind) {
 } // namespace
 
 QString ShippedFiles::folder(const QString& kind) {
-    const QString installed = QCoreApplication::applicationDirPath() +
-                              QStringLiteral("/../share/hoofmark/") + kind;
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/hoofmark/") + kind;
     for (const QString& candidate : {installed, sourceFolder(kind)}) {
         if (QFileInfo(candidate).isDir())
             return QDir::cleanPath(candidate);

@@ -16,8 +16,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 TBackupForm::TBackupForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("BackupForm"));

@@ -29,11 +29,12 @@ THelpForm::THelpForm(const QString& guide, QWidget* parent)
         connect(action, &QAction::triggered, m_browser, slot);
         return action;
     };
-    QAction* back = add("btn_back", tr("&Back"), QStringLiteral("go-previous"),
-                        QKeySequence::Back, &QTextBrowser::backward);
+    QAction* back = add("btn_back", tr("&Back"), QStringLiteral("go-previous"), QKeySequence::Back,
+                        &QTextBrowser::backward);
     QAction* forward = add("btn_forward", tr("&Forward"), QStringLiteral("go-next"),
                            QKeySequence::Forward, &QTextBrowser::forward);
-    add("btn_contents", tr("&Contents"), QStringLiteral("go-home"), QKeySequence(), &QTextBrowser::home);
+    add("btn_contents", tr("&Contents"), QStringLiteral("go-home"), QKeySequence(),
+        &QTextBrowser::home);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent) {
     auto* group = new QGroupBox(title, parent);
     auto* layout = new QVBoxLayout(group);
@@ -92,8 +91,7 @@ void TSettingsForm::FormShow() {
     if (!store.open())
         return;
     const std::pair<SwitchSetting, QCheckBox*> checks[] = {
-        {Setting::LogbookPreview, cb_logbook_preview},
-        {Setting::SqlLog, cb_sql_log}};
+        {Setting::LogbookPreview, cb_logbook_preview}, {Setting::SqlLog, cb_sql_log}};
     for (const auto& [setting, box] : checks) {
         if (store.contains(setting))
             box->setChecked(store.read(setting));
