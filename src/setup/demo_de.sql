@@ -74,13 +74,13 @@ INSERT INTO farrier (horse_id, farrier_id, farrier_name, user_id, date, trim, sh
   (3, 2, 'Thomas Hartmann', 1, datetime(date('now','localtime','-12 days')), 'Y', 'N', 'N', 'Barhuf ausgeschnitten, Hufe in gutem Zustand.', '35.00');
 
 INSERT INTO worming (horse_id, user_id, date, amount_used, test_date, company, contact_id, test_results, notes, wormer_id, total) VALUES
-  (1, 1, date('now','localtime','-150 days'), 1, date('now','localtime','-160 days'), 'Jutta Becker', 4, 'Kotprobe unter 50 EpG.', 'Frühjahrsentwurmung.', 1, '24.50'),
-  (1, 1, date('now','localtime','-20 days'), 1, date('now','localtime','-25 days'), 'Jutta Becker', 4, 'Kotprobe 100 EpG.', 'Herbstentwurmung.', 2, '18.00'),
-  (2, 1, date('now','localtime','-20 days'), 1, date('now','localtime','-25 days'), 'Jutta Becker', 4, 'Kotprobe 250 EpG.', 'Vor der Gabe gewogen: 610 kg.', 2, '18.00'),
+  (1, 1, date('now','localtime','-150 days'), 1, date('now','localtime','-160 days'), 'Jutta Becker', 4, 'Unter 50 EpG.', 'Frühjahrsentwurmung.', 1, '24.50'),
+  (1, 1, date('now','localtime','-20 days'), 1, date('now','localtime','-25 days'), 'Jutta Becker', 4, '100 EpG.', 'Herbstentwurmung.', 2, '18.00'),
+  (2, 1, date('now','localtime','-20 days'), 1, date('now','localtime','-25 days'), 'Jutta Becker', 4, '250 EpG.', 'Vor der Gabe gewogen: 610 kg.', 2, '18.00'),
   (3, 1, date('now','localtime','-35 days'), 1, date('now','localtime','-40 days'), 'Jutta Becker', 4, 'Ohne Befund.', 'Bandwurm-Speicheltest negativ.', 3, '12.75');
 
 INSERT INTO vaccination (horse_id, user_id, date, type, next_due, vet_id, vet_name, vet_clinic, notes, type_id, total) VALUES
-  (1, 1, date('now','localtime','-330 days'), 'Influenza', date('now','localtime','+35 days'), 3, 'Dr. Anna Kowalski', 'Pferdeklinik Grünfeld', 'Jährliche Wiederholungsimpfung.', 1, '45.00'),
+  (1, 1, date('now','localtime','-330 days'), 'Influenza', date('now','localtime','+35 days'), 3, 'Dr. Anna Kowalski', 'Pferdeklinik Grünfeld', 'Jährliche Auffrischung.', 1, '45.00'),
   (1, 1, date('now','localtime','-330 days'), 'Tetanus', date('now','localtime','+400 days'), 3, 'Dr. Anna Kowalski', 'Pferdeklinik Grünfeld', 'Zusammen mit Influenza geimpft.', 2, '20.00'),
   (2, 1, date('now','localtime','-200 days'), 'Influenza', date('now','localtime','+165 days'), 3, 'Dr. Anna Kowalski', 'Pferdeklinik Grünfeld', 'Halbjährlich wegen der FEI-Regeln.', 1, '45.00'),
   (2, 1, date('now','localtime','-120 days'), 'Herpes (EHV-1/4)', date('now','localtime','+60 days'), 3, 'Dr. Anna Kowalski', 'Pferdeklinik Grünfeld', '', 3, '38.00'),
