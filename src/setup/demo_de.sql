@@ -1,6 +1,6 @@
--- Ein kleines, gelebtes Stallbuch für den ersten Blick auf Hoofmark. Die Daten
--- zählen vom Tag, an dem die Demo angelegt wird, damit der Terminkalender immer
--- etwas in der Nähe hat. Aufbau, Schlüssel und Beträge wie in der englischen Demo.
+-- The German demo register: the English demo's rows, keys, dates and amounts,
+-- with the words a German-speaking yard would write. Dates are relative to the
+-- day the demo is laid out, so the calendar always has something near.
 
 INSERT INTO horse_status (id, status_name) VALUES
   (1, 'Im Training'), (2, 'Pause'), (3, 'Im Ruhestand'), (4, 'Zu verkaufen');
@@ -166,7 +166,7 @@ INSERT INTO notes (date, subject, note, note_type) VALUES
   (date('now','localtime','-9 days'), 'Bramble frisst schlecht', 'Hat ihr Frühstück nur halb gefressen; abends wieder gut. Im Auge behalten.', 1),
   (date('now','localtime','-2 days'), 'Heulieferung', 'Vierzig Ballen geliefert und in der Scheune gestapelt.', 1);
 
--- Ein paar Wochen aus dem Stallbuch.
+-- A few weeks of the yard's log book.
 INSERT INTO notes (date, subject, note, note_type) VALUES
   (date('now','localtime','-27 days'), 'Hufschmied war da', 'Thomas hat Brambles Vordereisen neu aufgenagelt und Pepper ausgeschnitten.' || char(13,10) || 'Bei Duke hinten links steht ein Niet hoch; er kommt nächste Woche wieder.', 1),
   (date('now','localtime','-24 days'), 'Ausritt mit Duke', 'Neunzig Minuten die Runde durch den Forst. Fleißig und gelassen; den letzten Kilometer am langen Zügel heimgeschritten.', 1),
@@ -181,9 +181,9 @@ INSERT INTO notes (date, subject, note, note_type) VALUES
   (date('now','localtime','-1 days'), 'Stall aufgeräumt', 'Misthaufen umgesetzt, Heuscheune gefegt, Zaun an der oberen Koppel kontrolliert.', 1),
   (date('now','localtime'), 'Scheren', 'Duke eine Jagdschur verpasst. Heute Nacht die dickere Decke.', 1);
 
--- Zwei Jahre Gesundheitschecks und Zahnbehandlungen, damit Gewichtskurven und
--- die Monate der Kostenübersicht eine Geschichte haben. Die Checks eines Pferdes
--- beginnen, als es in den Stall kam.
+-- Two years of health checks and dental visits, so that the weight charts and
+-- the money report's months have a history. Each horse's checks start when it
+-- came to the yard.
 INSERT INTO health (horse_id, user_id, date, vet_id, vet_name, vet_clinic, feet_legs, digestive, back, ears_eyes_nose, mouth_teeth, weight, total)
 WITH RECURSIVE
   horse(id, since, weight) AS (VALUES (1, 700, 580), (2, 500, 600), (3, 300, 405)),
@@ -191,7 +191,7 @@ WITH RECURSIVE
 SELECT id, 1, date('now','localtime', printf('-%d days', 120 + n * 28)), 3, 'Dr. Anna Kowalski',
        'Pferdeklinik Grünfeld', 'Gut.', 'Normal.', 'Nicht empfindlich.', 'Ohne Befund.',
        CASE WHEN n % 6 = 0 THEN 'Blutbild gemacht; alle Werte normal.' ELSE 'Gut.' END,
-       -- nach dem Winter leichter, auf der Sommerweide schwerer
+       -- lighter after winter, heavier on summer grass
        CAST(weight + abs(n % 13 - 6) * 3 - 9 + (n * 7) % 5 AS TEXT),
        CASE WHEN n % 6 = 0 THEN '95.00' ELSE '35.00' END
 FROM horse, visit WHERE 120 + n * 28 <= since;
@@ -205,9 +205,9 @@ SELECT id, 8, 1, date('now','localtime', printf('-%d days', 180 + n * 182)),
        'Scharfe Schmelzkanten.', 'Routinemäßig geraspelt.', 'Keine.', '60.00'
 FROM horse, visit WHERE 180 + n * 182 <= since;
 
--- Was fällig ist: überfällige, nicht erledigte Termine, einer erledigt, einige
--- nächste Woche; eine überfällige Impfung, eine innerhalb der Woche fällige und
--- eine Influenza-Auffrischung, die von der späteren oben abgelöst ist.
+-- What is due: entries overdue and not done, one done, some next week; an
+-- overdue vaccination, one due within the week, and an influenza booster
+-- superseded by the later one above.
 INSERT INTO calendar (subject, notes, due_date, contact, alarm_active, alarm_1, alarm_2, time, link_id, link_type, complete) VALUES
   ('Kotproben verschicken', 'Drei Röhrchen ans Labor.', date('now','localtime','-4 days'), 'Jutta Becker', 'N', 'No', 'No', '09:00:00', 0, 0, NULL),
   ('Duke scheren', 'Vor der Turniersaison eine Streifenschur.', date('now','localtime','-2 days'), 'Emily Schuster', 'N', 'No', 'No', '', 0, 0, 'N'),
