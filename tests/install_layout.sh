@@ -16,7 +16,8 @@ for f in bin/hoofmark bin/hoofmark-setup \
          share/applications/org.hoofmark.Hoofmark.desktop \
          share/icons/hicolor/scalable/apps/org.hoofmark.Hoofmark.svg \
          share/metainfo/org.hoofmark.Hoofmark.metainfo.xml \
-         share/hoofmark/help/index.html share/hoofmark/templates/README.md; do
+         share/hoofmark/help/index.html share/hoofmark/help/de/index.html \
+         share/hoofmark/templates/README.md; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 
@@ -33,6 +34,26 @@ QT_QPA_PLATFORM=offscreen "$prefix/bin/hoofmark-setup" --folder "$app" >/dev/nul
 laid_out=$(cd "$app/Reports" && ls -- *.fr3 | sort)
 [ "$shipped" = "$laid_out" ] || fail "laid-out templates differ from the shipped ones"
 grep -q "installed copy" "$app/Reports/horse.fr3" || fail "setup did not use the installed templates"
+
+# Every template ships in German too; a German desktop, named by LANG or by
+# LANGUAGE, gets those and the German demo register.
+shipped_de=$(cd "$source/templates/de" && ls -- *.fr3 | sort)
+installed_de=$(cd "$prefix/share/hoofmark/templates/de" && ls -- *.fr3 | sort)
+[ "$shipped" = "$shipped_de" ] || fail "not every template has a German version"
+[ "$shipped_de" = "$installed_de" ] || fail "installed German templates differ from the shipped ones"
+n=0
+for desktop in "LANG=de_DE.UTF-8" "LANG=C LANGUAGE=de:en"; do
+  n=$((n + 1))
+  german="$scratch/german$n"
+  # shellcheck disable=SC2086 # the desktop's variables are separate words
+  env -u LC_ALL -u LC_MESSAGES $desktop QT_QPA_PLATFORM=offscreen \
+    "$prefix/bin/hoofmark-setup" --demo --folder "$german" >/dev/null
+  for f in $shipped; do
+    cmp -s "$german/Reports/$f" "$prefix/share/hoofmark/templates/de/$f" \
+      || fail "$desktop: $f is not the German template"
+  done
+  grep -q "Im Training" "$german/Data/horsedata.db3" || fail "$desktop: no German demo register"
+done
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/org.hoofmark.Hoofmark.desktop"

@@ -205,20 +205,29 @@ void TestReports::shippedTemplatesPrintTheDemoRegister() {
 void TestReports::shippedTablesKeepWordsWhole_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("german");
     QTest::addColumn<QStringList>("alsoWhole");
     const QStringList templates{"calendar",       "dentistry_detail", "event_detail",
                                 "farrier_detail", "feed_detail",      "health_detail",
                                 "horse_list",     "training_detail",  "vacc_detail",
                                 "vet_detail",     "worming_detail"};
-    for (const char* locale : {"de_DE", "en_US"}) {
+    // The English templates under either locale, and the German ones on the
+    // German demo register, whose words run longer.
+    const struct {
+        const char* locale;
+        bool german;
+    } kinds[] = {{"de_DE", false}, {"en_US", false}, {"de_DE", true}};
+    for (const auto& kind : kinds) {
         for (const QString& name : templates) {
             // The register's breeds and microchip numbers each need their column's room.
-            const QStringList alsoWhole =
-                name == u"horse_list"
-                    ? QStringList{"Draught", "Warmblood", "Connemara", "826098100777888"}
-                    : QStringList{};
-            QTest::addRow("%s %s", qPrintable(name), locale)
-                << name << QString::fromLatin1(locale) << alsoWhole;
+            QStringList alsoWhole;
+            if (name == u"horse_list")
+                alsoWhole =
+                    kind.german
+                        ? QStringList{"Hannoveraner", "Connemara", "Schimmel", "276098100777888"}
+                        : QStringList{"Draught", "Warmblood", "Connemara", "826098100777888"};
+            QTest::addRow("%s %s%s", qPrintable(name), kind.locale, kind.german ? " German" : "")
+                << name << QString::fromLatin1(kind.locale) << kind.german << alsoWhole;
         }
     }
 }
@@ -226,10 +235,16 @@ void TestReports::shippedTablesKeepWordsWhole_data() {
 void TestReports::shippedTablesKeepWordsWhole() {
     QFETCH(QString, name);
     QFETCH(QString, locale);
+    QFETCH(bool, german);
     QFETCH(QStringList, alsoWhole);
     const QLocale before;
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     QLocale::setDefault(QLocale(locale));
+    if (german) {
+        m_app.reset();
+        m_app =
+            std::make_unique<RunningApp>(true, QString(), DueListAtStart::Skip, QLocale::German);
+    }
 
     const QString path = reportsDir() + name + QStringLiteral(".fr3");
     Report report = Report::fromFile(path);

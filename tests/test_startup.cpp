@@ -1,9 +1,11 @@
 #include "Connection.h"
 #include "DModuleWin.h"
 #include "DataError.h"
+#include "Installer.h"
 #include "RecordSet.h"
 #include "SettingsStore.h"
 #include "SettingsWin.h"
+#include "ShippedFiles.h"
 #include "SqlTrace.h"
 #include "TestSupport.h"
 
@@ -28,6 +30,9 @@ private slots:
     void folderChecksStopWithoutConnection();
     void emptyRegisterConnectsWithoutHorse();
     void demoRegisterConnectsOnFirstHorse();
+    void setupLaysOutTheDesktopsLanguage_data();
+    void setupLaysOutTheDesktopsLanguage();
+    void setupInAnotherLanguageKeepsTheTemplatesThere();
     void fileThatIsNoDatabaseShowsErrorAndRunsOn();
     void missingTableOpensWhatCameBefore();
     void firstStartOffersNewRegister_data();
@@ -147,6 +152,85 @@ void TestStartup::demoRegisterConnectsOnFirstHorse() {
     QCOMPARE(module.ZQueryWormin->text(QStringLiteral("wormer_name")),
              QStringLiteral("Equest Pramox"));
     QVERIFY(m_dialogs->shown.isEmpty());
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll()
+                                          : QByteArray("cannot read " + path.toUtf8());
+}
+
+// The shipped templates of a language: English in the folder itself, a
+// translation in the folder of its code.
+QString shippedTemplates(const QString& code) {
+    const QString english = ShippedFiles::folder(QStringLiteral("templates"));
+    return code.isEmpty() ? english : english + u'/' + code;
+}
+
+} // namespace
+
+void TestStartup::setupLaysOutTheDesktopsLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("templates");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("farrierEntry");
+    // clang-format off
+    QTest::newRow("German") << "de_DE" << "de" << "Im Training" << "Hufschmied: Bramble";
+    QTest::newRow("Swiss German") << "de_CH" << "de" << "Im Training" << "Hufschmied: Bramble";
+    QTest::newRow("English") << "en_GB" << "" << "In work" << "Farrier: Bramble";
+    // Nothing ships in French: English stands in.
+    QTest::newRow("French") << "fr_FR" << "" << "In work" << "Farrier: Bramble";
+    // clang-format on
+}
+
+void TestStartup::setupLaysOutTheDesktopsLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, templates);
+    QFETCH(QString, status);
+    QFETCH(QString, farrierEntry);
+    const Installer::Result result =
+        Installer::install(m_home->appFolder(), true, QLocale(locale).language());
+    QVERIFY2(result.ok, qPrintable(result.error));
+
+    // Every report has its template in the language, as shipped.
+    const QString shipped = shippedTemplates(templates);
+    const QStringList names = QDir(shipped).entryList({QStringLiteral("*.fr3")}, QDir::Files);
+    QCOMPARE(names,
+             QDir(shippedTemplates(QString())).entryList({QStringLiteral("*.fr3")}, QDir::Files));
+    QCOMPARE(QDir(result.reportsDir).entryList({QStringLiteral("*.fr3")}, QDir::Files), names);
+    for (const QString& name : names)
+        QVERIFY2(fileBytes(result.reportsDir + u'/' + name) == fileBytes(shipped + u'/' + name),
+                 qPrintable(name));
+
+    // The demo's lookup lists and records are in the language too.
+    QCOMPARE(selectRows(result.dataFile, QStringLiteral("SELECT status_name FROM horse_status "
+                                                        "WHERE id = 1")),
+             QStringList{status});
+    QCOMPARE(selectRows(result.dataFile,
+                        QStringLiteral("SELECT subject FROM calendar WHERE link_type = 1")),
+             QStringList{farrierEntry});
+}
+
+void TestStartup::setupInAnotherLanguageKeepsTheTemplatesThere() {
+    m_home->install(false);
+    const QString reports = m_home->appFolder() + QStringLiteral("/Reports/");
+    const QByteArray own("<p>my own layout</p>");
+    QFile changed(reports + QStringLiteral("farrier_detail.fr3"));
+    QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    changed.write(own);
+    changed.close();
+    QVERIFY(QFile::remove(reports + QStringLiteral("horse.fr3")));
+
+    const Installer::Result again = Installer::install(m_home->appFolder(), false, QLocale::German);
+    QVERIFY2(again.ok, qPrintable(again.error));
+    QCOMPARE(again.templates, QStringList{reports + QStringLiteral("horse.fr3")});
+    QCOMPARE(fileBytes(reports + QStringLiteral("horse.fr3")),
+             fileBytes(shippedTemplates(QStringLiteral("de")) + QStringLiteral("/horse.fr3")));
+    QCOMPARE(fileBytes(reports + QStringLiteral("farrier_detail.fr3")), own);
+    QCOMPARE(fileBytes(reports + QStringLiteral("calendar.fr3")),
+             fileBytes(shippedTemplates(QString()) + QStringLiteral("/calendar.fr3")));
 }
 
 void TestStartup::fileThatIsNoDatabaseShowsErrorAndRunsOn() {

@@ -50,6 +50,8 @@ private slots:
     void aboutBoxShowsVersionFolderAndOpensLink();
     void mainWindowMenuInOrder();
     void helpMenuOpensTheShippedGuide();
+    void helpShowsTheGuideOfTheProgramsLanguage_data();
+    void helpShowsTheGuideOfTheProgramsLanguage();
     void errorEscapingHandlerIsReportedAndProgramGoesOn();
     void firstStartDeclinedLeavesWhatWorksWithoutData();
     void everyWindowIsAnnouncedByItsTitle();
@@ -202,6 +204,55 @@ void TestWindows::helpMenuOpensTheShippedGuide() {
     QVERIFY(namedChild<QAction>(help, "btn_back")->isEnabled());
     namedChild<QAction>(help, "btn_back")->trigger();
     QVERIFY(browser->source().fragment().isEmpty());
+}
+
+void TestWindows::helpShowsTheGuideOfTheProgramsLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("menu");
+    // clang-format off
+    QTest::newRow("German") << "de_DE" << "Ein Pferd anlegen" << "Pferde > Neu";
+    QTest::newRow("Austrian German") << "de_AT" << "Ein Pferd anlegen" << "Pferde > Neu";
+    QTest::newRow("English") << "en_GB" << "Adding a horse" << "Horses > New";
+    // No French guide ships: the English one stands in.
+    QTest::newRow("French") << "fr_FR" << "Adding a horse" << "Horses > New";
+    // clang-format on
+}
+
+void TestWindows::helpShowsTheGuideOfTheProgramsLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, heading);
+    QFETCH(QString, menu);
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(locale));
+    m_home->install(false);
+    TDModule module;
+    TMainForm form;
+    form.findChild<QAction*>(QStringLiteral("HoofmarkHelp1"))->trigger();
+    auto* help = form.findChild<THelpForm*>();
+    QVERIFY(help && help->isVisible());
+    const QString text = help->browser()->toPlainText();
+    QVERIFY2(text.contains(heading) && text.contains(menu), qPrintable(text));
+
+    // The guide has the English one's contents, and each entry leads to its section.
+    const auto readGuide = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const auto contentsOf = [](const QString& html) {
+        static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+        QStringList sections;
+        for (const QRegularExpressionMatch& match : link.globalMatch(html))
+            sections << match.captured(1);
+        return sections;
+    };
+    const QString html = readGuide(help->browser()->source().toLocalFile());
+    const QStringList sections = contentsOf(html);
+    QCOMPARE(sections, contentsOf(readGuide(ShippedFiles::folder(QStringLiteral("help")) +
+                                            QStringLiteral("/index.html"))));
+    for (const QString& section : sections)
+        QVERIFY2(html.contains(QStringLiteral("id=\"%1\"").arg(section)), qPrintable(section));
 }
 
 void TestWindows::errorEscapingHandlerIsReportedAndProgramGoesOn() {

@@ -86,13 +86,36 @@ bool addDemoPictures(sqlite3* db, QString* error) {
     return ok;
 }
 
+// Translations sit beside the English original, named by language code
+// (templates/de/, demo_de.sql); English is the original itself.
+QString languageCode(QLocale::Language language) {
+    return language == QLocale::English ? QString() : QLocale::languageToCode(language);
+}
+
+QString templatesFolder(QLocale::Language language) {
+    const QString shipped = ShippedFiles::folder(QStringLiteral("templates"));
+    const QString code = languageCode(language);
+    if (!shipped.isEmpty() && !code.isEmpty() && QFileInfo(shipped + u'/' + code).isDir())
+        return shipped + u'/' + code;
+    return shipped;
+}
+
+QString demoSql(QLocale::Language language) {
+    const QString code = languageCode(language);
+    const QString translated = QStringLiteral(":/setup/demo_%1.sql").arg(code);
+    if (!code.isEmpty() && QFileInfo::exists(translated))
+        return resourceText(translated);
+    return resourceText(QStringLiteral(":/setup/demo.sql"));
+}
+
 } // namespace
 
 QString Installer::schemaSql() {
     return resourceText(QStringLiteral(":/setup/schema.sql"));
 }
 
-bool Installer::createDataFile(const QString& path, bool demo, QString* error) {
+bool Installer::createDataFile(const QString& path, bool demo, QString* error,
+                               QLocale::Language language) {
     if (QFileInfo::exists(path)) {
         *error = QStringLiteral("%1 already exists; it was left as it is.").arg(path);
         return false;
@@ -111,8 +134,7 @@ bool Installer::createDataFile(const QString& path, bool demo, QString* error) {
                             SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
             ok = execScript(db, QStringLiteral("BEGIN;") + schemaSql(), error) &&
                  (!demo ||
-                  (execScript(db, resourceText(QStringLiteral(":/setup/demo.sql")), error) &&
-                   addDemoPictures(db, error))) &&
+                  (execScript(db, demoSql(language), error) && addDemoPictures(db, error))) &&
                  execScript(db, QStringLiteral("COMMIT;"), error);
         } else {
             *error = QString::fromUtf8(sqlite3_errmsg(db));
@@ -132,12 +154,13 @@ bool Installer::createDataFile(const QString& path, bool demo, QString* error) {
     return true;
 }
 
-Installer::Result Installer::install(const QString& appFolder, bool demo) {
+Installer::Result Installer::install(const QString& appFolder, bool demo,
+                                     QLocale::Language language) {
     Result result;
     const QString dataDir = appFolder + QStringLiteral("/Data");
     result.reportsDir = appFolder + QStringLiteral("/Reports");
     result.dataFile = dataDir + QStringLiteral("/horsedata.db3");
-    const QString shippedTemplates = ShippedFiles::folder(QStringLiteral("templates"));
+    const QString shippedTemplates = templatesFolder(language);
     if (shippedTemplates.isEmpty()) {
         result.error =
             QStringLiteral("The report templates that come with Hoofmark were not found.");
@@ -168,7 +191,7 @@ Installer::Result Installer::install(const QString& appFolder, bool demo) {
 
     // So is a data file: it holds the user's records.
     result.dataFileCreated = !QFileInfo::exists(result.dataFile);
-    if (result.dataFileCreated && !createDataFile(result.dataFile, demo, &result.error))
+    if (result.dataFileCreated && !createDataFile(result.dataFile, demo, &result.error, language))
         return result;
     result.ok = true;
     return result;

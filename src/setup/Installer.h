@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,8 @@
 // schema (optionally filled with demo data) and Reports/ with the shipped
 // report templates. Neither an existing data file nor a template already in
 // Reports/ is ever overwritten, so running it again only adds what is missing.
+// Templates and demo records come in the given language when the program ships
+// them in it, else in English.
 class Installer {
 public:
     struct Result {
@@ -20,11 +23,13 @@ public:
         QStringList templates;
     };
 
-    static Result install(const QString& appFolder, bool demo);
+    static Result install(const QString& appFolder, bool demo,
+                          QLocale::Language language = QLocale::English);
 
     // Writes a new data file at path through a temporary file, so that a
     // failure leaves nothing behind. Fails when path exists.
-    static bool createDataFile(const QString& path, bool demo, QString* error);
+    static bool createDataFile(const QString& path, bool demo, QString* error,
+                               QLocale::Language language = QLocale::English);
 
     // The statements that create the twenty tables and their indexes.
     static QString schemaSql();

@@ -2,8 +2,21 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTextStream>
+
+namespace {
+
+// The desktop's language as a program's texts follow it: the first of
+// LANGUAGE's choices, else that of LC_ALL, LC_MESSAGES or LANG.
+QLocale::Language desktopLanguage() {
+    const QStringList languages = QLocale::system().uiLanguages();
+    return languages.isEmpty() ? QLocale::system().language()
+                               : QLocale(languages.first()).language();
+}
+
+} // namespace
 
 // hoofmark-setup: lays out the application folder before the first start.
 int main(int argc, char** argv) {
@@ -35,7 +48,8 @@ int main(int argc, char** argv) {
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const Installer::Result result = Installer::install(appFolder, parser.isSet(demo));
+    const Installer::Result result =
+        Installer::install(appFolder, parser.isSet(demo), desktopLanguage());
     if (!result.ok) {
         err << "hoofmark-setup: " << result.error << Qt::endl;
         return 1;

@@ -1,9 +1,25 @@
 #include "HelpWin.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QLocale>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+
+namespace {
+
+QString guideInProgramLanguage(const QString& guide) {
+    const QLocale::Language language = QLocale().language();
+    if (language == QLocale::English || language == QLocale::C)
+        return guide;
+    const QFileInfo original(guide);
+    const QString translated =
+        original.path() + u'/' + QLocale::languageToCode(language) + u'/' + original.fileName();
+    return QFileInfo::exists(translated) ? translated : guide;
+}
+
+} // namespace
 
 THelpForm::THelpForm(const QString& guide, QWidget* parent)
     : QMainWindow(parent), m_browser(new QTextBrowser(this)) {
@@ -15,7 +31,7 @@ THelpForm::THelpForm(const QString& guide, QWidget* parent)
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     // Web addresses go to the browser; the guide's own pages and anchors stay here.
     m_browser->setOpenExternalLinks(true);
-    m_browser->setSource(QUrl::fromLocalFile(guide));
+    m_browser->setSource(QUrl::fromLocalFile(guideInProgramLanguage(guide)));
     setCentralWidget(m_browser);
 
     auto* tools = addToolBar(tr("Help"));

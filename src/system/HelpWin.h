@@ -10,7 +10,9 @@ class QTextBrowser;
 class THelpForm : public QMainWindow {
     Q_OBJECT
 public:
-    // guide: the guide's HTML file.
+    // guide: the guide's HTML file. Where a translation sits beside it, in a
+    // folder named by language code (de/index.html), the one of the program's
+    // language is shown instead.
     explicit THelpForm(const QString& guide, QWidget* parent = nullptr);
 
     QTextBrowser* browser() const { return m_browser; }

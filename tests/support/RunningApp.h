@@ -11,9 +11,10 @@
 // does not take the focus from the window under test.
 struct RunningApp : ProgramWindows {
     explicit RunningApp(bool demo, const QString& extraSql = QString(),
-                        DueListAtStart due = DueListAtStart::Skip)
+                        DueListAtStart due = DueListAtStart::Skip,
+                        QLocale::Language language = QLocale::English)
         : home(std::make_unique<TestHome>()), dialogs(ScriptedDialogs::install()) {
-        home->install(demo);
+        home->install(demo, language);
         if (!extraSql.isEmpty())
             execSql(home->dataFile(), extraSql);
         open(due);

@@ -142,8 +142,8 @@ QString TestHome::configHome() const {
     return m_dir.path() + QStringLiteral("/config");
 }
 
-void TestHome::install(bool demo) const {
-    const Installer::Result result = Installer::install(appFolder(), demo);
+void TestHome::install(bool demo, QLocale::Language language) const {
+    const Installer::Result result = Installer::install(appFolder(), demo, language);
     QVERIFY2(result.ok, qPrintable(result.error));
 }
 

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -86,8 +87,9 @@ public:
     QString appFolder() const { return dataHome() + QStringLiteral("/Hoofmark"); }
     QString dataFile() const { return appFolder() + QStringLiteral("/Data/horsedata.db3"); }
 
-    // Lays out the application folder as hoofmark-setup does.
-    void install(bool demo = false) const;
+    // Lays out the application folder as hoofmark-setup does on a desktop of
+    // that language.
+    void install(bool demo = false, QLocale::Language language = QLocale::English) const;
     void writeSetting(const QString& name, const QVariant& value) const;
 
 private:
