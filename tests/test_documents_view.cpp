@@ -234,6 +234,7 @@ void TestDocumentsView::damagedBytesGiveNoThumbnailAndAMessage() {
     QCOMPARE(namedChild<QScrollArea>(form, "scroll_page")->isVisible(), pageShown);
     QCOMPARE(!shownPage(form).isNull(), pageShown);
     // Nothing to zoom; the bytes can still be saved.
+    QCOMPARE(namedChild<QLabel>(form, "l_zoom")->isVisible(), pageShown);
     QCOMPARE(command(form, "btn_zoom_in")->isEnabled(), pageShown);
     QVERIFY(command(form, "btn_save_as")->isEnabled());
     QVERIFY(m_dialogs->shown.isEmpty());
@@ -304,6 +305,7 @@ void TestDocumentsView::zoomFollowsKeysWheelAndWindow() {
     QCOMPARE(namedChild<QLabel>(form, "l_zoom")->text(), QStringLiteral("100 %"));
     // A picture has no pages to turn.
     QVERIFY(!namedChild<QSpinBox>(form, "e_page")->isVisible());
+    QVERIFY(!command(form, "btn_next")->isEnabled());
 
     QTest::keyClick(form, Qt::Key_Plus, Qt::ControlModifier);
     QVERIFY(shownAt(125));

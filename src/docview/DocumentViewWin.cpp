@@ -55,6 +55,7 @@ TDocumentViewForm::TDocumentViewForm(const QByteArray& bytes, const QString& tit
     l_problem = new QLabel(this);
     l_problem->setObjectName(QStringLiteral("l_problem"));
     l_problem->setWordWrap(true);
+    l_problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
     l_problem->setMargin(Margin);
 
@@ -74,7 +75,8 @@ TDocumentViewForm::TDocumentViewForm(const QByteArray& bytes, const QString& tit
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(makeToolBar());
-    layout->addWidget(l_problem);
+    // Without a page the message has the room.
+    layout->addWidget(l_problem, m_pages ? 0 : 1);
     layout->addWidget(m_scroll, 1);
 
     fitScreen(parent);
@@ -92,47 +94,63 @@ QWidget* TDocumentViewForm::makeToolBar() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(Margin, Margin / 2, Margin, Margin / 2);
-    const auto addButton = [bar, row](QAction* action) {
-        auto* button = new QToolButton(bar);
+    // Commands that only mean something for what is shown come in groups,
+    // hidden when there is nothing for them to do.
+    const auto addGroup = [bar, row](bool shown) {
+        auto* group = new QWidget(bar);
+        auto* groupRow = new QHBoxLayout(group);
+        groupRow->setContentsMargins(2 * Margin, 0, 0, 0);
+        group->setVisible(shown);
+        row->addWidget(group);
+        return groupRow;
+    };
+    // A hidden command's keys do nothing either.
+    const auto addButton = [](QHBoxLayout* to, QAction* action) {
+        auto* button = new QToolButton;
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        row->addWidget(button);
+        to->addWidget(button);
+        action->setEnabled(!to->parentWidget()->isHidden());
     };
-    addButton(addCommand("btn_save_as", QStringLiteral("&Save As\u2026"),
+    addButton(row,
+              addCommand("btn_save_as", QStringLiteral("&Save As\u2026"),
                          QStringLiteral("document-save-as"), {Qt::CTRL | Qt::SHIFT | Qt::Key_S},
                          &TDocumentViewForm::btn_save_asClick));
-    row->addSpacing(2 * Margin);
 
     // The page keys of the page itself turn pages once it is scrolled to its end.
-    addButton(addCommand("btn_prior", QStringLiteral("&Previous"), QStringLiteral("go-previous"),
+    QHBoxLayout* pages = addGroup(pageCount() > 1);
+    addButton(pages,
+              addCommand("btn_prior", QStringLiteral("&Previous"), QStringLiteral("go-previous"),
                          {Qt::CTRL | Qt::Key_PageUp}, &TDocumentViewForm::btn_priorClick));
-    e_page = new QSpinBox(bar);
+    e_page = new QSpinBox;
     e_page->setObjectName(QStringLiteral("e_page"));
     e_page->setKeyboardTracking(false);
-    l_page_caption = new QLabel(QStringLiteral("P&age"), bar);
-    l_page_caption->setBuddy(e_page);
-    l_page_count = new QLabel(bar);
+    e_page->setRange(1, std::max(1, pageCount()));
+    auto* pageCaption = new QLabel(QStringLiteral("P&age"));
+    pageCaption->setBuddy(e_page);
+    l_page_count = new QLabel(QStringLiteral("of %1").arg(pageCount()));
     l_page_count->setObjectName(QStringLiteral("l_page_count"));
-    row->addWidget(l_page_caption);
-    row->addWidget(e_page);
-    row->addWidget(l_page_count);
+    pages->addWidget(pageCaption);
+    pages->addWidget(e_page);
+    pages->addWidget(l_page_count);
     onSignal(e_page, &QSpinBox::valueChanged, this, [this](int page) { showPage(page - 1); });
-    addButton(addCommand("btn_next", QStringLiteral("&Next"), QStringLiteral("go-next"),
-                         {Qt::CTRL | Qt::Key_PageDown}, &TDocumentViewForm::btn_nextClick));
-    row->addSpacing(2 * Margin);
+    addButton(pages, addCommand("btn_next", QStringLiteral("&Next"), QStringLiteral("go-next"),
+                                {Qt::CTRL | Qt::Key_PageDown}, &TDocumentViewForm::btn_nextClick));
 
-    addButton(addCommand("btn_zoom_out", QStringLiteral("Zoom &Out"), QStringLiteral("zoom-out"),
+    QHBoxLayout* zoom = addGroup(m_pages != nullptr);
+    addButton(zoom,
+              addCommand("btn_zoom_out", QStringLiteral("Zoom &Out"), QStringLiteral("zoom-out"),
                          {Qt::CTRL | Qt::Key_Minus}, &TDocumentViewForm::btn_zoom_outClick));
-    l_zoom = new QLabel(bar);
+    l_zoom = new QLabel;
     l_zoom->setObjectName(QStringLiteral("l_zoom"));
     l_zoom->setMinimumWidth(l_zoom->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
     l_zoom->setAlignment(Qt::AlignCenter);
-    row->addWidget(l_zoom);
-    addButton(addCommand("btn_zoom_in", QStringLiteral("Zoom &In"), QStringLiteral("zoom-in"),
-                         {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
-                         &TDocumentViewForm::btn_zoom_inClick));
-    addButton(addCommand("btn_fit", QStringLiteral("&Fit"), QStringLiteral("zoom-fit-best"),
-                         {Qt::CTRL | Qt::Key_0}, &TDocumentViewForm::btn_fitClick));
+    zoom->addWidget(l_zoom);
+    addButton(zoom, addCommand("btn_zoom_in", QStringLiteral("Zoom &In"), QStringLiteral("zoom-in"),
+                               {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+                               &TDocumentViewForm::btn_zoom_inClick));
+    addButton(zoom, addCommand("btn_fit", QStringLiteral("&Fit"), QStringLiteral("zoom-fit-best"),
+                               {Qt::CTRL | Qt::Key_0}, &TDocumentViewForm::btn_fitClick));
     row->addStretch(1);
 
     auto* close = new QAction(QStringLiteral("&Close"), this);
@@ -140,7 +158,7 @@ QWidget* TDocumentViewForm::makeToolBar() {
     close->setShortcut(Qt::Key_Escape);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
-    addButton(close);
+    addButton(row, close);
     return bar;
 }
 
@@ -235,25 +253,11 @@ void TDocumentViewForm::drawPage() {
 }
 
 void TDocumentViewForm::updateState() {
-    const int pages = pageCount();
-    const bool several = pages > 1;
-    for (QWidget* navigation : {static_cast<QWidget*>(l_page_caption),
-                                static_cast<QWidget*>(e_page), static_cast<QWidget*>(l_page_count)})
-        navigation->setVisible(several);
-    findChild<QAction*>(QStringLiteral("btn_prior"))->setVisible(several);
-    findChild<QAction*>(QStringLiteral("btn_next"))->setVisible(several);
     findChild<QAction*>(QStringLiteral("btn_prior"))->setEnabled(m_page > 0);
-    findChild<QAction*>(QStringLiteral("btn_next"))->setEnabled(m_page < pages - 1);
-    {
-        const QSignalBlocker quiet(e_page);
-        e_page->setRange(1, std::max(1, pages));
-        e_page->setValue(m_page + 1);
-    }
-    l_page_count->setText(QStringLiteral("of %1").arg(pages));
+    findChild<QAction*>(QStringLiteral("btn_next"))->setEnabled(m_page < pageCount() - 1);
+    const QSignalBlocker quiet(e_page);
+    e_page->setValue(m_page + 1);
     l_zoom->setText(QStringLiteral("%1 %").arg(qRound(m_zoom)));
-    for (const char* zoomCommand : {"btn_zoom_in", "btn_zoom_out", "btn_fit"})
-        findChild<QAction*>(QLatin1String(zoomCommand))->setEnabled(m_pages != nullptr);
-    l_zoom->setVisible(m_pages != nullptr);
 }
 
 void TDocumentViewForm::btn_save_asClick() {

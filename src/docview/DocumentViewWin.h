@@ -74,7 +74,6 @@ private:
     QScrollArea* m_scroll;
     QLabel* l_page;
     QLabel* l_problem;
-    QLabel* l_page_caption;
     QSpinBox* e_page;
     QLabel* l_page_count;
     QLabel* l_zoom;
