@@ -127,7 +127,11 @@ public:
         // The reasons go into the window; Poppler's own would only reach the console.
         Poppler::setDebugErrorFunction(ignorePopplerMessage, {});
         auto pages = std::make_unique<PdfPages>();
-        pages->m_document = Poppler::Document::loadFromData(bytes);
+        // Read through a device: handed the bytes themselves, Poppler copies
+        // all of them before it reads a page.
+        pages->m_source.setData(bytes);
+        pages->m_source.open(QIODevice::ReadOnly);
+        pages->m_document = Poppler::Document::load(&pages->m_source);
         if (!pages->m_document || pages->m_document->numPages() < 1) {
             *problem = QStringLiteral("This PDF can't be shown: it is damaged.");
             return nullptr;
@@ -143,6 +147,7 @@ public:
     }
 
 private:
+    QBuffer m_source;
     std::unique_ptr<Poppler::Document> m_document;
 };
 
