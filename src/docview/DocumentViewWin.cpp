@@ -75,8 +75,7 @@ TDocumentViewForm::TDocumentViewForm(const QByteArray& bytes, const QString& tit
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(makeToolBar());
-    // Without a page the message has the room.
-    layout->addWidget(l_problem, m_pages ? 0 : 1);
+    layout->addWidget(l_problem);
     layout->addWidget(m_scroll, 1);
 
     fitScreen(parent);
@@ -232,6 +231,7 @@ void TDocumentViewForm::showPage(int page) {
 
 void TDocumentViewForm::drawPage() {
     QString problem = m_problem;
+    bool drawn = false;
     if (m_pages) {
         const qreal ratio = devicePixelRatioF();
         const QSize shown = (m_pages->size(m_page) * m_zoom / 100 * ratio).toSize();
@@ -241,6 +241,7 @@ void TDocumentViewForm::drawPage() {
             l_page->clear();
         } else {
             problem = m_pages->notice();
+            drawn = true;
             image.setDevicePixelRatio(ratio);
             l_page->setPixmap(QPixmap::fromImage(std::move(image)));
         }
@@ -248,7 +249,10 @@ void TDocumentViewForm::drawPage() {
     }
     l_problem->setText(problem);
     l_problem->setVisible(!problem.isEmpty());
-    m_scroll->setVisible(m_pages != nullptr);
+    // A page that can't be drawn leaves only its message, which then has the
+    // room; the other pages still turn.
+    m_scroll->setVisible(drawn);
+    static_cast<QBoxLayout*>(layout())->setStretchFactor(l_problem, drawn ? 0 : 1);
     updateState();
 }
 
