@@ -167,10 +167,10 @@ void Report::Private::changed() {
     pages.reset();
 }
 
-const mustache::data& Report::Private::data() {
+const ReportData& Report::Private::data() {
     if (!context) {
         TemplateCheck::checkNames(name, text, ReportContext::names(dataSets, details));
-        context = ReportContext::build(title, dataSets, details);
+        context = std::make_unique<ReportData>(title, dataSets, details);
     }
     return *context;
 }
@@ -182,9 +182,7 @@ QString Report::Private::band(mustache::mustache* tmpl, int page, int pageCount)
     numbers.set("page", std::to_string(page));
     // A page shown while the rest are still being laid out does not know the count yet.
     numbers.set("pages", pageCount > 0 ? std::to_string(pageCount) : std::string("\u2026"));
-    mustache::context<std::string> stack(&data());
-    stack.push(&numbers);
-    return QString::fromStdString(tmpl->render(stack));
+    return QString::fromStdString(data().render(*tmpl, &numbers));
 }
 
 QString Report::Private::bodyHtml(const Step& step) {
@@ -200,7 +198,7 @@ QString Report::Private::bodyHtml(const Step& step) {
         return value;
     });
     try {
-        body->render(data(), [&](const std::string& part) {
+        data().render(*body, [&](const std::string& part) {
             valuesOfLine = 0;
             if (html.size() + part.size() > LargestOutput)
                 throw OutputTooLarge();
@@ -293,7 +291,7 @@ QString Report::Private::documentTitle() {
     if (titleGiven || !titleBand)
         return title;
     const QString filled =
-        QTextDocumentFragment::fromHtml(QString::fromStdString(titleBand->render(data())))
+        QTextDocumentFragment::fromHtml(QString::fromStdString(data().render(*titleBand)))
             .toPlainText()
             .simplified();
     return filled.isEmpty() ? title : filled;

@@ -31,14 +31,14 @@ struct Report::Private {
     QMultiMap<QString, ReportDetail> details;
     QPageLayout pageLayout;
 
-    std::optional<kainjow::mustache::data> context;
+    std::unique_ptr<ReportData> context;
     std::unique_ptr<ReportPages> pages;
 
     void changed();
     // The title of the printed document: the one given, else the template's
     // filled <title>, else its file name.
     QString documentTitle();
-    const kainjow::mustache::data& data();
+    const ReportData& data();
     // A band of the page filled for page of pages (0: not known yet); empty
     // without the band.
     QString band(kainjow::mustache::mustache* band, int page, int pages);
