@@ -388,6 +388,15 @@ void ReportData::render(mustache::mustache& tmpl, const Output& output,
     tmpl.render(context, stream);
 }
 
+void ReportData::renderRow(mustache::mustache& tmpl, const QString& dataSet, int row,
+                           const Output& output) const {
+    RowContext context(*this);
+    context.push(&m_root);
+    context.push(&m_root.get(utf8(dataSet))->get("rows")->list_value().at(size_t(row)));
+    OutputStream stream{output};
+    tmpl.render(context, stream);
+}
+
 std::string ReportData::render(mustache::mustache& tmpl, const mustache::data* extra) const {
     std::string text;
     render(

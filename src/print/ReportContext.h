@@ -53,6 +53,9 @@ public:
                 const kainjow::mustache::data* extra = nullptr) const;
     std::string render(kainjow::mustache::mustache& tmpl,
                        const kainjow::mustache::data* extra = nullptr) const;
+    // Fills tmpl as a section over the rows of dataSet fills it for row.
+    void renderRow(kainjow::mustache::mustache& tmpl, const QString& dataSet, int row,
+                   const Output& output) const;
 
     // The row a stand-in stands for, made now; nothing for any other data.
     std::optional<kainjow::mustache::data> rowFor(const kainjow::mustache::data* item) const;
