@@ -113,6 +113,8 @@ private slots:
     void pdfHasTextPagesAndDocumentInfo();
     void recordsAreNeverSplitAcrossPages_data();
     void recordsAreNeverSplitAcrossPages();
+    void rowsFilledAsLaidOutGiveTheSamePages_data();
+    void rowsFilledAsLaidOutGiveTheSamePages();
     void htmlPartsHoldWholeBlocks_data();
     void htmlPartsHoldWholeBlocks();
     void cancelledWorkLeavesNoFileAndNoWindow_data();
@@ -483,6 +485,47 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages() {
                                 .arg(pageOf.value(first) + 1)
                                 .arg(pageOf.value(last) + 1)));
     }
+}
+
+void TestReportEngine::rowsFilledAsLaidOutGiveTheSamePages_data() {
+    QTest::addColumn<int>("notes");
+    QTest::addColumn<QString>("lineEnd");
+
+    // clang-format off
+    QTest::newRow("one note") << 1 << "\n";
+    QTest::newRow("many notes, laid out in parts") << 400 << "\n";
+    QTest::newRow("lines ending in CR LF") << 400 << "\r\n";
+    // clang-format on
+}
+
+void TestReportEngine::rowsFilledAsLaidOutGiveTheSamePages() {
+    QFETCH(int, notes);
+    QFETCH(QString, lineEnd);
+    // A rows section on lines of its own is filled a row at a time as the
+    // pages are laid out; written inside a line, the body is filled whole.
+    const QString layout = QStringLiteral(
+        "<html><body><header>Page {{page}} of {{pages}}</header>\n<h1>Notes</h1>%1"
+        "  {{#frxDBNotes.rows}}\t\n<table width=\"100%\"><thead><tr><td>first{{number}}"
+        "</td></tr></thead>\n<tr><td>{{note}}<br/>last{{number}}</td></tr></table>\n"
+        "{{/frxDBNotes.rows}}%1<p>{{frxDBNotes.count}} notes</p>\n</body></html>\n");
+    ReportRows rows;
+    rows.columns = {column("note", ColumnType::Memo)};
+    for (int i = 0; i < notes; ++i)
+        rows.values.append({QStringList(i % 7, QStringLiteral("a line of the note")).join(u'\n')});
+    QList<QStringList> pages;
+    for (const QString& rowsLine : {lineEnd, QString()}) {
+        Report report = Report::fromText(QStringLiteral("notes.fr3"),
+                                         layout.arg(rowsLine).replace(u'\n', lineEnd));
+        report.addDataSet(QStringLiteral("frxDBNotes"), rows);
+        const QString pdf = m_dir->filePath(QStringLiteral("notes.pdf"));
+        report.writePdf(pdf);
+        pages.append(pdfPages(pdf));
+        QCOMPARE(pages.last().size(), report.pageCount());
+        QVERIFY(report.partCount() > 1 || notes == 1);
+    }
+    QCOMPARE(pages.first(), pages.last());
+    QVERIFY(pages.first().last().contains(QStringLiteral("last%1").arg(notes)));
+    QVERIFY(pages.first().last().contains(QStringLiteral("%1 notes").arg(notes)));
 }
 
 void TestReportEngine::htmlPartsHoldWholeBlocks_data() {
