@@ -58,13 +58,17 @@ Report visitsWithDetailLines() {
 
 // A log book of count notes, each a table of its own with its heading above
 // one to seven lines of text: a body long enough is laid out in several parts.
-Report noteBook(int count) {
+// With its rows section on lines of their own, the rows are filled as they
+// are laid out; else the whole body is filled first.
+Report noteBook(int count, bool filledAsLaidOut = false) {
+    const QString line = filledAsLaidOut ? QStringLiteral("\n") : QString();
     Report report = Report::fromText(
         QStringLiteral("notes.fr3"),
-        QStringLiteral("<html><body><header>Page {{page}} of {{pages}}</header>"
-                       "{{#frxDBNotes.rows}}<table width=\"100%\"><thead><tr><td>first{{number}}"
-                       "</td></tr></thead><tr><td>{{note}}<br/>last{{number}}</td></tr></table>"
-                       "{{/frxDBNotes.rows}}</body></html>"));
+        QStringLiteral("<html><body><header>Page {{page}} of {{pages}}</header>%1"
+                       "{{#frxDBNotes.rows}}%1<table width=\"100%\"><thead><tr><td>first{{number}}"
+                       "</td></tr></thead><tr><td>{{note}}<br/>last{{number}}</td></tr></table>%1"
+                       "{{/frxDBNotes.rows}}%1</body></html>")
+            .arg(line));
     ReportRows rows;
     rows.columns = {column("note", ColumnType::Memo)};
     for (int i = 0; i < count; ++i)
@@ -119,6 +123,7 @@ private slots:
     void htmlPartsHoldWholeBlocks();
     void cancelledWorkLeavesNoFileAndNoWindow_data();
     void cancelledWorkLeavesNoFileAndNoWindow();
+    void previewShowsFirstPagesAndLaysOutTheRest_data();
     void previewShowsFirstPagesAndLaysOutTheRest();
     void htmlExportStandsOnItsOwn();
     void failedWriteLeavesNoFile();
@@ -445,10 +450,12 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages_data() {
     // The text heading every page; empty for none.
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("filledAsLaidOut");
 
     // clang-format off
-    QTest::newRow("one table, a detail row under each record") << false << "When" << 500;
-    QTest::newRow("a table for each record, laid out in parts") << true << "" << 1100;
+    QTest::newRow("one table, a detail row under each record") << false << "When" << 500 << false;
+    QTest::newRow("a table for each record, laid out in parts") << true << "" << 1100 << false;
+    QTest::newRow("a table for each record, filled as laid out") << true << "" << 1100 << true;
     // clang-format on
 }
 
@@ -456,10 +463,12 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages() {
     QFETCH(bool, tablePerRecord);
     QFETCH(QString, heading);
     QFETCH(int, records);
-    const Report report = tablePerRecord ? noteBook(records) : visitsWithDetailLines();
-    QVERIFY(!tablePerRecord || report.partCount() > 1);
+    QFETCH(bool, filledAsLaidOut);
+    const Report report =
+        tablePerRecord ? noteBook(records, filledAsLaidOut) : visitsWithDetailLines();
     const QString pdf = m_dir->filePath(QStringLiteral("visits.pdf"));
     report.writePdf(pdf);
+    QVERIFY(!tablePerRecord || report.partCount() > 1);
 
     const QStringList pages = pdfPages(pdf);
     QCOMPARE(pages.size(), report.pageCount());
@@ -635,8 +644,18 @@ void TestReportEngine::cancelledWorkLeavesNoFileAndNoWindow() {
     }
 }
 
+void TestReportEngine::previewShowsFirstPagesAndLaysOutTheRest_data() {
+    QTest::addColumn<bool>("filledAsLaidOut");
+
+    // clang-format off
+    QTest::newRow("body filled first") << false;
+    QTest::newRow("rows filled as laid out") << true;
+    // clang-format on
+}
+
 void TestReportEngine::previewShowsFirstPagesAndLaysOutTheRest() {
-    const Report report = noteBook(1100);
+    QFETCH(bool, filledAsLaidOut);
+    const Report report = noteBook(1100, filledAsLaidOut);
     report.preview();
     QCOMPARE(shownPreviews().size(), 1);
     TPreviewForm* preview = shownPreviews().first();
@@ -655,7 +674,7 @@ void TestReportEngine::previewShowsFirstPagesAndLaysOutTheRest() {
     preview->close();
 
     // Cancel closes a preview that is not all there.
-    const Report other = noteBook(1100);
+    const Report other = noteBook(1100, filledAsLaidOut);
     other.preview();
     preview = shownPreviews().first();
     QTest::mouseClick(namedChild<QPushButton>(preview, "btn_cancel_layout"), Qt::LeftButton);

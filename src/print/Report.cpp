@@ -254,31 +254,21 @@ public:
     std::optional<QString> next() override {
         std::optional<QString> part = m_parts.take();
         while (!part && m_row < m_rowCount) {
-            std::string html;
-            Report::Private::BodyRows& rows = *m_report.bodyRows;
-            m_report.fill(
-                html, rows.row,
-                [&](const ReportData::Output& output) {
-                    m_report.data().renderRow(rows.row, rows.dataSet, m_row, output);
-                },
-                {}, m_filled);
-            ++m_row;
-            m_filled += html.size();
-            m_parts.add(QString::fromStdString(html));
+            fillRow();
             part = m_parts.take();
         }
-        if (part) {
-            ++m_given;
-            return part;
+        if (!part && !m_afterAdded) {
+            m_parts.add(m_after);
+            m_afterAdded = true;
+            part = m_parts.take();
         }
-        if (m_finished)
-            return std::nullopt;
-        m_parts.add(m_after);
-        m_finished = true;
-        ++m_given;
-        if (std::optional<QString> more = m_parts.take())
-            return more;
-        return m_parts.finish();
+        if (!part && !m_finished) {
+            m_finished = true;
+            part = m_parts.finish();
+        }
+        if (part)
+            ++m_given;
+        return part;
     }
 
     int expectedCount() const override {
@@ -286,6 +276,20 @@ public:
     }
 
 private:
+    void fillRow() {
+        Report::Private::BodyRows& rows = *m_report.bodyRows;
+        std::string html;
+        m_report.fill(
+            html, rows.row,
+            [&](const ReportData::Output& output) {
+                m_report.data().renderRow(rows.row, rows.dataSet, m_row, output);
+            },
+            {}, m_filled);
+        ++m_row;
+        m_filled += html.size();
+        m_parts.add(QString::fromStdString(html));
+    }
+
     Report::Private& m_report;
     HtmlPartStream m_parts;
     QString m_after;
@@ -294,6 +298,7 @@ private:
     int m_given = 0;
     // How much HTML the body has made so far, against the largest allowed.
     size_t m_filled;
+    bool m_afterAdded = false;
     bool m_finished = false;
 };
 

@@ -66,8 +66,8 @@ private:
 };
 
 namespace ReportContext {
-// The names build offers, whether or not a data set has rows; the page bands'
-// {{page}} and {{pages}} among them.
+// The names a ReportData offers, whether or not a data set has rows; the
+// page bands' {{page}} and {{pages}} among them.
 TemplateNames names(const QMap<QString, ReportRows>& dataSets,
                     const QMultiMap<QString, ReportDetail>& details);
 

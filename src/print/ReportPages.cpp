@@ -93,6 +93,7 @@ private:
     QStringList& m_refused;
 };
 
+// A body filled at once, cut into parts up front.
 class WholeBody : public BodyParts {
 public:
     explicit WholeBody(const QString& html) : m_parts(htmlParts(html, ReportPages::PartSize)) {}
@@ -179,17 +180,23 @@ QTextDocument& ReportPages::partDocument(qsizetype part) {
     return *m_kept.first().second;
 }
 
+bool ReportPages::takeNextPart() {
+    if (!m_body)
+        return false;
+    if (std::optional<QString> html = m_body->next()) {
+        m_parts.append(Part{*html});
+        return true;
+    }
+    m_body.reset();
+    return false;
+}
+
 bool ReportPages::layOutStep() {
     if (isComplete())
         return false;
-    if (m_laidOut == m_parts.size()) {
-        if (std::optional<QString> html = m_body->next()) {
-            m_parts.append(Part{*html});
-        } else {
-            m_body.reset();
-            m_cutter.finish();
-            return false;
-        }
+    if (m_laidOut == m_parts.size() && !takeNextPart()) {
+        m_cutter.finish();
+        return false;
     }
     const QTextDocument& doc = partDocument(m_laidOut);
     Part& part = m_parts[m_laidOut];
@@ -198,13 +205,9 @@ bool ReportPages::layOutStep() {
     part.contentHeight = contentBottom(doc);
     m_cutter.addPart(breakPoints(doc, m_bodyHeight), part.top, part.height);
     ++m_laidOut;
-    // Asked once more, so that a report's last part completes it in the same step.
-    if (m_body && m_laidOut == m_parts.size()) {
-        if (std::optional<QString> html = m_body->next())
-            m_parts.append(Part{*html});
-        else
-            m_body.reset();
-    }
+    // Asked for now, so that the step laying out the last part completes the pages.
+    if (m_laidOut == m_parts.size())
+        takeNextPart();
     if (isComplete())
         m_cutter.finish();
     return !isComplete();

@@ -82,6 +82,8 @@ private:
         qreal contentHeight = 0;
     };
 
+    // Adds the body's next part to those to lay out; false once there is none.
+    bool takeNextPart();
     std::unique_ptr<QTextDocument> document(const QString& html) const;
     // The part laid out, from the few kept or laid out again.
     QTextDocument& partDocument(qsizetype part);
