@@ -58,13 +58,17 @@ Report visitsWithDetailLines() {
 
 // A log book of count notes, each a table of its own with its heading above
 // one to seven lines of text: a body long enough is laid out in several parts.
-Report noteBook(int count) {
+// With its rows section on lines of their own, the rows are filled as they
+// are laid out; else the whole body is filled first.
+Report noteBook(int count, bool filledAsLaidOut = false) {
+    const QString line = filledAsLaidOut ? QStringLiteral("\n") : QString();
     Report report = Report::fromText(
         QStringLiteral("notes.fr3"),
-        QStringLiteral("<html><body><header>Page {{page}} of {{pages}}</header>"
-                       "{{#frxDBNotes.rows}}<table width=\"100%\"><thead><tr><td>first{{number}}"
-                       "</td></tr></thead><tr><td>{{note}}<br/>last{{number}}</td></tr></table>"
-                       "{{/frxDBNotes.rows}}</body></html>"));
+        QStringLiteral("<html><body><header>Page {{page}} of {{pages}}</header>%1"
+                       "{{#frxDBNotes.rows}}%1<table width=\"100%\"><thead><tr><td>first{{number}}"
+                       "</td></tr></thead><tr><td>{{note}}<br/>last{{number}}</td></tr></table>%1"
+                       "{{/frxDBNotes.rows}}%1</body></html>")
+            .arg(line));
     ReportRows rows;
     rows.columns = {column("note", ColumnType::Memo)};
     for (int i = 0; i < count; ++i)
@@ -113,10 +117,13 @@ private slots:
     void pdfHasTextPagesAndDocumentInfo();
     void recordsAreNeverSplitAcrossPages_data();
     void recordsAreNeverSplitAcrossPages();
+    void rowsFilledAsLaidOutGiveTheSamePages_data();
+    void rowsFilledAsLaidOutGiveTheSamePages();
     void htmlPartsHoldWholeBlocks_data();
     void htmlPartsHoldWholeBlocks();
     void cancelledWorkLeavesNoFileAndNoWindow_data();
     void cancelledWorkLeavesNoFileAndNoWindow();
+    void previewShowsFirstPagesAndLaysOutTheRest_data();
     void previewShowsFirstPagesAndLaysOutTheRest();
     void htmlExportStandsOnItsOwn();
     void failedWriteLeavesNoFile();
@@ -443,10 +450,12 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages_data() {
     // The text heading every page; empty for none.
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("filledAsLaidOut");
 
     // clang-format off
-    QTest::newRow("one table, a detail row under each record") << false << "When" << 500;
-    QTest::newRow("a table for each record, laid out in parts") << true << "" << 1100;
+    QTest::newRow("one table, a detail row under each record") << false << "When" << 500 << false;
+    QTest::newRow("a table for each record, laid out in parts") << true << "" << 1100 << false;
+    QTest::newRow("a table for each record, filled as laid out") << true << "" << 1100 << true;
     // clang-format on
 }
 
@@ -454,10 +463,12 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages() {
     QFETCH(bool, tablePerRecord);
     QFETCH(QString, heading);
     QFETCH(int, records);
-    const Report report = tablePerRecord ? noteBook(records) : visitsWithDetailLines();
-    QVERIFY(!tablePerRecord || report.partCount() > 1);
+    QFETCH(bool, filledAsLaidOut);
+    const Report report =
+        tablePerRecord ? noteBook(records, filledAsLaidOut) : visitsWithDetailLines();
     const QString pdf = m_dir->filePath(QStringLiteral("visits.pdf"));
     report.writePdf(pdf);
+    QVERIFY(!tablePerRecord || report.partCount() > 1);
 
     const QStringList pages = pdfPages(pdf);
     QCOMPARE(pages.size(), report.pageCount());
@@ -483,6 +494,47 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages() {
                                 .arg(pageOf.value(first) + 1)
                                 .arg(pageOf.value(last) + 1)));
     }
+}
+
+void TestReportEngine::rowsFilledAsLaidOutGiveTheSamePages_data() {
+    QTest::addColumn<int>("notes");
+    QTest::addColumn<QString>("lineEnd");
+
+    // clang-format off
+    QTest::newRow("one note") << 1 << "\n";
+    QTest::newRow("many notes, laid out in parts") << 400 << "\n";
+    QTest::newRow("lines ending in CR LF") << 400 << "\r\n";
+    // clang-format on
+}
+
+void TestReportEngine::rowsFilledAsLaidOutGiveTheSamePages() {
+    QFETCH(int, notes);
+    QFETCH(QString, lineEnd);
+    // A rows section on lines of its own is filled a row at a time as the
+    // pages are laid out; written inside a line, the body is filled whole.
+    const QString layout = QStringLiteral(
+        "<html><body><header>Page {{page}} of {{pages}}</header>\n<h1>Notes</h1>%1"
+        "  {{#frxDBNotes.rows}}\t\n<table width=\"100%\"><thead><tr><td>first{{number}}"
+        "</td></tr></thead>\n<tr><td>{{note}}<br/>last{{number}}</td></tr></table>\n"
+        "{{/frxDBNotes.rows}}%1<p>{{frxDBNotes.count}} notes</p>\n</body></html>\n");
+    ReportRows rows;
+    rows.columns = {column("note", ColumnType::Memo)};
+    for (int i = 0; i < notes; ++i)
+        rows.values.append({QStringList(i % 7, QStringLiteral("a line of the note")).join(u'\n')});
+    QList<QStringList> pages;
+    for (const QString& rowsLine : {lineEnd, QString()}) {
+        Report report = Report::fromText(QStringLiteral("notes.fr3"),
+                                         layout.arg(rowsLine).replace(u'\n', lineEnd));
+        report.addDataSet(QStringLiteral("frxDBNotes"), rows);
+        const QString pdf = m_dir->filePath(QStringLiteral("notes.pdf"));
+        report.writePdf(pdf);
+        pages.append(pdfPages(pdf));
+        QCOMPARE(pages.last().size(), report.pageCount());
+        QVERIFY(report.partCount() > 1 || notes == 1);
+    }
+    QCOMPARE(pages.first(), pages.last());
+    QVERIFY(pages.first().last().contains(QStringLiteral("last%1").arg(notes)));
+    QVERIFY(pages.first().last().contains(QStringLiteral("%1 notes").arg(notes)));
 }
 
 void TestReportEngine::htmlPartsHoldWholeBlocks_data() {
@@ -592,8 +644,18 @@ void TestReportEngine::cancelledWorkLeavesNoFileAndNoWindow() {
     }
 }
 
+void TestReportEngine::previewShowsFirstPagesAndLaysOutTheRest_data() {
+    QTest::addColumn<bool>("filledAsLaidOut");
+
+    // clang-format off
+    QTest::newRow("body filled first") << false;
+    QTest::newRow("rows filled as laid out") << true;
+    // clang-format on
+}
+
 void TestReportEngine::previewShowsFirstPagesAndLaysOutTheRest() {
-    const Report report = noteBook(1100);
+    QFETCH(bool, filledAsLaidOut);
+    const Report report = noteBook(1100, filledAsLaidOut);
     report.preview();
     QCOMPARE(shownPreviews().size(), 1);
     TPreviewForm* preview = shownPreviews().first();
@@ -612,7 +674,7 @@ void TestReportEngine::previewShowsFirstPagesAndLaysOutTheRest() {
     preview->close();
 
     // Cancel closes a preview that is not all there.
-    const Report other = noteBook(1100);
+    const Report other = noteBook(1100, filledAsLaidOut);
     other.preview();
     preview = shownPreviews().first();
     QTest::mouseClick(namedChild<QPushButton>(preview, "btn_cancel_layout"), Qt::LeftButton);

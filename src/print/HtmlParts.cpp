@@ -35,15 +35,23 @@ struct Body {
     qsizetype end = 0;
 };
 
-Body bodyOf(const QString& html) {
+const QRegularExpression& bodyOpen() {
     static const QRegularExpression open(QStringLiteral("<body\\b[^>]*>"),
                                          QRegularExpression::CaseInsensitiveOption);
+    return open;
+}
+
+const QRegularExpression& bodyClose() {
     static const QRegularExpression close(QStringLiteral("</body\\s*>"),
                                           QRegularExpression::CaseInsensitiveOption);
+    return close;
+}
+
+Body bodyOf(const QString& html) {
     Body body{0, html.size()};
-    if (const auto match = open.match(html); match.hasMatch())
+    if (const auto match = bodyOpen().match(html); match.hasMatch())
         body.start = match.capturedEnd();
-    if (const auto match = close.match(html, body.start); match.hasMatch())
+    if (const auto match = bodyClose().match(html, body.start); match.hasMatch())
         body.end = match.capturedStart();
     return body;
 }
@@ -124,19 +132,60 @@ QList<qsizetype> blockBoundaries(const QString& html, qsizetype start, qsizetype
 
 QStringList htmlParts(const QString& html, qsizetype partSize) {
     const Body body = bodyOf(html);
-    const QList<qsizetype> boundaries = blockBoundaries(html, body.start, body.end);
-    if (boundaries.size() < 2)
-        return {html};
-    const QString head = html.left(body.start);
-    const QString tail = html.mid(body.end);
+    HtmlPartStream stream(html.left(body.start), html.mid(body.end), partSize);
+    stream.add(html.mid(body.start, body.end - body.start));
     QStringList parts;
-    qsizetype partStart = body.start;
-    for (qsizetype boundary : boundaries) {
-        if (boundary - partStart >= partSize) {
-            parts.append(head + html.mid(partStart, boundary - partStart) + tail);
+    while (const auto part = stream.take())
+        parts.append(*part);
+    parts.append(stream.finish());
+    return parts;
+}
+
+qsizetype bodyContentStart(const QString& html) {
+    const auto match = bodyOpen().match(html);
+    return match.hasMatch() ? match.capturedEnd() : -1;
+}
+
+qsizetype bodyContentEnd(const QString& html) {
+    const auto match = bodyClose().match(html);
+    return match.hasMatch() ? match.capturedStart() : -1;
+}
+
+HtmlPartStream::HtmlPartStream(const QString& head, const QString& tail, qsizetype partSize)
+    : m_head(head), m_tail(tail), m_partSize(partSize) {}
+
+void HtmlPartStream::add(const QString& piece) {
+    if (m_readable) {
+        const QList<qsizetype> boundaries = blockBoundaries(piece, 0, piece.size());
+        m_readable = !boundaries.isEmpty() || piece.trimmed().isEmpty();
+        for (qsizetype boundary : boundaries)
+            m_boundaries.append(m_pending.size() + boundary);
+    }
+    m_pending += piece;
+    if (!m_readable)
+        return;
+    qsizetype partStart = 0;
+    for (qsizetype boundary : std::as_const(m_boundaries)) {
+        if (boundary - partStart >= m_partSize) {
+            m_ready.append(m_head + m_pending.mid(partStart, boundary - partStart) + m_tail);
             partStart = boundary;
         }
     }
-    parts.append(head + html.mid(partStart, body.end - partStart) + tail);
-    return parts;
+    m_pending.remove(0, partStart);
+    m_boundaries.removeIf([partStart](qsizetype boundary) { return boundary <= partStart; });
+    for (qsizetype& boundary : m_boundaries)
+        boundary -= partStart;
+}
+
+std::optional<QString> HtmlPartStream::take() {
+    if (m_ready.isEmpty())
+        return std::nullopt;
+    return m_ready.takeFirst();
+}
+
+QString HtmlPartStream::finish() {
+    QString last = m_head + m_pending + m_tail;
+    m_pending.clear();
+    m_boundaries.clear();
+    return last;
 }

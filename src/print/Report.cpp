@@ -1,5 +1,6 @@
 #include "ReportPrivate.h"
 
+#include "HtmlParts.h"
 #include "RecordSet.h"
 
 #include <QCoreApplication>
@@ -155,6 +156,12 @@ Report Report::fromText(const QString& name, const QString& text) {
     const QString footer = takeBand(body, QStringLiteral("footer"));
     d->styleSheet = styleSheetOf(text);
     d->body.emplace(compiled(body, name));
+    if (auto section = TemplateCheck::rowsSection(body);
+        section && !section->row.contains(QLatin1String("<body"), Qt::CaseInsensitive) &&
+        !section->row.contains(QLatin1String("</body"), Qt::CaseInsensitive))
+        d->bodyRows.emplace(Private::BodyRows{section->dataSet, compiled(section->before, name),
+                                              compiled(section->row, name),
+                                              compiled(section->after, name)});
     if (!header.trimmed().isEmpty())
         d->header.emplace(compiled(header, name));
     if (!footer.trimmed().isEmpty())
@@ -167,10 +174,10 @@ void Report::Private::changed() {
     pages.reset();
 }
 
-const mustache::data& Report::Private::data() {
+const ReportData& Report::Private::data() {
     if (!context) {
         TemplateCheck::checkNames(name, text, ReportContext::names(dataSets, details));
-        context = ReportContext::build(title, dataSets, details);
+        context = std::make_unique<ReportData>(title, dataSets, details);
     }
     return *context;
 }
@@ -182,27 +189,26 @@ QString Report::Private::band(mustache::mustache* tmpl, int page, int pageCount)
     numbers.set("page", std::to_string(page));
     // A page shown while the rest are still being laid out does not know the count yet.
     numbers.set("pages", pageCount > 0 ? std::to_string(pageCount) : std::string("\u2026"));
-    mustache::context<std::string> stack(&data());
-    stack.push(&numbers);
-    return QString::fromStdString(tmpl->render(stack));
+    return QString::fromStdString(data().render(*tmpl, &numbers));
 }
 
-QString Report::Private::bodyHtml(const Step& step) {
-    std::string html;
+void Report::Private::fill(std::string& html, mustache::mustache& tmpl,
+                           const std::function<void(const ReportData::Output&)>& render,
+                           const Step& step, size_t filledBefore) {
     // The library hands its output over a line at a time; values are counted
     // as they are written too, so a line of huge values is stopped early.
     size_t valuesOfLine = 0;
-    size_t shown = 0;
-    body->set_custom_escape([&valuesOfLine, &html](const std::string& value) {
+    size_t shown = html.size();
+    tmpl.set_custom_escape([&valuesOfLine, &html, filledBefore](const std::string& value) {
         valuesOfLine += value.size();
-        if (html.size() + valuesOfLine > LargestOutput)
+        if (filledBefore + html.size() + valuesOfLine > LargestOutput)
             throw OutputTooLarge();
         return value;
     });
     try {
-        body->render(data(), [&](const std::string& part) {
+        render([&](const std::string& part) {
             valuesOfLine = 0;
-            if (html.size() + part.size() > LargestOutput)
+            if (filledBefore + html.size() + part.size() > LargestOutput)
                 throw OutputTooLarge();
             html += part;
             if (step && html.size() >= shown + HtmlStep) {
@@ -211,17 +217,112 @@ QString Report::Private::bodyHtml(const Step& step) {
                     throw ReportCancelled();
             }
         });
-        body->set_custom_escape(unescaped);
+        tmpl.set_custom_escape(unescaped);
     } catch (const OutputTooLarge&) {
-        body->set_custom_escape(unescaped);
+        tmpl.set_custom_escape(unescaped);
         throw ReportError(tr("Report %1 makes more than %2 MB of pages; it is not printed")
                               .arg(name)
                               .arg(LargestOutput / (1024 * 1024)));
     } catch (...) {
-        body->set_custom_escape(unescaped);
+        tmpl.set_custom_escape(unescaped);
         throw;
     }
+}
+
+QString Report::Private::bodyHtml(const Step& step) {
+    std::string html;
+    fill(
+        html, *body, [this](const ReportData::Output& output) { data().render(*body, output); },
+        step);
     return QString::fromStdString(html);
+}
+
+namespace {
+
+// A body with a rows section, filled a few rows at a time: each part is
+// filled when it is asked for, so the first page costs the rows it shows.
+class RowsBody : public BodyParts {
+public:
+    RowsBody(Report::Private& report, const QString& before, const QString& after, int rowCount,
+             size_t filled)
+        : m_report(report), m_parts(before.left(bodyContentStart(before)),
+                                    after.mid(bodyContentEnd(after)), ReportPages::PartSize),
+          m_after(after.left(bodyContentEnd(after))), m_rowCount(rowCount), m_filled(filled) {
+        m_parts.add(before.mid(bodyContentStart(before)));
+    }
+
+    std::optional<QString> next() override {
+        std::optional<QString> part = m_parts.take();
+        while (!part && m_row < m_rowCount) {
+            fillRow();
+            part = m_parts.take();
+        }
+        if (!part && !m_afterAdded) {
+            m_parts.add(m_after);
+            m_afterAdded = true;
+            part = m_parts.take();
+        }
+        if (!part && !m_finished) {
+            m_finished = true;
+            part = m_parts.finish();
+        }
+        if (part)
+            ++m_given;
+        return part;
+    }
+
+    int expectedCount() const override {
+        return m_row == 0 ? m_given + 1 : int(qint64(m_given) * m_rowCount / m_row) + 1;
+    }
+
+private:
+    void fillRow() {
+        Report::Private::BodyRows& rows = *m_report.bodyRows;
+        std::string html;
+        m_report.fill(
+            html, rows.row,
+            [&](const ReportData::Output& output) {
+                m_report.data().renderRow(rows.row, rows.dataSet, m_row, output);
+            },
+            {}, m_filled);
+        ++m_row;
+        m_filled += html.size();
+        m_parts.add(QString::fromStdString(html));
+    }
+
+    Report::Private& m_report;
+    HtmlPartStream m_parts;
+    QString m_after;
+    int m_rowCount;
+    int m_row = 0;
+    int m_given = 0;
+    // How much HTML the body has made so far, against the largest allowed.
+    size_t m_filled;
+    bool m_afterAdded = false;
+    bool m_finished = false;
+};
+
+} // namespace
+
+std::unique_ptr<BodyParts> Report::Private::bodyParts(const Step& step) {
+    const auto set = dataSets.constFind(bodyRows ? bodyRows->dataSet : QString());
+    if (set == dataSets.constEnd() || set->values.isEmpty())
+        return wholeBody(bodyHtml(step));
+    std::string before;
+    fill(before, bodyRows->before,
+         [this](const ReportData::Output& output) { data().render(bodyRows->before, output); });
+    std::string after;
+    fill(after, bodyRows->after,
+         [this](const ReportData::Output& output) { data().render(bodyRows->after, output); });
+    const QString beforeHtml = QString::fromStdString(before);
+    const QString afterHtml = QString::fromStdString(after);
+    // Cut as the whole would be: the body opens before the rows and closes after them.
+    const qsizetype open = bodyContentStart(beforeHtml);
+    if (open < 0 || bodyContentEnd(beforeHtml.mid(open)) >= 0 || bodyContentEnd(afterHtml) < 0 ||
+        bodyContentStart(afterHtml) >= 0)
+        return wholeBody(bodyHtml(step));
+    return std::make_unique<RowsBody>(*this, beforeHtml, afterHtml, int(set->values.size()),
+                                      before.size() + after.size());
 }
 
 ReportPages& Report::Private::pagesStarted(const Step& step) {
@@ -231,7 +332,7 @@ ReportPages& Report::Private::pagesStarted(const Step& step) {
                 return {};
             return [this, &tmpl](int page, int count) { return band(&*tmpl, page, count); };
         };
-        pages = std::make_unique<ReportPages>(bodyHtml(step), styleSheet, bandOf(header),
+        pages = std::make_unique<ReportPages>(bodyParts(step), styleSheet, bandOf(header),
                                               bandOf(footer), pageLayout, resourceFolder());
     }
     return *pages;
@@ -293,7 +394,7 @@ QString Report::Private::documentTitle() {
     if (titleGiven || !titleBand)
         return title;
     const QString filled =
-        QTextDocumentFragment::fromHtml(QString::fromStdString(titleBand->render(data())))
+        QTextDocumentFragment::fromHtml(QString::fromStdString(data().render(*titleBand)))
             .toPlainText()
             .simplified();
     return filled.isEmpty() ? title : filled;

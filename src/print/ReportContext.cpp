@@ -136,51 +136,133 @@ QMultiHash<QString, int> detailIndex(const ReportDetail& detail) {
     return index;
 }
 
-mustache::data dataSetData(const ReportRows& rows, const QList<ReportDetail>& details) {
-    QList<QMultiHash<QString, int>> indexes;
-    QList<int> masterKeys;
+LazyRows lazyRows(const ReportRows& rows, const QList<ReportDetail>& details) {
+    LazyRows lazy{nullptr, rows, details, {}, {}};
     for (const ReportDetail& detail : details) {
-        indexes.append(detailIndex(detail));
+        lazy.detailRows.append(detailIndex(detail));
         int key = -1;
         for (int c = 0; c < rows.columns.size(); ++c) {
             if (rows.columns.at(c).name.compare(detail.masterKey, Qt::CaseInsensitive) == 0)
                 key = c;
         }
-        masterKeys.append(key);
+        lazy.masterKeys.append(key);
     }
+    return lazy;
+}
 
-    mustache::data list{mustache::data::type::list};
-    // Room for every row first: the library's data is copied, not moved, when
-    // its list grows.
-    items(list).reserve(size_t(rows.values.size()));
-    mustache::data current{false};
-    for (int r = 0; r < rows.values.size(); ++r) {
-        std::vector<std::pair<QString, mustache::data>> extras;
-        for (int d = 0; d < details.size(); ++d) {
-            mustache::data children{mustache::data::type::list};
-            if (masterKeys.at(d) >= 0) {
-                const QString key = rows.values.at(r).value(masterKeys.at(d)).toString();
-                const QList<int> childRows = indexes.at(d).values(key);
-                items(children).reserve(size_t(childRows.size()));
-                for (int child : childRows)
-                    items(children).push_back(rowData(details.at(d).rows, child, {}));
-            }
-            extras.emplace_back(details.at(d).field, std::move(children));
+// Row r of a data set with the lists of its detail rows.
+mustache::data rowWithDetails(const LazyRows& lazy, int r) {
+    std::vector<std::pair<QString, mustache::data>> extras;
+    for (int d = 0; d < lazy.details.size(); ++d) {
+        mustache::data children{mustache::data::type::list};
+        if (lazy.masterKeys.at(d) >= 0) {
+            const QString key = lazy.rows.values.at(r).value(lazy.masterKeys.at(d)).toString();
+            const QList<int> childRows = lazy.detailRows.at(d).values(key);
+            items(children).reserve(size_t(childRows.size()));
+            for (int child : childRows)
+                items(children).push_back(rowData(lazy.details.at(d).rows, child, {}));
         }
-        mustache::data row = rowData(rows, r, std::move(extras));
-        if (r == rows.current)
-            current = mustache::data(row);
-        items(list).push_back(std::move(row));
+        extras.emplace_back(lazy.details.at(d).field, std::move(children));
     }
+    return rowData(lazy.rows, r, std::move(extras));
+}
+
+mustache::data dataSetData(LazyRows& lazy) {
+    const ReportRows& rows = lazy.rows;
+    mustache::data list{mustache::data::type::list};
+    // A stand-in holds nothing: no memory of its own to take or free.
+    items(list).reserve(size_t(rows.values.size()));
+    for (qsizetype r = 0; r < rows.values.size(); ++r)
+        items(list).emplace_back(mustache::data::type::invalid);
+    // Moving the list on keeps its items where they are.
+    lazy.standIns = items(list).data();
     mustache::data set;
     put(set, "rows", std::move(list));
-    put(set, "current", std::move(current));
+    put(set, "current",
+        rows.current >= 0 && rows.current < rows.values.size() ? rowWithDetails(lazy, rows.current)
+                                                               : mustache::data(false));
     set.set("count", std::to_string(rows.values.size()));
     set.set("empty", rows.values.isEmpty());
     set.set("single", rows.values.size() == 1);
     set.set("totals", totalsData(rows));
     return set;
 }
+
+std::vector<std::string> nameParts(const std::string& name) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t dot = name.find('.'); dot != std::string::npos; dot = name.find('.', start)) {
+        parts.push_back(name.substr(start, dot - start));
+        start = dot + 1;
+    }
+    parts.push_back(name.substr(start));
+    return parts;
+}
+
+// The template library's lookup of names through the sections entered, the
+// innermost first; a section entering a stand-in gets the row made instead.
+class RowContext : public mustache::basic_context<std::string> {
+public:
+    explicit RowContext(const ReportData& data) : m_data(data) {}
+
+    void push(const mustache::data* item) override {
+        std::optional<mustache::data> row = m_data.rowFor(item);
+        if (row) {
+            m_made.push_back(std::make_unique<mustache::data>(std::move(*row)));
+            item = m_made.back().get();
+        } else {
+            m_made.push_back(nullptr);
+        }
+        m_items.push_back(item);
+    }
+
+    void pop() override {
+        m_items.pop_back();
+        m_made.pop_back();
+    }
+
+    const mustache::data* get(const std::string& name) const override {
+        if (name == ".")
+            return m_items.back();
+        if (name.find('.') == std::string::npos)
+            return get_partial(name);
+        const std::vector<std::string> parts = nameParts(name);
+        for (auto item = m_items.rbegin(); item != m_items.rend(); ++item) {
+            const mustache::data* value = *item;
+            for (const std::string& part : parts) {
+                value = value->get(part);
+                if (!value)
+                    break;
+            }
+            if (value)
+                return value;
+        }
+        return nullptr;
+    }
+
+    const mustache::data* get_partial(const std::string& name) const override {
+        for (auto item = m_items.rbegin(); item != m_items.rend(); ++item) {
+            if (const mustache::data* value = (*item)->get(name))
+                return value;
+        }
+        return nullptr;
+    }
+
+private:
+    const ReportData& m_data;
+    std::vector<const mustache::data*> m_items;
+    // The rows made for the sections entered, beside their place in m_items.
+    std::vector<std::unique_ptr<mustache::data>> m_made;
+};
+
+// Hands the template library's output on as it comes.
+struct OutputStream {
+    const ReportData::Output& output;
+    OutputStream& operator<<(const std::string& text) {
+        output(text);
+        return *this;
+    }
+};
 
 } // namespace
 
@@ -220,16 +302,6 @@ QString formatted(const ColumnInfo& column, const QVariant& value) {
         break;
     }
     return textWithBreaks(value.toString());
-}
-
-mustache::data build(const QString& title, const QMap<QString, ReportRows>& dataSets,
-                     const QMultiMap<QString, ReportDetail>& details) {
-    mustache::data context;
-    context.set("title", utf8(escaped(title)));
-    context.set("printed", utf8(escaped(printedDate(QLocale(), Clock::today()))));
-    for (auto it = dataSets.begin(); it != dataSets.end(); ++it)
-        put(context, utf8(it.key()), dataSetData(it.value(), details.values(it.key())));
-    return context;
 }
 
 namespace {
@@ -282,3 +354,52 @@ TemplateNames names(const QMap<QString, ReportRows>& dataSets,
 }
 
 } // namespace ReportContext
+
+using namespace ReportContext;
+
+ReportData::ReportData(const QString& title, const QMap<QString, ReportRows>& dataSets,
+                       const QMultiMap<QString, ReportDetail>& details) {
+    m_root.set("title", utf8(escaped(title)));
+    m_root.set("printed", utf8(escaped(printedDate(QLocale(), Clock::today()))));
+    m_lazy.reserve(size_t(dataSets.size()));
+    for (auto it = dataSets.begin(); it != dataSets.end(); ++it) {
+        m_lazy.push_back(lazyRows(it.value(), details.values(it.key())));
+        put(m_root, utf8(it.key()), dataSetData(m_lazy.back()));
+    }
+}
+
+std::optional<mustache::data> ReportData::rowFor(const mustache::data* item) const {
+    const std::less<const mustache::data*> before;
+    for (const LazyRows& lazy : m_lazy) {
+        const mustache::data* end = lazy.standIns + lazy.rows.values.size();
+        if (lazy.standIns && !before(item, lazy.standIns) && before(item, end))
+            return rowWithDetails(lazy, int(item - lazy.standIns));
+    }
+    return std::nullopt;
+}
+
+void ReportData::render(mustache::mustache& tmpl, const Output& output,
+                        const mustache::data* extra) const {
+    RowContext context(*this);
+    context.push(&m_root);
+    if (extra)
+        context.push(extra);
+    OutputStream stream{output};
+    tmpl.render(context, stream);
+}
+
+void ReportData::renderRow(mustache::mustache& tmpl, const QString& dataSet, int row,
+                           const Output& output) const {
+    RowContext context(*this);
+    context.push(&m_root);
+    context.push(&m_root.get(utf8(dataSet))->get("rows")->list_value().at(size_t(row)));
+    OutputStream stream{output};
+    tmpl.render(context, stream);
+}
+
+std::string ReportData::render(mustache::mustache& tmpl, const mustache::data* extra) const {
+    std::string text;
+    render(
+        tmpl, [&text](const std::string& part) { text += part; }, extra);
+    return text;
+}

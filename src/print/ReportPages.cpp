@@ -15,9 +15,6 @@ namespace {
 
 // Gap between a page band and the body.
 constexpr qreal BandSpacing = 6.0;
-// About a page or a few of text per part: laid out in a small fraction of a
-// second, so the first page shows at once and each step of laying out is short.
-constexpr qsizetype PartSize = 16 * 1024;
 // Layout positions are fractions of a pixel; closer than this is the same place.
 constexpr qreal Slack = 0.5;
 
@@ -96,6 +93,22 @@ private:
     QStringList& m_refused;
 };
 
+// A body filled at once, cut into parts up front.
+class WholeBody : public BodyParts {
+public:
+    explicit WholeBody(const QString& html) : m_parts(htmlParts(html, ReportPages::PartSize)) {}
+    std::optional<QString> next() override {
+        if (m_given == m_parts.size())
+            return std::nullopt;
+        return m_parts.at(m_given++);
+    }
+    int expectedCount() const override { return int(m_parts.size()); }
+
+private:
+    QStringList m_parts;
+    qsizetype m_given = 0;
+};
+
 QString withStyle(const QString& html, const QString& styleSheet) {
     return QStringLiteral("<html><head><style>%1</style></head><body>%2</body></html>")
         .arg(styleSheet, html);
@@ -103,11 +116,16 @@ QString withStyle(const QString& html, const QString& styleSheet) {
 
 } // namespace
 
-ReportPages::ReportPages(const QString& bodyHtml, const QString& styleSheet, PageBand header,
-                         PageBand footer, const QPageLayout& layout, const QString& resourceFolder)
+std::unique_ptr<BodyParts> wholeBody(const QString& html) {
+    return std::make_unique<WholeBody>(html);
+}
+
+ReportPages::ReportPages(std::unique_ptr<BodyParts> body, const QString& styleSheet,
+                         PageBand header, PageBand footer, const QPageLayout& layout,
+                         const QString& resourceFolder)
     : m_styleSheet(styleSheet), m_resourceFolder(resourceFolder), m_header(std::move(header)),
       m_footer(std::move(footer)), m_paper(layout.fullRectPixels(int(Dpi))),
-      m_content(layout.paintRectPixels(int(Dpi))), m_cutter(0) {
+      m_content(layout.paintRectPixels(int(Dpi))), m_body(std::move(body)), m_cutter(0) {
     // Bands are measured as the first page of one shows them; only the
     // digits of the page numbers differ between pages.
     if (m_header) {
@@ -121,8 +139,11 @@ ReportPages::ReportPages(const QString& bodyHtml, const QString& styleSheet, Pag
     m_bodyHeight =
         qMax(m_content.height() - m_headerHeight - m_footerHeight, m_content.height() / 4);
     m_cutter = PageCutter(m_bodyHeight);
-    for (const QString& html : htmlParts(bodyHtml, PartSize))
-        m_parts.append(Part{html});
+}
+
+int ReportPages::partCount() const {
+    return m_body ? std::max(m_body->expectedCount(), int(m_parts.size()) + 1)
+                  : int(m_parts.size());
 }
 
 ReportPages::~ReportPages() = default;
@@ -159,9 +180,24 @@ QTextDocument& ReportPages::partDocument(qsizetype part) {
     return *m_kept.first().second;
 }
 
+bool ReportPages::takeNextPart() {
+    if (!m_body)
+        return false;
+    if (std::optional<QString> html = m_body->next()) {
+        m_parts.append(Part{*html});
+        return true;
+    }
+    m_body.reset();
+    return false;
+}
+
 bool ReportPages::layOutStep() {
     if (isComplete())
         return false;
+    if (m_laidOut == m_parts.size() && !takeNextPart()) {
+        m_cutter.finish();
+        return false;
+    }
     const QTextDocument& doc = partDocument(m_laidOut);
     Part& part = m_parts[m_laidOut];
     part.top = m_cutter.sheetHeight();
@@ -169,6 +205,9 @@ bool ReportPages::layOutStep() {
     part.contentHeight = contentBottom(doc);
     m_cutter.addPart(breakPoints(doc, m_bodyHeight), part.top, part.height);
     ++m_laidOut;
+    // Asked for now, so that the step laying out the last part completes the pages.
+    if (m_laidOut == m_parts.size())
+        takeNextPart();
     if (isComplete())
         m_cutter.finish();
     return !isComplete();

@@ -9,9 +9,24 @@
 #include <QTextDocument>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QPainter;
+
+// A report's body as HTML documents to lay out one below the other (see
+// htmlParts), made as they are asked for.
+class BodyParts {
+public:
+    virtual ~BodyParts() = default;
+    // The next part; nothing once every part was given.
+    virtual std::optional<QString> next() = 0;
+    // How many parts there are in all, as far as can be told so far.
+    virtual int expectedCount() const = 0;
+};
+
+// The parts of a body whose whole HTML is at hand.
+std::unique_ptr<BodyParts> wholeBody(const QString& html);
 
 // The filled template laid out on pages. The body is laid out as one long
 // sheet in units of 1/96 inch and with design metrics, so the preview, the
@@ -24,6 +39,9 @@ class QPainter;
 class ReportPages {
 public:
     static constexpr qreal Dpi = 96.0;
+    // About a page or a few of text per part: laid out in a small fraction of
+    // a second, so the first page shows at once and each step of laying out is short.
+    static constexpr qsizetype PartSize = 16 * 1024;
 
     // Header or footer HTML for page (1-based) of pages; pages is 0 while the
     // count is not known yet. Empty for none.
@@ -32,16 +50,16 @@ public:
     // Pictures and other files the HTML names are read from the program's
     // resources (":/...") or from resourceFolder and the folders below it;
     // any other file is refused.
-    ReportPages(const QString& bodyHtml, const QString& styleSheet, PageBand header,
+    ReportPages(std::unique_ptr<BodyParts> body, const QString& styleSheet, PageBand header,
                 PageBand footer, const QPageLayout& layout, const QString& resourceFolder);
     ~ReportPages();
 
     // Lays out the next part of the body; false once all of it is laid out.
     bool layOutStep();
-    bool isComplete() const { return m_laidOut == m_parts.size(); }
+    bool isComplete() const { return !m_body && m_laidOut == m_parts.size(); }
     // Parts laid out so far, of how many: the progress of laying out.
     int partsLaidOut() const { return int(m_laidOut); }
-    int partCount() const { return int(m_parts.size()); }
+    int partCount() const;
     // Pages whose contents are settled so far; all of them once complete.
     int settledCount() const { return int(m_cutter.pages().size()); }
     // Lays out what is left and counts the pages.
@@ -64,6 +82,8 @@ private:
         qreal contentHeight = 0;
     };
 
+    // Adds the body's next part to those to lay out; false once there is none.
+    bool takeNextPart();
     std::unique_ptr<QTextDocument> document(const QString& html) const;
     // The part laid out, from the few kept or laid out again.
     QTextDocument& partDocument(qsizetype part);
@@ -80,6 +100,8 @@ private:
     qreal m_headerHeight = 0;
     qreal m_footerHeight = 0;
     qreal m_bodyHeight = 0;
+    // The parts still to come; none once all were given.
+    std::unique_ptr<BodyParts> m_body;
     QList<Part> m_parts;
     qsizetype m_laidOut = 0;
     PageCutter m_cutter;

@@ -24,6 +24,15 @@ struct Report::Private {
     std::optional<kainjow::mustache::mustache> titleBand;
     QString styleSheet;
     std::optional<kainjow::mustache::mustache> body;
+    // The body cut around its rows, when it can be: a long report's pages
+    // are then filled a few rows at a time, as they are laid out.
+    struct BodyRows {
+        QString dataSet;
+        kainjow::mustache::mustache before;
+        kainjow::mustache::mustache row;
+        kainjow::mustache::mustache after;
+    };
+    std::optional<BodyRows> bodyRows;
     std::optional<kainjow::mustache::mustache> header;
     std::optional<kainjow::mustache::mustache> footer;
 
@@ -31,14 +40,14 @@ struct Report::Private {
     QMultiMap<QString, ReportDetail> details;
     QPageLayout pageLayout;
 
-    std::optional<kainjow::mustache::data> context;
+    std::unique_ptr<ReportData> context;
     std::unique_ptr<ReportPages> pages;
 
     void changed();
     // The title of the printed document: the one given, else the template's
     // filled <title>, else its file name.
     QString documentTitle();
-    const kainjow::mustache::data& data();
+    const ReportData& data();
     // A band of the page filled for page of pages (0: not known yet); empty
     // without the band.
     QString band(kainjow::mustache::mustache* band, int page, int pages);
@@ -48,6 +57,14 @@ struct Report::Private {
     // throws ReportCancelled.
     using Step = std::function<bool(int done, int total)>;
     QString bodyHtml(const Step& step = {});
+    // Fills tmpl onto the end of html, through render; throws ReportError
+    // once html, after filledBefore of the same report, would pass the
+    // largest output a report may make.
+    void fill(std::string& html, kainjow::mustache::mustache& tmpl,
+              const std::function<void(const ReportData::Output&)>& render, const Step& step = {},
+              size_t filledBefore = 0);
+    // The body in parts to lay out, filled as they are asked for where it can be.
+    std::unique_ptr<BodyParts> bodyParts(const Step& step);
     // The filled template as one document, the page bands filled as on its first page.
     QString html(const Step& step = {});
     // The pages, with nothing or only some of them laid out yet.

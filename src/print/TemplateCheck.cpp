@@ -1,6 +1,7 @@
 #include "TemplateCheck.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -13,12 +14,15 @@ struct Tag {
     QChar kind; // '#', '^', '/', or '\0' for a value
     QString name;
     int line;
+    // Where the tag's text starts and ends in the template.
+    qsizetype start;
+    qsizetype end;
 };
 
 // Calls visit for each tag of the template that names something, in order;
 // stops at a change of delimiters, after which tags cannot be told apart here
-// (the template library still reads them).
-void forEachTag(const QString& text, const std::function<void(const Tag&)>& visit) {
+// (the template library still reads them), and then returns false.
+bool forEachTag(const QString& text, const std::function<void(const Tag&)>& visit) {
     int line = 1;
     qsizetype counted = 0;
     for (qsizetype open = text.indexOf(u"{{"); open >= 0; open = text.indexOf(u"{{", open)) {
@@ -28,21 +32,38 @@ void forEachTag(const QString& text, const std::function<void(const Tag&)>& visi
         const QString closing = triple ? QStringLiteral("}}}") : QStringLiteral("}}");
         const qsizetype close = text.indexOf(closing, open);
         if (close < 0)
-            return;
+            return true;
         const qsizetype start = open + (triple ? 3 : 2);
         QString body = text.mid(start, close - start).trimmed();
+        const qsizetype tagStart = open;
         open = close + closing.size();
         QChar kind = body.isEmpty() ? QChar() : body.front();
         if (kind == u'=')
-            return;
+            return false;
         if (kind == u'!' || kind == u'>')
             continue;
         if (kind == u'#' || kind == u'^' || kind == u'/' || kind == u'&')
             body = body.mid(1).trimmed();
         else
             kind = QChar();
-        visit({kind == u'&' ? QChar() : kind, body, line});
+        visit({kind == u'&' ? QChar() : kind, body, line, tagStart, open});
     }
+    return true;
+}
+
+bool isBlank(QStringView text) {
+    // As the template library tells a line of nothing but section tags.
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
+}
+
+// The start of the line of a tag that stands alone on it; -1 when it does not.
+qsizetype standaloneLineStart(const QString& text, const Tag& tag) {
+    const qsizetype lineStart = text.lastIndexOf(u'\n', tag.start - 1) + 1;
+    const qsizetype lineEnd = text.indexOf(u'\n', tag.end);
+    if (lineEnd < 0 || !isBlank(QStringView(text).mid(lineStart, tag.start - lineStart)) ||
+        !isBlank(QStringView(text).mid(tag.end, lineEnd - tag.end)))
+        return -1;
+    return lineStart;
 }
 
 const TemplateNames* fieldOf(const TemplateNames* names, const QString& name) {
@@ -130,6 +151,35 @@ void checkNames(const QString& templateName, const QString& text, const Template
             repeats.append(repeats.last());
         }
     });
+}
+
+std::optional<RowsSection> rowsSection(const QString& text) {
+    int depth = 0;
+    std::optional<Tag> opening;
+    std::optional<RowsSection> found;
+    const bool readable = forEachTag(text, [&](const Tag& tag) {
+        if (found)
+            return;
+        if (tag.kind == u'#' || tag.kind == u'^') {
+            if (depth++ == 0 && tag.kind == u'#' && tag.name.endsWith(QLatin1String(".rows")) &&
+                tag.name.count(u'.') == 1)
+                opening = tag;
+        } else if (tag.kind == u'/') {
+            if (--depth == 0 && opening && tag.name == opening->name) {
+                const qsizetype before = standaloneLineStart(text, *opening);
+                const qsizetype close = standaloneLineStart(text, tag);
+                if (before >= 0 && close >= 0) {
+                    const qsizetype rows = text.indexOf(u'\n', opening->end) + 1;
+                    const qsizetype after = text.indexOf(u'\n', tag.end) + 1;
+                    found = RowsSection{opening->name.chopped(5), text.left(before),
+                                        text.mid(rows, close - rows), text.mid(after)};
+                }
+            }
+            if (depth == 0)
+                opening.reset();
+        }
+    });
+    return readable ? found : std::nullopt;
 }
 
 } // namespace TemplateCheck

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 
 // What a template may name: the fields of the data it is filled from. A field
 // with fields of its own is what a section over it ({{#rows}}) looks inside.
@@ -38,5 +39,19 @@ void checkNesting(const QString& templateName, const QString& text);
 // the first part in the enclosing sections from the innermost out, the rest
 // inside it; and sections nested in sections repeat no more than MaxRepeats.
 void checkNames(const QString& templateName, const QString& text, const TemplateNames& names);
+
+// A template cut around a section over a data set's rows whose tags stand on
+// lines of their own outside any other section: filled as before, then row
+// once per row, then after, it gives what the whole template gives for a
+// data set with rows. Lets a long report fill its rows a few at a time.
+struct RowsSection {
+    QString dataSet;
+    QString before;
+    QString row;
+    QString after;
+};
+// The first such section; nothing when there is none or when the template
+// changes its delimiters.
+std::optional<RowsSection> rowsSection(const QString& text);
 
 } // namespace TemplateCheck
