@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "Connection.h"
+#include "DModuleWin.h"
 #include "Installer.h"
 #include "PreviewWin.h"
 
@@ -127,11 +128,14 @@ TestHome::TestHome()
     QDir(m_dir.path()).mkpath(QStringLiteral("config"));
     qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
+    // A first start may lay out a new register here, as the application lets it.
+    TDModule::installRegisterLayout(&Installer::layOutEmptyRegister);
 }
 
 TestHome::~TestHome() {
     qputenv("XDG_DATA_HOME", m_oldData);
     qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    TDModule::installRegisterLayout(nullptr);
 }
 
 QString TestHome::dataHome() const {
