@@ -3,7 +3,6 @@
 #include "Connection.h"
 #include "DModuleWin.h"
 #include "Installer.h"
-#include "PreviewWin.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -215,13 +214,4 @@ QString pdfText(const QString& file, PdfText form) {
         return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
     return QString::fromUtf8(pdftotext.readAllStandardOutput())
         .normalized(QString::NormalizationForm_KC);
-}
-
-QList<TPreviewForm*> shownPreviews() {
-    QList<TPreviewForm*> shown;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* preview = qobject_cast<TPreviewForm*>(widget); preview && preview->isVisible())
-            shown.append(preview);
-    }
-    return shown;
 }
