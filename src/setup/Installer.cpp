@@ -132,11 +132,6 @@ bool Installer::createDataFile(const QString& path, bool demo, QString* error) {
     return true;
 }
 
-QString Installer::layOutEmptyRegister(const QString& appFolder) {
-    const Result result = install(appFolder, false);
-    return result.ok ? QString() : result.error;
-}
-
 Installer::Result Installer::install(const QString& appFolder, bool demo) {
     Result result;
     const QString dataDir = appFolder + QStringLiteral("/Data");
@@ -177,4 +172,9 @@ Installer::Result Installer::install(const QString& appFolder, bool demo) {
         return result;
     result.ok = true;
     return result;
+}
+
+QString Installer::layOutEmptyRegister(const QString& appFolder) {
+    const Result result = install(appFolder, false);
+    return result.ok ? QString() : result.error;
 }

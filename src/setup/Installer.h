@@ -21,8 +21,6 @@ public:
     };
 
     static Result install(const QString& appFolder, bool demo);
-    // A new, empty register for a first start: empty when laid out, else why not.
-    static QString layOutEmptyRegister(const QString& appFolder);
 
     // Writes a new data file at path through a temporary file, so that a
     // failure leaves nothing behind. Fails when path exists.
@@ -30,4 +28,7 @@ public:
 
     // The statements that create the twenty tables and their indexes.
     static QString schemaSql();
+
+    // A new, empty register for a first start: empty when laid out, else why not.
+    static QString layOutEmptyRegister(const QString& appFolder);
 };
