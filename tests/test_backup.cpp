@@ -134,6 +134,8 @@ private slots:
     void settingsFirstRunAndCancel();
     void settingsSaveWritesWhatWasTyped();
     void settingsSqlTraceFollowsAtOnce();
+    void textSettingsReadAsWritten_data();
+    void textSettingsReadAsWritten();
 
     void backupWindowRunsWithTheFolderShown();
     void backupWindowSaveTakesEffectAtOnce();
@@ -290,6 +292,65 @@ void TestBackup::settingsSqlTraceFollowsAtOnce() {
     const qint64 size = QFileInfo(log).size();
     m_app->module->FindCalendarLink(2, 2);
     QCOMPARE(QFileInfo(log).size(), size);
+}
+
+void TestBackup::textSettingsReadAsWritten_data() {
+    // The line in the settings file, written by hand; the text it holds.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("text");
+    // clang-format off
+    QTest::newRow("comma") << "/srv/Yard, North"
+                           << "/srv/Yard, North";
+    QTest::newRow("comma without blank") << "/srv/Yard,North"
+                                         << "/srv/Yard,North";
+    QTest::newRow("several commas") << "/srv/a , b,,c"
+                                    << "/srv/a , b,,c";
+    QTest::newRow("quotes inside") << "/srv/\"Old\" Yard"
+                                   << "/srv/\"Old\" Yard";
+    QTest::newRow("quoted whole") << "\"/srv/Yard, North\""
+                                  << "/srv/Yard, North";
+    QTest::newRow("non-Latin letters") << "/srv/Ställe Øst/馬場"
+                                       << "/srv/Ställe Øst/馬場";
+    QTest::newRow("non-Latin with comma") << "/srv/Конюшня, север"
+                                          << "/srv/Конюшня, север";
+    QTest::newRow("plain") << "/srv/yard"
+                           << "/srv/yard";
+    // clang-format on
+}
+
+void TestBackup::textSettingsReadAsWritten() {
+    QFETCH(QString, line);
+    QFETCH(QString, text);
+    TestHome home;
+    ScriptedDialogs* dialogs = ScriptedDialogs::install();
+    home.install(false);
+    QDir().mkpath(QFileInfo(SettingsStore::filePath()).absolutePath());
+    QFile file(SettingsStore::filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Software]\nHoofmarkPro\\modSettings=0\nHoofmarkPro\\DataFolder=" + line.toUtf8() +
+               "\n");
+    file.close();
+
+    {
+        TDModule module;
+        QCOMPARE(module.CustomFolder, text);
+    }
+    // The Settings window shows the text, and its Save writes it so that it
+    // reads back the same.
+    QString shown;
+    dialogs->modalScripts = {[&](QDialog* window) {
+        shown = namedChild<QLineEdit>(window, "eDataFolder")->text();
+        namedChild<QPushButton>(window, "btn_save")->click();
+    }};
+    TSettingsForm settings;
+    QCOMPARE(settings.Execute(), 1);
+    QCOMPARE(shown, text);
+    SettingsStore store;
+    QVERIFY(store.open());
+    QCOMPARE(store.read(Setting::DataFolder), text);
+    TDModule module;
+    QCOMPARE(module.CustomFolder, text);
+    QVERIFY(dialogs->texts("error").isEmpty());
 }
 
 void TestBackup::backupWindowRunsWithTheFolderShown() {

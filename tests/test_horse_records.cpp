@@ -1,4 +1,5 @@
 #include "DModuleWin.h"
+#include "HomeFixture.h"
 #include "RecordSet.h"
 #include "TestSupport.h"
 
@@ -7,7 +8,7 @@
 
 // The current horse and the care queries that follow it, on the demo register
 // with a few rows added where a case needs them.
-class TestHorseRecords : public QObject {
+class TestHorseRecords : public HomeFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -26,14 +27,11 @@ private slots:
     void writeLogAddsDatedLines();
 
 private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedDialogs* m_dialogs = nullptr;
     std::unique_ptr<TDModule> m_module;
 };
 
 void TestHorseRecords::init() {
-    m_home = std::make_unique<TestHome>();
-    m_dialogs = ScriptedDialogs::install();
+    HomeFixture::init();
     m_home->install(true);
     // Horse 2 gets an older event added after the others: the date sort, not
     // the database's order, decides which event's classes are shown.
@@ -50,7 +48,7 @@ void TestHorseRecords::init() {
 
 void TestHorseRecords::cleanup() {
     m_module.reset();
-    m_home.reset();
+    HomeFixture::cleanup();
 }
 
 void TestHorseRecords::careQueriesFollowCurrentHorse() {

@@ -1,4 +1,5 @@
 #include "HtmlParts.h"
+#include "PreviewSupport.h"
 #include "PreviewWin.h"
 #include "Report.h"
 #include "TestSupport.h"

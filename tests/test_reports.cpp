@@ -2,6 +2,7 @@
 #include "DModuleWin.h"
 #include "Installer.h"
 #include "MainWin.h"
+#include "PreviewSupport.h"
 #include "PreviewWin.h"
 #include "RecordSet.h"
 #include "Report.h"

@@ -1,10 +1,10 @@
 #include "Connection.h"
 #include "DModuleWin.h"
 #include "DataError.h"
+#include "HomeFixture.h"
 #include "Installer.h"
 #include "RecordSet.h"
 #include "SettingsStore.h"
-#include "SettingsWin.h"
 #include "ShippedFiles.h"
 #include "SqlTrace.h"
 #include "TestSupport.h"
@@ -12,18 +12,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
 #include <sqlite3.h>
 
 // Start-up, settings, the exit sequence and backup of the data module.
-class TestStartup : public QObject {
+class TestStartup : public HomeFixture {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
 
     void folderChecksStopWithoutConnection_data();
@@ -45,8 +42,6 @@ private slots:
     void firstRunTakesDefaultsAndCreatesKey();
     void wrongSettingTypeTakesTheDefault_data();
     void wrongSettingTypeTakesTheDefault();
-    void textSettingsReadAsWritten_data();
-    void textSettingsReadAsWritten();
     void secondCopyOnTheDataFileIsRefused();
     void sqlLogSettingFollowsEachRead();
     void exitBackup_data();
@@ -58,20 +53,11 @@ private slots:
     void strayCompanionIsKeptBeforeOpen();
     void editOfRowChangedElsewhereOffersReload_data();
     void editOfRowChangedElsewhereOffersReload();
-
-private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedDialogs* m_dialogs = nullptr;
 };
-
-void TestStartup::init() {
-    m_home = std::make_unique<TestHome>();
-    m_dialogs = ScriptedDialogs::install();
-}
 
 void TestStartup::cleanup() {
     SqlTrace::instance().setActive(false);
-    m_home.reset();
+    HomeFixture::cleanup();
 }
 
 void TestStartup::folderChecksStopWithoutConnection_data() {
@@ -465,63 +451,6 @@ void TestStartup::wrongSettingTypeTakesTheDefault() {
     QVERIFY(module.IsConnected());
     QCOMPARE(module.DataFilePath, m_home->dataFile());
     SqlTrace::instance().setFileName(QStringLiteral("sql-log.txt"));
-}
-
-void TestStartup::textSettingsReadAsWritten_data() {
-    // The line in the settings file, written by hand; the text it holds.
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("text");
-    // clang-format off
-    QTest::newRow("comma") << "/srv/Yard, North"
-                           << "/srv/Yard, North";
-    QTest::newRow("comma without blank") << "/srv/Yard,North"
-                                         << "/srv/Yard,North";
-    QTest::newRow("several commas") << "/srv/a , b,,c"
-                                    << "/srv/a , b,,c";
-    QTest::newRow("quotes inside") << "/srv/\"Old\" Yard"
-                                   << "/srv/\"Old\" Yard";
-    QTest::newRow("quoted whole") << "\"/srv/Yard, North\""
-                                  << "/srv/Yard, North";
-    QTest::newRow("non-Latin letters") << "/srv/Ställe Øst/馬場"
-                                       << "/srv/Ställe Øst/馬場";
-    QTest::newRow("non-Latin with comma") << "/srv/Конюшня, север"
-                                          << "/srv/Конюшня, север";
-    QTest::newRow("plain") << "/srv/yard"
-                           << "/srv/yard";
-    // clang-format on
-}
-
-void TestStartup::textSettingsReadAsWritten() {
-    QFETCH(QString, line);
-    QFETCH(QString, text);
-    m_home->install(false);
-    QDir().mkpath(QFileInfo(SettingsStore::filePath()).absolutePath());
-    QFile file(SettingsStore::filePath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Software]\nHoofmarkPro\\modSettings=0\nHoofmarkPro\\DataFolder=" + line.toUtf8() +
-               "\n");
-    file.close();
-
-    {
-        TDModule module;
-        QCOMPARE(module.CustomFolder, text);
-    }
-    // The Settings window shows the text, and its Save writes it so that it
-    // reads back the same.
-    QString shown;
-    m_dialogs->modalScripts = {[&](QDialog* window) {
-        shown = namedChild<QLineEdit>(window, "eDataFolder")->text();
-        namedChild<QPushButton>(window, "btn_save")->click();
-    }};
-    TSettingsForm settings;
-    QCOMPARE(settings.Execute(), 1);
-    QCOMPARE(shown, text);
-    SettingsStore store;
-    QVERIFY(store.open());
-    QCOMPARE(store.read(Setting::DataFolder), text);
-    TDModule module;
-    QCOMPARE(module.CustomFolder, text);
-    QVERIFY(m_dialogs->texts("error").isEmpty());
 }
 
 void TestStartup::secondCopyOnTheDataFileIsRefused() {

@@ -12,6 +12,7 @@
 #include "EditVaccWin.h"
 #include "EditWormerWin.h"
 #include "HelpWin.h"
+#include "HomeFixture.h"
 #include "HoofmarkApplication.h"
 #include "HorseStatusWin.h"
 #include "MainWin.h"
@@ -38,12 +39,9 @@
 
 // The message window, the About box, the main window's frame and the
 // application's standard error report, driven as a user would.
-class TestWindows : public QObject {
+class TestWindows : public HomeFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void messageWindowModesAndResults_data();
     void messageWindowModesAndResults();
     void questionComesUpOverTheAskingWindow();
@@ -55,20 +53,7 @@ private slots:
     void errorEscapingHandlerIsReportedAndProgramGoesOn();
     void firstStartDeclinedLeavesWhatWorksWithoutData();
     void everyWindowIsAnnouncedByItsTitle();
-
-private:
-    std::unique_ptr<TestHome> m_home;
-    ScriptedDialogs* m_dialogs = nullptr;
 };
-
-void TestWindows::init() {
-    m_home = std::make_unique<TestHome>();
-    m_dialogs = ScriptedDialogs::install();
-}
-
-void TestWindows::cleanup() {
-    m_home.reset();
-}
 
 void TestWindows::messageWindowModesAndResults_data() {
     QTest::addColumn<int>("mode");

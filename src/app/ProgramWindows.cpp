@@ -1,8 +1,13 @@
 #include "ProgramWindows.h"
 
 #include "DueWin.h"
+#include "Installer.h"
+#include "ReportOperations.h"
 
 void ProgramWindows::open(DueListAtStart due) {
+    // What the data module asks of the layers above it, in place before it starts.
+    TDModule::installRegisterLayout(&Installer::layOutEmptyRegister);
+    ReportRunner::install(std::make_unique<ModuleReports>());
     module = std::make_unique<TDModule>();
     form = std::make_unique<TMainForm>();
     addressBook = std::make_unique<TAddressBookForm>(form.get());

@@ -13,13 +13,13 @@
 #include "RecordSet.h"
 #include "RecordSetModel.h"
 #include "Report.h"
+#include "ReportOperations.h"
 #include "ReportingConnect.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -350,15 +350,12 @@ void TCalendarForm::btn_exportClick() {
 }
 
 void TCalendarForm::btn_printClick() {
-    const QString path = DModule->ReportsDir + QStringLiteral("calendar.fr3");
-    if (!QFileInfo::exists(path)) {
-        Dialogs::instance().messageBox(QStringLiteral("Can't find report: ") + path);
-        return;
-    }
-    Report report = Report::fromFile(path);
-    // The entries the list shows, in its order.
-    report.addDataSet(QStringLiteral("frxDBCalendar"), *m_list);
-    report.preview(this);
+    ReportOperations::runTemplate(
+        ReportOperations::templatePath(QStringLiteral("calendar.fr3")),
+        ReportOperations::missingInMessageBox(QStringLiteral("Can't find report: ")),
+        // The entries the list shows, in its order.
+        [this](Report& report) { report.addDataSet(QStringLiteral("frxDBCalendar"), *m_list); },
+        ReportOperations::Output::Preview, this);
 }
 
 void TCalendarForm::btn_closeClick() {

@@ -1,9 +1,9 @@
 #include "CsvExport.h"
 
 #include "Connection.h"
-#include "Installer.h"
 #include "RecordSet.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -44,9 +44,12 @@ bool isNumber(const QString& text) {
 const QSet<QString>& schemaTables() {
     static const QSet<QString> names = [] {
         QSet<QString> found;
+        QFile schema(QStringLiteral(":/data/schema.sql"));
+        schema.open(QIODevice::ReadOnly);
         static const QRegularExpression create(QStringLiteral("CREATE TABLE\\s+(\\w+)"),
                                                QRegularExpression::CaseInsensitiveOption);
-        for (const QRegularExpressionMatch& match : create.globalMatch(Installer::schemaSql()))
+        for (const QRegularExpressionMatch& match :
+             create.globalMatch(QString::fromUtf8(schema.readAll())))
             found.insert(match.captured(1));
         return found;
     }();

@@ -5,102 +5,34 @@
 #include "Connection.h"
 #include "DataError.h"
 #include "DataFileCopy.h"
-#include "DataFileLock.h"
+#include "DataFileGuard.h"
 #include "DataFileSafety.h"
 #include "Dialogs.h"
-#include "Installer.h"
 #include "RecordSet.h"
-#include "Report.h"
+#include "RegisterFolders.h"
+#include "ReportRunner.h"
 #include "SettingsStore.h"
 #include "SqlTrace.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
 
 TDModule* DModule = nullptr;
 
 namespace {
 
+TDModule::RegisterLayout& registerLayout() {
+    static TDModule::RegisterLayout layout;
+    return layout;
+}
+
 QString perHorseSql(const char* table) {
     return QStringLiteral("SELECT * FROM %1 WHERE horse_id=").arg(QLatin1String(table));
-}
-
-bool isFolder(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isDir();
-}
-
-// Creates one level of folder unless it is there; false with the system's
-// reason when that fails.
-bool makeFolder(const QString& path, QString* error) {
-    if (isFolder(path) || ::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
-        return true;
-    *error = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-}
-
-// Said when a backup would copy a damaged data file: the backup there is
-// what the user can recover from. Short enough for the message window; the
-// details go to the event log.
-QString damagedDataFileText(const QString& backup) {
-    if (!QFileInfo::exists(backup))
-        return QStringLiteral("The data file is damaged; no backup was made.");
-    return QStringLiteral("The data file is damaged; the last backup was kept: %1\nUse System > "
-                          "Recovery to go back to it.")
-        .arg(backup);
-}
-
-QString notRecoveredText(const QString& source, const QString& problem) {
-    return QStringLiteral("Can't recover from %1: %2. Nothing was changed.").arg(source, problem);
-}
-
-// A -wal or -journal beside the data file is applied by SQLite when the file
-// is opened; this program writes neither for long, so one found at start-up
-// may belong to another database. Before the open, the data file and each
-// such companion are kept byte for byte under a dated name. Returns what was
-// kept, for the event log; throws when a copy cannot be made, so nothing is
-// opened that could not be undone.
-QString keepBeforeOpen(const QString& dataDir, const QString& dataFile) {
-    const QStringList companions = {QStringLiteral("-wal"), QStringLiteral("-journal")};
-    QStringList found;
-    for (const QString& suffix : companions) {
-        if (QFileInfo::exists(dataFile + suffix))
-            found.append(suffix);
-    }
-    if (found.isEmpty())
-        return QString();
-    const QString stem = dataDir + QStringLiteral("horsedata-before-open-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString kept = stem + QStringLiteral(".db3");
-    for (int n = 2; QFileInfo::exists(kept); ++n)
-        kept = stem + QStringLiteral("-%1.db3").arg(n);
-    QStringList copies{kept};
-    for (const QString& suffix : found)
-        copies.append(kept + suffix);
-    QStringList sources{dataFile};
-    for (const QString& suffix : found)
-        sources.append(dataFile + suffix);
-    for (int i = 0; i < sources.size(); ++i) {
-        QFile source(sources.at(i));
-        if (!source.copy(copies.at(i)))
-            throw DataError(QStringLiteral("Can't keep a copy of %1 before opening it: %2")
-                                .arg(sources.at(i), source.errorString()));
-    }
-    QStringList foundNames;
-    for (const QString& suffix : found)
-        foundNames.append(QFileInfo(dataFile).fileName() + suffix);
-    return QStringLiteral("Found %1 beside the data file before opening it; kept copies as %2")
-        .arg(foundNames.join(QStringLiteral(", ")), copies.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -108,6 +40,8 @@ QString keepBeforeOpen(const QString& dataDir, const QString& dataFile) {
 TDModule::TDModule(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("DModule"));
     DModule = this;
+    m_dataFileGuard = std::make_unique<DataFileGuard>(
+        [this](const QString& text, bool show) { WriteLog(text, show); });
     ZConnectSqlLite = new Connection(QStringLiteral("ZConnectSqlLite"), this);
     connect(ZConnectSqlLite, &Connection::afterConnect, this, &TDModule::ZConnection1AfterConnect);
     connect(ZConnectSqlLite, &Connection::afterDisconnect, this,
@@ -180,19 +114,23 @@ void TDModule::DataModuleCreate() {
         const QString text = QStringLiteral("Can't find data file? ") + DataFilePath;
         WriteLog(text, false);
         Dialogs::instance().messageBox(text);
-        m_endRequested = true;
-        if (QCoreApplication::instance())
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                      Qt::QueuedConnection);
+        requestEnd();
     }
+}
+
+void TDModule::requestEnd() {
+    m_endRequested = true;
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                  Qt::QueuedConnection);
 }
 
 void TDModule::DataModuleDestroy() {
     // The copy that has the data file open makes its backups, not this one.
-    if (BackupOnExit && !m_heldElsewhere && !BackupDataFile(GetBackupFolder()))
+    if (BackupOnExit && !m_dataFileGuard->heldElsewhere() && !BackupDataFile(GetBackupFolder()))
         Dialogs::instance().messageBox(QStringLiteral("Error writing to backup folder!"));
     ZConnectSqlLite->close();
-    m_dataFileLock.reset();
+    m_dataFileGuard->unlock();
     m_eventLog.reset();
 }
 
@@ -214,17 +152,12 @@ void TDModule::ZConnection1AfterDisconnect() {
 }
 
 QString TDModule::GetAppDataPath() const {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-}
-
-QString TDModule::chosenAppFolder() const {
-    return (UseCustomFolder && !CustomFolder.isEmpty())
-               ? CustomFolder
-               : GetAppDataPath() + QStringLiteral("/Hoofmark");
+    return RegisterFolders::appDataPath();
 }
 
 bool TDModule::OfferLeftCopies() {
-    const QString dataDir = chosenAppFolder() + QStringLiteral("/Data/");
+    const QString dataDir =
+        RegisterFolders::chosenAppFolder(UseCustomFolder, CustomFolder) + QStringLiteral("/Data/");
     const QString dataFile = dataDir + DataFileName;
     if (QFileInfo::exists(dataFile))
         return false;
@@ -263,7 +196,7 @@ void TDModule::OfferNewRegister() {
     // A folder the user chose is never created: a missing one is reported by
     // the folder check.
     const QString dataHome = GetAppDataPath();
-    if ((UseCustomFolder && !CustomFolder.isEmpty()) || dataHome.isEmpty())
+    if ((UseCustomFolder && !CustomFolder.isEmpty()) || dataHome.isEmpty() || !registerLayout())
         return;
     const QString folder = dataHome + QStringLiteral("/Hoofmark");
     if (QFileInfo::exists(folder + QStringLiteral("/Data/") + DataFileName))
@@ -273,34 +206,28 @@ void TDModule::OfferNewRegister() {
                             .arg(QDir::toNativeSeparators(folder)),
                         2) != 1)
         return;
-    const Installer::Result result = Installer::install(folder, false);
-    if (!result.ok)
-        Dialogs::instance().messageBox(result.error);
+    const QString error = registerLayout()(folder);
+    if (!error.isEmpty())
+        Dialogs::instance().messageBox(error);
+}
+
+void TDModule::installRegisterLayout(RegisterLayout layout) {
+    registerLayout() = std::move(layout);
 }
 
 bool TDModule::CheckFolders() {
-    AppDataPath = GetAppDataPath();
     DataFileName = QStringLiteral("horsedata.db3");
-    auto failWith = [](const QString& text) {
-        Dialogs::instance().messageBox(text);
-        return false;
-    };
-
-    if (!isFolder(AppDataPath))
-        return failWith(QStringLiteral("E011: Can't find data folder: ") + AppDataPath);
-    AppFolder = chosenAppFolder();
-    DataDir = AppFolder + QStringLiteral("/Data/");
-    ReportsDir = AppFolder + QStringLiteral("/Reports/");
-    if (!isFolder(AppFolder))
-        return failWith(QStringLiteral("E012: Can't Find Folder: ") + AppFolder);
-    if (!isFolder(DataDir))
-        return failWith(QStringLiteral("E013: Can't Find Folder: ") + DataDir);
-    if (!isFolder(ReportsDir))
-        return failWith(QStringLiteral("E014: Can't Find Folder:  ") + ReportsDir);
-    DataFilePath = DataDir + DataFileName;
-    if (QFileInfo(DataFilePath).isFile())
+    const RegisterFolders::Checked found =
+        RegisterFolders::check(UseCustomFolder, CustomFolder, DataFileName);
+    AppDataPath = found.appDataPath;
+    AppFolder = found.appFolder;
+    DataDir = found.dataDir;
+    ReportsDir = found.reportsDir;
+    DataFilePath = found.dataFilePath;
+    if (found.error.isEmpty())
         return true;
-    return failWith(QStringLiteral("E014: Can't Find Data File:  ") + DataFilePath);
+    Dialogs::instance().messageBox(found.error);
+    return false;
 }
 
 void TDModule::ReadSettings() {
@@ -327,55 +254,7 @@ QString TDModule::GetBackupFolder() const {
 }
 
 bool TDModule::BackupDataFile(const QString& folder) {
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        return false;
-    const QString source = DataDir + DataFileName;
-    if (!QFileInfo::exists(source)) {
-        ShowMessageForm(QStringLiteral("Can't Find data file: ") + DataDir + DataFileName, 1);
-        return false;
-    }
-    const QString target = folder + QStringLiteral("/") + DataFileName;
-    const QString cantCopy = QStringLiteral("Can't copy file to location: ") + target;
-    // The backup folder may be the data folder itself: the copy would be
-    // renamed over the open data file.
-    if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
-        WriteLog(QStringLiteral("Backup refused, the target is the data file"), false);
-        ShowMessageForm(cantCopy, 1);
-        return false;
-    }
-    const auto failWith = [&](const QString& reason) {
-        WriteLog(reason, false);
-        ShowMessageForm(cantCopy, 1);
-        return false;
-    };
-    DataFileCopy copy(target);
-    bool copied = false;
-    {
-        std::unique_ptr<Progress> progress =
-            Dialogs::instance().progress(QStringLiteral("Backing up the data file to ") + folder);
-        copied =
-            copy.copyFrom(source, [&](int done, int total) { progress->setProgress(done, total); });
-    }
-    if (!copied || !copy.takeModeOf(source))
-        return failWith(copy.errorString());
-    // A copy that would not pass recovery's check never replaces a backup.
-    if (const QString problem = dataFileProblem(copy.temporaryPath(), true); !problem.isEmpty()) {
-        const QString damage = dataFileProblem(source, true);
-        if (damage.isEmpty())
-            return failWith(QStringLiteral("Backup refused, the copy ") + problem);
-        WriteLog(QStringLiteral("Backup refused, the data file ") + damage, false);
-        ShowMessageForm(damagedDataFileText(target), 1);
-        return false;
-    }
-    // The backup it replaces stays as a dated generation, named when it was made.
-    QString generation;
-    if (QFileInfo::exists(target))
-        generation = DataFileSafety::generationName(folder, QFileInfo(target).lastModified());
-    QString error;
-    if (!DataFileSafety::replaceWithCopy(copy, target, &generation, &error))
-        return failWith(error);
-    DataFileSafety::removeOldGenerations(folder);
-    return true;
+    return m_dataFileGuard->backup(DataDir + DataFileName, folder);
 }
 
 void TDModule::RecoverDataFile(const QString& source) {
@@ -386,7 +265,7 @@ void TDModule::RecoverDataFile(const QString& source) {
     }
     const QString problem = dataFileProblem(source, false);
     if (!problem.isEmpty()) {
-        ShowMessageForm(notRecoveredText(source, problem), 1);
+        ShowMessageForm(DataFileGuard::notRecoveredText(source, problem), 1);
         return;
     }
     if (QFileInfo::exists(DataDir + DataFileName) &&
@@ -394,14 +273,14 @@ void TDModule::RecoverDataFile(const QString& source) {
                                        "cancel to exit recovery"),
                         0) == 2)
         return;
-    if (!isFolder(AppDataPath)) {
+    if (!RegisterFolders::isFolder(AppDataPath)) {
         ShowMessageForm(QStringLiteral("Can't locate windows AppData folder: ") + AppDataPath, 1);
         return;
     }
     QString error;
-    if (!makeFolder(AppFolder, &error))
+    if (!RegisterFolders::makeFolder(AppFolder, &error))
         ShowMessageForm(QStringLiteral("Error Creating new Hoofmark AppData Folder: ") + error, 1);
-    if (!makeFolder(DataDir, &error))
+    if (!RegisterFolders::makeFolder(DataDir, &error))
         ShowMessageForm(QStringLiteral("Error Creating new Hoofmark Data Folder: ") + error, 1);
 
     // What was typed into the shared queries and the open windows is written
@@ -412,7 +291,7 @@ void TDModule::RecoverDataFile(const QString& source) {
         query->post();
     closeDataFile();
     QString kept;
-    const bool replaced = replaceDataFile(source, &kept);
+    const bool replaced = m_dataFileGuard->replace(source, DataDir, DataDir + DataFileName, &kept);
     // Without the folders of a complete installation the program has run
     // without data; it picks the recovered file up at its next start.
     if (SystemOk)
@@ -430,40 +309,6 @@ void TDModule::RecoverDataFile(const QString& source) {
     Dialogs::instance().messageBox(text);
 }
 
-bool TDModule::replaceDataFile(const QString& source, QString* kept) {
-    const QString dataFile = DataDir + DataFileName;
-    auto cantCopy = [&](const QString& error) {
-        ShowMessageForm(QStringLiteral("Can't copy file to location: ") + dataFile +
-                            QStringLiteral("  ") + error,
-                        1);
-        return false;
-    };
-    DataFileCopy copy(dataFile);
-    bool copied = false;
-    {
-        std::unique_ptr<Progress> progress =
-            Dialogs::instance().progress(QStringLiteral("Recovering the data file from ") + source);
-        copied =
-            copy.copyFrom(source, [&](int done, int total) { progress->setProgress(done, total); });
-    }
-    if (!copied)
-        return cantCopy(copy.errorString());
-    const QString problem = dataFileProblem(copy.temporaryPath(), true);
-    if (!problem.isEmpty()) {
-        ShowMessageForm(notRecoveredText(source, problem), 1);
-        return false;
-    }
-
-    // The recovered file gets the mode of the file it replaces.
-    if (QFileInfo::exists(dataFile) && !copy.takeModeOf(dataFile))
-        return cantCopy(copy.errorString());
-    *kept = DataFileSafety::keptFileName(DataDir, QDateTime::currentDateTime());
-    QString error;
-    if (!DataFileSafety::replaceWithCopy(copy, dataFile, kept, &error))
-        return cantCopy(error);
-    return true;
-}
-
 void TDModule::closeDataFile() {
     for (RecordSet* query : findChildren<RecordSet*>(Qt::FindDirectChildrenOnly))
         query->close();
@@ -472,10 +317,12 @@ void TDModule::closeDataFile() {
 
 void TDModule::openDataFile() {
     DataFilePath = DataDir + DataFileName;
-    if (!lockDataFile())
+    if (!m_dataFileGuard->lock(DataFilePath)) {
+        requestEnd();
         return;
+    }
     ZConnectSqlLite->close();
-    const QString kept = keepBeforeOpen(DataDir, DataFilePath);
+    const QString kept = DataFileGuard::keepBeforeOpen(DataDir, DataFilePath);
     if (!kept.isEmpty())
         WriteLog(kept, false);
     ZConnectSqlLite->setDatabase(DataFilePath);
@@ -487,31 +334,6 @@ void TDModule::openDataFile() {
         throw DataError(e.message() + QStringLiteral("\n") + kept);
     }
     WriteLog(QStringLiteral("Open Database: ") + DataFilePath, false);
-}
-
-bool TDModule::lockDataFile() {
-    // Held from the first open to the exit, also while a recovery replaces the file.
-    if (!m_dataFileLock)
-        m_dataFileLock = std::make_unique<DataFileLock>(DataFilePath);
-    switch (m_dataFileLock->take()) {
-    case DataFileLock::Outcome::Taken:
-        return true;
-    case DataFileLock::Outcome::Unavailable:
-        // A folder that takes no lock file (read-only media) still opens.
-        WriteLog(QStringLiteral("No lock could be made beside the data file: ") +
-                     m_dataFileLock->lockFilePath(),
-                 false);
-        return true;
-    case DataFileLock::Outcome::HeldElsewhere:
-        break;
-    }
-    Dialogs::instance().messageBox(m_dataFileLock->heldElsewhereText());
-    m_heldElsewhere = true;
-    m_endRequested = true;
-    if (QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
-    return false;
 }
 
 bool TDModule::HasHorse() const {
@@ -605,78 +427,27 @@ bool TDModule::FindCalendarLink(int linkType, qint64 linkId) {
 }
 
 void TDModule::PrintCategoryReport(int category, bool preview) {
-    if (const CareKind* kind = careKindOfReportCategory(category))
-        RunReport(ReportsDir + QLatin1String(kind->reportTemplate), preview);
+    ReportRunner::instance().printCategoryReport(category, preview);
 }
 
 void TDModule::PrintHorseReport(bool preview) {
-    const QString path = ReportsDir + QStringLiteral("horse.fr3");
-    if (!reportExists(path))
-        return;
-    // The summary prints the latest record of each kind: the current row.
-    for (const CareKind* kind : careKindsInReloadOrder()) {
-        if (kind->inHorseSummary)
-            (this->*kind->query)->last();
-    }
-    RunReport(path, preview);
-}
-
-bool TDModule::reportExists(const QString& path) {
-    if (QFileInfo::exists(path))
-        return true;
-    WriteLog(QStringLiteral("E512 Can't find report: ") + path, true);
-    return false;
+    ReportRunner::instance().printHorseReport(preview);
 }
 
 void TDModule::RunReport(const QString& path, bool preview) {
-    if (!reportExists(path))
-        return;
-    Report report = Report::fromFile(path);
-    OfferDataSets(report);
-    if (preview)
-        report.preview();
-    else
-        report.print();
+    ReportRunner::instance().runReport(path, preview);
 }
 
 void TDModule::OfferDataSets(Report& report) {
-    const auto offer = [&](const char* name, RecordSet* query) {
-        if (!report.uses(QLatin1String(name)))
-            return;
-        // With no horse the care queries were never opened: no records, and
-        // whatever the template names of them prints empty.
-        if (query->isOpen())
-            report.addDataSet(QLatin1String(name), *query);
-        else
-            report.addDataSet(QLatin1String(name), ReportRows());
-    };
-    offer("frxDBHorses", ZQueryHorses);
-    for (const CareKind& kind : careKinds()) {
-        if (kind.dataSet)
-            offer(kind.dataSet, this->*kind.query);
-        if (kind.subList)
-            offer(kind.subList->dataSet, this->*kind.subList->query);
-    }
-    // The pages list one event's classes or one plan's feeds at a time; a
-    // report lists every event with its classes and every plan with its feeds.
-    for (const CareKind& kind : careKinds()) {
-        if (!kind.subList || !report.uses(QLatin1String(kind.dataSet)) || !HasHorse())
-            continue;
-        RecordSet children(ZConnectSqlLite, QStringLiteral("ZQReportDetail"));
-        children.setReadOnly(true);
-        children.setSql(QStringLiteral("SELECT * FROM %1 WHERE horse_id=? ORDER BY id")
-                            .arg(QLatin1String(kind.subList->table)));
-        children.setParams({GetHorseId()});
-        children.open();
-        report.addDetail(QLatin1String(kind.dataSet), QLatin1String(kind.subList->reportField),
-                         ReportRows::fromRecordSet(children), QStringLiteral("id"),
-                         QLatin1String(kind.subList->parentColumn));
-    }
-    // A horse's status by name: {{#status}}{{status_name}}{{/status}}.
-    if (report.uses(QStringLiteral("frxDBHorses")) && ZQueryHorseStatus->isOpen())
-        report.addDetail(QStringLiteral("frxDBHorses"), QStringLiteral("status"),
-                         ReportRows::fromRecordSet(*ZQueryHorseStatus), QStringLiteral("status_id"),
-                         QStringLiteral("id"));
+    ReportRunner::instance().offerDataSets(report);
+}
+
+bool TDModule::frxPDFExport1(const Report& report, QWidget* parent) const {
+    return ReportRunner::instance().exportPdf(report, parent);
+}
+
+bool TDModule::frxHTMLExport1(const Report& report, QWidget* parent) const {
+    return ReportRunner::instance().exportHtml(report, parent);
 }
 
 int TDModule::ShowMessageForm(const QString& text, int mode) {

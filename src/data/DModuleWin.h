@@ -1,16 +1,17 @@
 #pragma once
 
-#include "Report.h"
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class Connection;
-class DataFileLock;
+class DataFileGuard;
 class RecordSet;
+class Report;
+class QWidget;
 
 // The data module: the one connection, every shared record query, the current
 // horse, the folders and settings of this run, the event log, and backup.
@@ -41,6 +42,11 @@ public:
     // On a first start with nothing at the default folder, offers to lay out
     // a new, empty register there.
     void OfferNewRegister();
+    // Lays out a new, empty register in a folder; empty when done, else why
+    // not. The application installs the setup layer's installer here; without
+    // one no register is offered.
+    using RegisterLayout = std::function<QString(const QString& folder)>;
+    static void installRegisterLayout(RegisterLayout layout);
     bool CheckFolders();
     void ReadSettings();
     QString GetBackupFolder() const;
@@ -67,6 +73,7 @@ public:
     void PostPendingEdits();
     bool FindCalendarLink(int linkType, qint64 linkId);
 
+    // The report operations run through the installed ReportRunner.
     // Prints or previews a care category's report (1 farrier .. 9 feed).
     void PrintCategoryReport(int category, bool preview);
     // Prints or previews the current horse's report, after moving the care
@@ -80,9 +87,10 @@ public:
     // ("frxDBHorses", "frxDBFarrier", ...), as they stand now.
     void OfferDataSets(Report& report);
 
-    // The export filters windows hand a prepared report to.
-    const ReportExportFilter frxPDFExport1{&Report::exportPdf};
-    const ReportExportFilter frxHTMLExport1{&Report::exportHtml};
+    // The export filters windows hand a prepared report to; false when
+    // nothing was saved.
+    bool frxPDFExport1(const Report& report, QWidget* parent) const;
+    bool frxHTMLExport1(const Report& report, QWidget* parent) const;
 
     int ShowMessageForm(const QString& text, int mode);
     void WriteLog(const QString& text, bool show);
@@ -153,30 +161,21 @@ signals:
 
 private:
     RecordSet* makeQuery(const QString& name, bool reportsErrors);
-    // The application folder the settings choose, before the folder check.
-    QString chosenAppFolder() const;
     void reopen(RecordSet* query, const QString& sql);
-    bool reportExists(const QString& path);
     void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,
                      const QString& horseId);
     void closeDataFile();
     void openDataFile();
-    // Takes the data file for this copy of the program; false, with the user
-    // told and the run ending, when another copy has it open.
-    bool lockDataFile();
-    // Replaces the data file by the source's copy and returns where the
-    // replaced file was kept (empty when there was none); false with the
-    // user told why when nothing was replaced.
-    bool replaceDataFile(const QString& source, QString* kept);
+    // Ends the run, when the data file is missing or another copy has it open.
+    void requestEnd();
 
     // The horse whose records the care queries hold; none before any.
     std::optional<qint64> m_recordsHorseId;
     bool m_undoingPick = false;
     bool m_connected = false;
     bool m_endRequested = false;
-    bool m_heldElsewhere = false;
     std::unique_ptr<QStringList> m_eventLog;
-    std::unique_ptr<DataFileLock> m_dataFileLock;
+    std::unique_ptr<DataFileGuard> m_dataFileGuard;
 };
 
 // The single data module of the run; null before it is created and after it is gone.

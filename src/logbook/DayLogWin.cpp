@@ -10,6 +10,7 @@
 #include "NoteEditWin.h"
 #include "RecordSet.h"
 #include "Report.h"
+#include "ReportOperations.h"
 #include "ReportingConnect.h"
 #include "WindowPlacement.h"
 
@@ -419,11 +420,10 @@ Report TDayLogForm::logBookReport(int first, int last) const {
 }
 
 void TDayLogForm::printNotes(int first, int last) {
-    const Report report = logBookReport(first, last);
-    if (EnablePreview1->isChecked())
-        report.preview(this);
-    else
-        report.print(this);
+    ReportOperations::show(logBookReport(first, last),
+                           EnablePreview1->isChecked() ? ReportOperations::Output::Preview
+                                                       : ReportOperations::Output::Print,
+                           this);
 }
 
 void TDayLogForm::PrintAll1Click() {

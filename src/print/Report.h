@@ -128,10 +128,3 @@ private:
     explicit Report(std::shared_ptr<Private> d) : d(std::move(d)) {}
     std::shared_ptr<Private> d;
 };
-
-// An export filter: saves a prepared report in one file format, asking where
-// first; false when nothing was saved.
-struct ReportExportFilter {
-    bool (Report::*save)(QWidget* parent) const;
-    bool operator()(const Report& report, QWidget* parent) const { return (report.*save)(parent); }
-};

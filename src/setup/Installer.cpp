@@ -196,3 +196,8 @@ Installer::Result Installer::install(const QString& appFolder, bool demo,
     result.ok = true;
     return result;
 }
+
+QString Installer::layOutEmptyRegister(const QString& appFolder) {
+    const Result result = install(appFolder, false);
+    return result.ok ? QString() : result.error;
+}

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
 #include "Connection.h"
+#include "DModuleWin.h"
 #include "Installer.h"
-#include "PreviewWin.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -127,11 +127,14 @@ TestHome::TestHome()
     QDir(m_dir.path()).mkpath(QStringLiteral("config"));
     qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
+    // A first start may lay out a new register here, as the application lets it.
+    TDModule::installRegisterLayout(&Installer::layOutEmptyRegister);
 }
 
 TestHome::~TestHome() {
     qputenv("XDG_DATA_HOME", m_oldData);
     qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    TDModule::installRegisterLayout(nullptr);
 }
 
 QString TestHome::dataHome() const {
@@ -211,13 +214,4 @@ QString pdfText(const QString& file, PdfText form) {
         return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
     return QString::fromUtf8(pdftotext.readAllStandardOutput())
         .normalized(QString::NormalizationForm_KC);
-}
-
-QList<TPreviewForm*> shownPreviews() {
-    QList<TPreviewForm*> shown;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* preview = qobject_cast<TPreviewForm*>(widget); preview && preview->isVisible())
-            shown.append(preview);
-    }
-    return shown;
 }

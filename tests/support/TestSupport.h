@@ -13,7 +13,6 @@
 #include <functional>
 
 class Connection;
-class TPreviewForm;
 
 // Answers every dialog from a script and records what was shown.
 class ScriptedDialogs : public Dialogs {
@@ -111,9 +110,6 @@ template <typename T = QWidget> T* namedChild(QObject* parent, const char* name)
 QStringList selectRows(const QString& dataFile, const QString& sql);
 // Runs statements on a data file apart from the program's connection.
 void execSql(const QString& dataFile, const QString& sql);
-// The print previews shown on the screen.
-QList<TPreviewForm*> shownPreviews();
-
 // How pdftotext lays out the text it reads from a PDF.
 enum class PdfText { Flowing, AsLaidOut };
 // The text of a PDF file, ligatures ("fi", "fl") read as their letters; each

@@ -9,9 +9,9 @@
 #include "RecordOperations.h"
 #include "RecordSet.h"
 #include "Report.h"
+#include "ReportOperations.h"
 #include "ReportingConnect.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -182,21 +182,21 @@ void TSearchForm::btn_deleteClick() {
 }
 
 void TSearchForm::btn_printClick() {
-    const QString path = DModule->ReportsDir + QStringLiteral("horse_list.fr3");
-    if (!QFileInfo::exists(path)) {
-        Dialogs::instance().messageBox(QStringLiteral("Can't find file: ") + path);
-        return;
-    }
-    Report frxReportHorseList = Report::fromFile(path);
-    // The listed horses with every column a template may print; the chosen
-    // horse is the current row.
-    RecordSet rows(DModule->ZConnectSqlLite, QStringLiteral("frxDBSearchData"));
-    rows.setReadOnly(true);
-    openRows(&rows, true);
-    if (!ZSearchHorses->isEmpty())
-        rows.locate(QStringLiteral("id_horse"), ZSearchHorses->value(QStringLiteral("id_horse")));
-    frxReportHorseList.addDataSet(QStringLiteral("frxDBSearchData"), rows);
-    frxReportHorseList.print(this);
+    ReportOperations::runTemplate(
+        ReportOperations::templatePath(QStringLiteral("horse_list.fr3")),
+        ReportOperations::missingInMessageBox(QStringLiteral("Can't find file: ")),
+        [this](Report& frxReportHorseList) {
+            // The listed horses with every column a template may print; the
+            // chosen horse is the current row.
+            RecordSet rows(DModule->ZConnectSqlLite, QStringLiteral("frxDBSearchData"));
+            rows.setReadOnly(true);
+            openRows(&rows, true);
+            if (!ZSearchHorses->isEmpty())
+                rows.locate(QStringLiteral("id_horse"),
+                            ZSearchHorses->value(QStringLiteral("id_horse")));
+            frxReportHorseList.addDataSet(QStringLiteral("frxDBSearchData"), rows);
+        },
+        ReportOperations::Output::Print, this);
 }
 
 void TSearchForm::btn_closeClick() {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class DataFileLock;
+
+// What keeps the data module's data file whole: the lock against a second
+// copy of the program, the copies kept before an open, the backups, and the
+// checked copy a recovery puts in place. Every outcome is told to the user
+// in the message window or the event log the module passes in.
+class DataFileGuard {
+public:
+    using EventLog = std::function<void(const QString& text, bool show)>;
+
+    explicit DataFileGuard(EventLog log);
+    ~DataFileGuard();
+
+    // Takes the data file for this copy of the program and holds it to the
+    // exit, also while a recovery replaces it; false, with the user told,
+    // when another copy has it open.
+    bool lock(const QString& dataFile);
+    // Whether another copy held the data file: that one makes the backups.
+    bool heldElsewhere() const { return m_heldElsewhere; }
+    void unlock();
+
+    // A -wal or -journal beside the data file is applied by SQLite when the
+    // file is opened; one found before the open is kept with the data file
+    // under a dated name. Returns what was kept, for the event log; throws
+    // DataError when a copy cannot be made.
+    static QString keepBeforeOpen(const QString& dataDir, const QString& dataFile);
+
+    // Copies the data file into the backup folder; the backup it replaces
+    // stays as a dated generation. False with the user told why.
+    bool backup(const QString& dataFile, const QString& folder);
+    // Replaces the data file by the checked copy of source and returns where
+    // the replaced file was kept (empty when there was none); false with the
+    // user told why when nothing was replaced.
+    bool replace(const QString& source, const QString& dataDir, const QString& dataFile,
+                 QString* kept);
+    // Why a recovery from source changed nothing.
+    static QString notRecoveredText(const QString& source, const QString& problem);
+
+private:
+    EventLog m_log;
+    std::unique_ptr<DataFileLock> m_lock;
+    bool m_heldElsewhere = false;
+};
