@@ -1,5 +1,5 @@
-// Opening the due list: the list the window shows, built from its two
-// statements, compared with the same statements stepped through SQLite's own API.
+// Opening the due list: the list the window shows, read with its one statement,
+// compared with the whole list's statement stepped through SQLite's own API.
 #include "Connection.h"
 #include "DueList.h"
 #include "DueWin.h"
@@ -139,9 +139,10 @@ void openDueList(benchmark::State& state, DueRegister& reg) {
     connection.open();
     DueModel model;
     for (auto _ : state) {
-        const QList<DueItem> items =
-            DueList::load(&connection, reg.today, DueList::DefaultDays, DueList::OverdueShown);
-        model.setItems(items, DueList::overdueCount(&connection, reg.today));
+        qsizetype overdue = 0;
+        const QList<DueItem> items = DueList::load(&connection, reg.today, DueList::DefaultDays,
+                                                   DueList::OverdueShown, &overdue);
+        model.setItems(items, overdue);
         benchmark::DoNotOptimize(model.rowCount());
         state.counters["items"] = double(items.size());
     }
