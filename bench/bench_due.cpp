@@ -162,8 +162,12 @@ void BM_DueCountLarge(benchmark::State& state) {
     Connection connection(QStringLiteral("BenchDueCount"));
     connection.setDatabase(reg.dataFile);
     connection.open();
+    // The period alternates, so that every count is made afresh rather than
+    // kept from the one before.
+    int period = 0;
     for (auto _ : state) {
-        const qsizetype count = DueList::count(&connection, reg.today, DueList::DefaultDays);
+        const qsizetype count =
+            DueList::count(&connection, reg.today, DueList::DefaultDays + period++ % 2);
         benchmark::DoNotOptimize(count);
         state.counters["items"] = double(count);
     }
