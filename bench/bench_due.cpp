@@ -1,5 +1,5 @@
-// Opening the due list: the list the window shows, built from its two
-// statements, compared with the same statements stepped through SQLite's own API.
+// Opening the due list: the list the window shows, read with its one statement,
+// compared with the whole list's statement stepped through SQLite's own API.
 #include "Connection.h"
 #include "DueList.h"
 #include "DueWin.h"
@@ -139,9 +139,10 @@ void openDueList(benchmark::State& state, DueRegister& reg) {
     connection.open();
     DueModel model;
     for (auto _ : state) {
-        const QList<DueItem> items =
-            DueList::load(&connection, reg.today, DueList::DefaultDays, DueList::OverdueShown);
-        model.setItems(items, DueList::overdueCount(&connection, reg.today));
+        qsizetype overdue = 0;
+        const QList<DueItem> items = DueList::load(&connection, reg.today, DueList::DefaultDays,
+                                                   DueList::OverdueShown, &overdue);
+        model.setItems(items, overdue);
         benchmark::DoNotOptimize(model.rowCount());
         state.counters["items"] = double(items.size());
     }
@@ -161,8 +162,12 @@ void BM_DueCountLarge(benchmark::State& state) {
     Connection connection(QStringLiteral("BenchDueCount"));
     connection.setDatabase(reg.dataFile);
     connection.open();
+    // The period alternates, so that every count is made afresh rather than
+    // kept from the one before.
+    int period = 0;
     for (auto _ : state) {
-        const qsizetype count = DueList::count(&connection, reg.today, DueList::DefaultDays);
+        const qsizetype count =
+            DueList::count(&connection, reg.today, DueList::DefaultDays + period++ % 2);
         benchmark::DoNotOptimize(count);
         state.counters["items"] = double(count);
     }

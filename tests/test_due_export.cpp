@@ -1,10 +1,12 @@
 #include "CalendarWin.h"
 #include "Clock.h"
+#include "Connection.h"
 #include "CsvExport.h"
 #include "DModuleWin.h"
 #include "DueList.h"
 #include "DueWin.h"
 #include "EditCalendarWin.h"
+#include "Encodings.h"
 #include "HoofmarkApplication.h"
 #include "ICalendar.h"
 #include "MainWin.h"
@@ -141,6 +143,8 @@ private slots:
     void dueCountMatchesTheList();
     void overdueGroupShowsTheNewestUntilAllAreAsked();
     void dayChangeRefreshesGroupsAndCount();
+    void countFollowsEntriesMadeAnywhere_data();
+    void countFollowsEntriesMadeAnywhere();
     void doneWritesCompleteAndLeavesOverdue();
     void presetNextDateIsNoNextDate();
     void linkedEntryShowsItsRecordsHorse_data();
@@ -352,6 +356,31 @@ void TestDueExport::dayChangeRefreshesGroupsAndCount() {
     QCOMPARE(due->text(), QStringLiteral("Due (9)"));
     QCOMPARE(rowOf(form, QStringLiteral("Hay")).parent().data().toString(),
              QStringLiteral("Overdue (5)"));
+}
+
+void TestDueExport::countFollowsEntriesMadeAnywhere_data() {
+    QTest::addColumn<bool>("byThisProgram");
+    // clang-format off
+    QTest::newRow("made by this program") << true;
+    QTest::newRow("made by another program") << false;
+    // clang-format on
+}
+
+void TestDueExport::countFollowsEntriesMadeAnywhere() {
+    QFETCH(bool, byThisProgram);
+    Connection* connection = DModule->ZConnectSqlLite;
+    QCOMPARE(DueList::count(connection, Today, DueList::DefaultDays), 8);
+    const QString entry = QStringLiteral("INSERT INTO calendar (subject, due_date) VALUES "
+                                         "('Trim mane', '%1')")
+                              .arg(Encoding::dateText(Today));
+    if (byThisProgram)
+        connection->exec(entry);
+    else
+        execSql(m_app->home->dataFile(), entry);
+    QCOMPARE(DueList::count(connection, Today, DueList::DefaultDays), 9);
+    // The next day counts afresh too: today's entry is overdue then, and one
+    // more falls within the week.
+    QCOMPARE(DueList::count(connection, Today.addDays(1), DueList::DefaultDays), 10);
 }
 
 void TestDueExport::doneWritesCompleteAndLeavesOverdue() {

@@ -42,6 +42,7 @@ private slots:
     void writeOfRowChangedElsewhereIsRefused();
     void insertedRowHoldsWhatFileStored();
     void selectKeepsEveryValueExactly();
+    void resultsReadOneAfterAnotherKeepTheirOwnValues();
 
 private:
     std::unique_ptr<RecordSet> farrierQuery();
@@ -616,6 +617,36 @@ void TestRecordSet::selectKeepsEveryValueExactly() {
         else
             QVERIFY(value(5).isNull());
     }
+}
+
+void TestRecordSet::resultsReadOneAfterAnotherKeepTheirOwnValues() {
+    // Several megabytes each, so that the stores' memory is handed on from
+    // one store to the next.
+    constexpr int Rows = 60000;
+    const auto read = [&](const QString& tag) {
+        return m_connection
+            ->select(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 "
+                                    "FROM n WHERE i < ?) SELECT ? || printf('%040d', i) FROM n"),
+                     {Rows - 1, tag})
+            .values;
+    };
+    const auto holds = [](const RowStore& store, const QString& tag) {
+        for (int i = 0; i < Rows; i += 997) {
+            if (store.value(i, 0).toString() !=
+                tag + QStringLiteral("%1").arg(i, 40, 10, QChar(u'0')))
+                return false;
+        }
+        return store.size() == Rows &&
+               store.value(Rows - 1, 0).toString().startsWith(tag + QStringLiteral("000"));
+    };
+    RowStore kept = read(QStringLiteral("a"));
+    RowStore moved(std::move(kept));
+    kept = read(QStringLiteral("b"));
+    moved = read(QStringLiteral("c"));
+    RowStore reused = read(QStringLiteral("d"));
+    QVERIFY(holds(kept, QStringLiteral("b")));
+    QVERIFY(holds(moved, QStringLiteral("c")));
+    QVERIFY(holds(reused, QStringLiteral("d")));
 }
 
 QTEST_GUILESS_MAIN(TestRecordSet)

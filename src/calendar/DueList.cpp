@@ -6,7 +6,10 @@
 #include "Encodings.h"
 
 #include <QHash>
+#include <QPair>
 #include <algorithm>
+#include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -86,10 +89,63 @@ bool hasDoneVaccinations(Connection* connection) {
                 .values.isEmpty();
 }
 
+// The columns of an item in the list's statement.
+constexpr int ItemColumns = 8;
+
 qsizetype countOf(Connection* connection, const QString& sql) {
     const Connection::Rows rows = connection->select(sql);
     return rows.values.isEmpty() ? 0 : rows.values.value(0, 0).toLongLong();
 }
+
+// What the data file holds as the connection sees it: the second part moves
+// with every change the connection makes, the first with every change
+// another connection commits.
+QPair<qint64, qint64> fileState(Connection* connection) {
+    return {countOf(connection, QStringLiteral("PRAGMA data_version")),
+            qint64(sqlite3_total_changes64(connection->handle()))};
+}
+
+// The last count, kept until the file changes, the day moves or the
+// connection closes: the main window asks again every time it is activated,
+// and on a large register a count reads the whole calendar.
+class CountCache {
+public:
+    struct Key {
+        Connection* connection = nullptr;
+        QDate last;
+        QPair<qint64, qint64> state;
+        bool operator==(const Key&) const = default;
+    };
+
+    std::optional<qsizetype> find(const Key& key) const {
+        if (m_held && m_key == key)
+            return m_count;
+        return std::nullopt;
+    }
+
+    void keep(const Key& key, qsizetype count) {
+        if (m_key.connection != key.connection) {
+            QObject::disconnect(m_closed);
+            QObject::disconnect(m_destroyed);
+            m_closed = QObject::connect(key.connection, &Connection::afterDisconnect,
+                                        [this] { m_held = false; });
+            m_destroyed = QObject::connect(key.connection, &QObject::destroyed, [this] {
+                m_held = false;
+                m_key.connection = nullptr;
+            });
+        }
+        m_key = key;
+        m_count = count;
+        m_held = true;
+    }
+
+private:
+    Key m_key;
+    qsizetype m_count = 0;
+    bool m_held = false;
+    QMetaObject::Connection m_closed;
+    QMetaObject::Connection m_destroyed;
+};
 
 DueItem itemOf(const QVariantList& row, const QDate& today) {
     DueItem item;
@@ -163,27 +219,36 @@ QString DueList::keysSql(Connection* connection, const QDate& last) {
            doneMark;
 }
 
-QList<DueItem> DueList::load(Connection* connection, const QDate& today, int days,
-                             int overdueLimit) {
+QList<DueItem> DueList::load(Connection* connection, const QDate& today, int days, int overdueLimit,
+                             qsizetype* overdueTotal) {
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
-    const QString keys = keysSql(connection, last);
     const QString todayText = dayLiteral(today);
-    // The newest overdue items first, so that a bound keeps the newest.
+    // The items are chosen once into a table of keys that every part of the
+    // list reads, rather than reading the calendar once per part. The newest
+    // overdue items first, so that a bound keeps the newest.
     QString overdueKeys =
-        QStringLiteral("SELECT * FROM (%1) WHERE day<%2 ORDER BY day DESC,key DESC")
-            .arg(keys, todayText);
+        QStringLiteral("SELECT * FROM due WHERE day<%1 ORDER BY day DESC,key DESC").arg(todayText);
     if (overdueLimit != AllOverdue)
         overdueKeys += QStringLiteral(" LIMIT %1").arg(std::max(overdueLimit, 0));
-    const Connection::Rows overdue = connection->select(detailsSql(overdueKeys));
-    const Connection::Rows rest = connection->select(
-        detailsSql(QStringLiteral("SELECT * FROM (%1) WHERE day>=%2").arg(keys, todayText)));
+    const QString listed =
+        QStringLiteral("SELECT * FROM (%1) UNION ALL SELECT * FROM due WHERE day>=%2")
+            .arg(overdueKeys, todayText);
+    // The count comes in a row of its own joined to the items, so that it
+    // arrives when no item is listed too.
+    const Connection::Rows rows =
+        connection->select(QStringLiteral("WITH due AS MATERIALIZED (%1) SELECT d.*,n.overdue FROM "
+                                          "(SELECT count(*) AS overdue FROM due WHERE day<%2) n "
+                                          "LEFT JOIN (%3) d ON 1")
+                               .arg(keysSql(connection, last), todayText, detailsSql(listed)));
+    if (overdueTotal)
+        *overdueTotal = rows.values.isEmpty() ? 0 : rows.values.value(0, ItemColumns).toLongLong();
 
     struct Sortable {
         DueItem item;
         QTime time;
     };
     QList<Sortable> sorted;
-    sorted.reserve(overdue.values.size() + rest.values.size());
+    sorted.reserve(rows.values.size());
     // Times of day repeat a lot; each distinct text is read once.
     QHash<QString, QTime> times;
     auto timeOfDay = [&times](const QString& text) {
@@ -192,13 +257,13 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
             found = times.insert(text, TEditCalendarForm::parseTime(text));
         return *found;
     };
-    for (const Connection::Rows* rows : {&overdue, &rest}) {
-        for (const QVariantList& row : rows->values) {
-            DueItem item = itemOf(row, today);
-            const QTime time =
-                item.kind == DueItem::Kind::CalendarEntry ? timeOfDay(item.time) : QTime();
-            sorted.append({std::move(item), time});
-        }
+    for (const QVariantList& row : rows.values) {
+        if (row.at(0).isNull())
+            continue; // the count's row when nothing is listed
+        DueItem item = itemOf(row, today);
+        const QTime time =
+            item.kind == DueItem::Kind::CalendarEntry ? timeOfDay(item.time) : QTime();
+        sorted.append({std::move(item), time});
     }
 
     // By day; on one day entries without a time of day first, then by time.
@@ -218,13 +283,14 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
 
 qsizetype DueList::count(Connection* connection, const QDate& today, int days) {
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
-    return countOf(connection,
-                   QStringLiteral("SELECT count(*) FROM (%1)").arg(keysSql(connection, last)));
-}
-
-qsizetype DueList::overdueCount(Connection* connection, const QDate& today) {
-    return countOf(connection, QStringLiteral("SELECT count(*) FROM (%1) WHERE day<%2")
-                                   .arg(keysSql(connection, today), dayLiteral(today)));
+    static CountCache cache;
+    const CountCache::Key key{connection, last, fileState(connection)};
+    if (const std::optional<qsizetype> known = cache.find(key))
+        return *known;
+    const qsizetype counted = countOf(
+        connection, QStringLiteral("SELECT count(*) FROM (%1)").arg(keysSql(connection, last)));
+    cache.keep(key, counted);
+    return counted;
 }
 
 QString DueList::caption(DueItem::Group group) {
@@ -242,7 +308,9 @@ QString DueList::caption(DueItem::Group group) {
 }
 
 bool DueList::needsAttention(Connection* connection, const QDate& today) {
-    return count(connection, today, 0) > 0;
+    // Stops at the first item found, where a count would read them all.
+    return countOf(connection,
+                   QStringLiteral("SELECT EXISTS (%1)").arg(keysSql(connection, today))) > 0;
 }
 
 void DueList::markDone(Connection* connection, const QList<DueItem>& items) {

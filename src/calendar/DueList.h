@@ -48,13 +48,12 @@ public:
 
     // Everything due up to today + days (inclusive), in groups, each group by
     // date and time of day; of the overdue items the newest overdueLimit
-    // (AllOverdue for all). A value that is no date is left out: it cannot
-    // be placed.
+    // (AllOverdue for all), and in overdueTotal, when given, how many there
+    // are in all. A value that is no date is left out: it cannot be placed.
     static QList<DueItem> load(Connection* connection, const QDate& today, int days,
-                               int overdueLimit = AllOverdue);
+                               int overdueLimit = AllOverdue, qsizetype* overdueTotal = nullptr);
     // How many items load lists up to today + days, counted without reading them.
     static qsizetype count(Connection* connection, const QDate& today, int days);
-    static qsizetype overdueCount(Connection* connection, const QDate& today);
 
     // The statement the list is read with: one row per item, as columns
     // kind (0 calendar entry, 1 vaccination), key, day ("yyyy-mm-dd"), time,

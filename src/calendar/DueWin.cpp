@@ -259,11 +259,11 @@ qsizetype TDueForm::CurrentCount() {
 void TDueForm::LoadList() {
     const bool connected = DModule && DModule->IsConnected();
     const QDate today = Clock::today();
+    qsizetype overdue = 0;
     m_items = connected ? DueList::load(DModule->ZConnectSqlLite, today, se_days->value(),
-                                        m_allOverdue ? DueList::AllOverdue : DueList::OverdueShown)
+                                        m_allOverdue ? DueList::AllOverdue : DueList::OverdueShown,
+                                        &overdue)
                         : QList<DueItem>();
-    const qsizetype overdue =
-        connected ? DueList::overdueCount(DModule->ZConnectSqlLite, today) : 0;
     const qsizetype overdueListed =
         std::count_if(m_items.begin(), m_items.end(),
                       [](const DueItem& item) { return item.group == DueItem::Group::Overdue; });

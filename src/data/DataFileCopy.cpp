@@ -280,8 +280,16 @@ bool copyRange(int from, int to, qint64 offset, qint64 length) {
 DataFileCopy::DataFileCopy(const QString& targetPath) : m_targetPath(targetPath) {}
 
 DataFileCopy::~DataFileCopy() {
+    finishBackgroundSync();
     if (!m_temporaryPath.isEmpty())
         QFile::remove(m_temporaryPath);
+}
+
+bool DataFileCopy::finishBackgroundSync() {
+    if (!m_backgroundSync.valid())
+        return true;
+    const QString error = m_backgroundSync.get();
+    return error.isEmpty() || fail(error);
 }
 
 bool DataFileCopy::fail(const QString& error) {
@@ -312,10 +320,21 @@ bool DataFileCopy::copyFrom(const QString& sourcePath, const CopyProgress& progr
                      nullptr) != SQLITE_OK)
         return fail(source.error());
     const QByteArray journalMode = pragmaText(source.db, "PRAGMA journal_mode");
-    if (journalMode.compare("wal", Qt::CaseInsensitive) != 0)
-        return copyBytes(source.db, sourcePath, progress);
-    sqlite3_exec(source.db, "COMMIT", nullptr, nullptr, nullptr);
-    return copyPages(source.db, progress);
+    bool copied = false;
+    if (journalMode.compare("wal", Qt::CaseInsensitive) != 0) {
+        copied = copyBytes(source.db, sourcePath, progress);
+    } else {
+        sqlite3_exec(source.db, "COMMIT", nullptr, nullptr, nullptr);
+        copied = copyPages(source.db, progress);
+    }
+    if (copied) {
+        m_backgroundSync = std::async(std::launch::async, [path = m_temporaryPath] {
+            QString error;
+            DataFileSafety::syncFile(path, &error);
+            return error;
+        });
+    }
+    return copied;
 }
 
 bool DataFileCopy::copyBytes(sqlite3* source, const QString& sourcePath,
@@ -335,9 +354,6 @@ bool DataFileCopy::copyBytes(sqlite3* source, const QString& sourcePath,
         // Told as SQLite tells a failed write, whichever way the copy is made.
         if (!copyRange(from.descriptor, to.descriptor, page * pageSize, pages * pageSize))
             return fail(QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR)));
-        // The step starts on its way to the disk now, while the copy goes on
-        // and is checked: the sync before it takes its place finds little left.
-        ::sync_file_range(to.descriptor, page * pageSize, pages * pageSize, SYNC_FILE_RANGE_WRITE);
         if (progress)
             progress(int(page + pages), int(pageCount));
     }
@@ -389,7 +405,10 @@ bool DataFileCopy::takeModeOf(const QString& path) {
 }
 
 bool DataFileCopy::sync() {
+    // Again after the background write: a change of mode since is synced too.
     QString error;
+    if (!finishBackgroundSync())
+        return false;
     if (!DataFileSafety::syncFile(m_temporaryPath, &error) ||
         !DataFileSafety::syncFolder(QFileInfo(m_temporaryPath).absolutePath(), &error))
         return fail(error);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <future>
 
 struct sqlite3;
 
@@ -21,7 +22,9 @@ public:
     DataFileCopy& operator=(const DataFileCopy&) = delete;
 
     // Also removes what earlier copies into the target's folder left behind
-    // when they were killed. progress may be empty.
+    // when they were killed. progress may be empty. A finished copy starts on
+    // its way to the disk at once, in the background, so that the copy is
+    // written while it is checked rather than after.
     bool copyFrom(const QString& sourcePath, const CopyProgress& progress);
     // The finished copy, before it takes the target's place.
     QString temporaryPath() const { return m_temporaryPath; }
@@ -41,6 +44,11 @@ private:
     bool fail(const QString& error);
     bool copyBytes(sqlite3* source, const QString& sourcePath, const CopyProgress& progress);
     bool copyPages(sqlite3* source, const CopyProgress& progress);
+    // Waits for the background write of the copy; false when it failed.
+    bool finishBackgroundSync();
+
+    // The system's error of the background write, empty when it succeeded.
+    std::future<QString> m_backgroundSync;
 
     QString m_targetPath;
     QString m_temporaryPath;

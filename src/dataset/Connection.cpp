@@ -150,21 +150,22 @@ Connection::Rows Connection::select(const QString& sql, const QVariantList& bind
         rows.values = RowStore(columnCount);
         while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
             for (int c = 0; c < columnCount; ++c) {
-                switch (sqlite3_column_type(statement, c)) {
+                // Each column call locks the connection; the cell's value,
+                // read within this one thread, needs the lock only once.
+                sqlite3_value* cell = sqlite3_column_value(statement, c);
+                switch (sqlite3_value_type(cell)) {
                 case SQLITE_INTEGER:
-                    rows.values.appendInteger(sqlite3_column_int64(statement, c));
+                    rows.values.appendInteger(sqlite3_value_int64(cell));
                     break;
                 case SQLITE_FLOAT:
-                    rows.values.appendReal(sqlite3_column_double(statement, c));
+                    rows.values.appendReal(sqlite3_value_double(cell));
                     break;
                 case SQLITE_TEXT:
-                    rows.values.appendText(
-                        reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
-                        sqlite3_column_bytes(statement, c));
+                    rows.values.appendText(reinterpret_cast<const char*>(sqlite3_value_text(cell)),
+                                           sqlite3_value_bytes(cell));
                     break;
                 case SQLITE_BLOB:
-                    rows.values.appendBlob(sqlite3_column_blob(statement, c),
-                                           sqlite3_column_bytes(statement, c));
+                    rows.values.appendBlob(sqlite3_value_blob(cell), sqlite3_value_bytes(cell));
                     break;
                 default:
                     rows.values.appendNull();

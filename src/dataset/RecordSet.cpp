@@ -164,9 +164,9 @@ void RecordSet::open() {
     m_rows.clear();
     m_own.clear();
     m_store = std::move(result.values);
-    m_rows.reserve(m_store.size());
+    m_rows.resize(m_store.size());
     for (qsizetype stored = 0; stored < m_store.size(); ++stored)
-        m_rows.append(Row{stored});
+        m_rows[stored].stored = stored;
     applySort();
     rebuildVisible();
     m_current = m_visible.isEmpty() ? -1 : 0;
@@ -263,8 +263,13 @@ void RecordSet::rebuildVisible() {
     m_visible.clear();
     const int column = columnIndex(m_filterColumn);
     const bool filtering = m_filtered && m_filterAccepts && column >= 0 && column < m_storedColumns;
+    if (!filtering) {
+        m_visible.resize(m_rows.size());
+        std::iota(m_visible.begin(), m_visible.end(), 0);
+        return;
+    }
     for (int i = 0; i < m_rows.size(); ++i) {
-        if (!filtering || m_filterAccepts(storedValue(m_rows.at(i), column)))
+        if (m_filterAccepts(storedValue(m_rows.at(i), column)))
             m_visible.append(i);
     }
 }

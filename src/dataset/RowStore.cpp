@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -18,7 +19,69 @@ constexpr size_t LargestChunkBytes = 1024 * 1024;
 constexpr int OffsetBits = 40;
 constexpr std::uint64_t OffsetMask = (std::uint64_t(1) << OffsetBits) - 1;
 
+// Chunks of the largest size that stores gave back, for the next store to
+// fill. A list read again after every edit would otherwise have the system
+// hand out, and clear, all of its memory afresh each time. Bounded, so that
+// what stays kept is little.
+class SpareChunks {
+public:
+    static SpareChunks& instance() {
+        static SpareChunks spares;
+        return spares;
+    }
+    std::unique_ptr<char[]> take() {
+        std::lock_guard lock(m_mutex);
+        if (m_chunks.empty())
+            return std::unique_ptr<char[]>(new char[LargestChunkBytes]);
+        std::unique_ptr<char[]> chunk = std::move(m_chunks.back());
+        m_chunks.pop_back();
+        return chunk;
+    }
+    void giveBack(std::unique_ptr<char[]> chunk) {
+        std::lock_guard lock(m_mutex);
+        if (m_chunks.size() < KeptChunks)
+            m_chunks.push_back(std::move(chunk));
+    }
+
+private:
+    static constexpr size_t KeptChunks = 16;
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<char[]>> m_chunks;
+};
+
 } // namespace
+
+RowStore::~RowStore() {
+    releaseChunks();
+}
+
+RowStore& RowStore::operator=(RowStore&& other) {
+    if (this != &other) {
+        releaseChunks();
+        m_columnCount = other.m_columnCount;
+        m_rowCount = other.m_rowCount;
+        m_filled = other.m_filled;
+        m_blocks = std::move(other.m_blocks);
+        m_chunks = std::move(other.m_chunks);
+        m_nextType = other.m_nextType;
+        m_nextWord = other.m_nextWord;
+        m_room = other.m_room;
+        other.m_rowCount = 0;
+        other.m_filled = 0;
+        other.m_blocks.clear();
+        other.m_chunks.clear();
+        other.m_room = 0;
+    }
+    return *this;
+}
+
+void RowStore::releaseChunks() {
+    for (ByteChunk& chunk : m_chunks) {
+        if (chunk.capacity == LargestChunkBytes)
+            SpareChunks::instance().giveBack(std::move(chunk.bytes));
+    }
+    m_chunks.clear();
+}
 
 std::pair<const RowStore::CellBlock*, size_t> RowStore::locate(qsizetype row, int column) const {
     const auto after = std::upper_bound(
@@ -70,27 +133,17 @@ void RowStore::appendReal(double value) {
     appendCell(Real, bits);
 }
 
-void RowStore::appendCell(Type type, std::uint64_t word) {
-    if (m_filled == 0) {
-        if (m_blocks.empty() || m_rowCount == m_blocks.back().firstRow + m_blocks.back().capacity) {
-            CellBlock block;
-            block.firstRow = m_rowCount;
-            block.capacity = m_blocks.empty()
-                                 ? FirstBlockRows
-                                 : std::min(m_blocks.back().capacity * 2, LargestBlockRows);
-            const size_t cells = size_t(block.capacity) * size_t(m_columnCount);
-            block.types.reset(new std::uint8_t[cells]);
-            block.words.reset(new std::uint64_t[cells]);
-            m_blocks.push_back(std::move(block));
-        }
-        ++m_rowCount;
-    }
-    CellBlock& block = m_blocks.back();
-    const size_t cell =
-        size_t(m_rowCount - 1 - block.firstRow) * size_t(m_columnCount) + size_t(m_filled);
-    block.types[cell] = type;
-    block.words[cell] = word;
-    m_filled = (m_filled + 1) % m_columnCount;
+void RowStore::addBlock() {
+    CellBlock block;
+    block.firstRow = m_rowCount;
+    block.capacity = m_blocks.empty() ? FirstBlockRows
+                                      : std::min(m_blocks.back().capacity * 2, LargestBlockRows);
+    m_room = size_t(block.capacity) * size_t(m_columnCount);
+    block.types.reset(new std::uint8_t[m_room]);
+    block.words.reset(new std::uint64_t[m_room]);
+    m_nextType = block.types.get();
+    m_nextWord = block.words.get();
+    m_blocks.push_back(std::move(block));
 }
 
 void RowStore::appendBytes(Type type, const void* bytes, qsizetype length) {
@@ -101,7 +154,10 @@ void RowStore::appendBytes(Type type, const void* bytes, qsizetype length) {
                                  ? FirstChunkBytes
                                  : std::min(m_chunks.back().capacity * 2, LargestChunkBytes);
         chunk.capacity = std::max(grown, needed);
-        chunk.bytes.reset(new char[chunk.capacity]);
+        if (chunk.capacity == LargestChunkBytes)
+            chunk.bytes = SpareChunks::instance().take();
+        else
+            chunk.bytes.reset(new char[chunk.capacity]);
         m_chunks.push_back(std::move(chunk));
     }
     ByteChunk& chunk = m_chunks.back();

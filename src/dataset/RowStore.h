@@ -15,6 +15,9 @@
 class RowStore {
 public:
     explicit RowStore(int columnCount = 0) : m_columnCount(columnCount) {}
+    ~RowStore();
+    RowStore(RowStore&& other) = default;
+    RowStore& operator=(RowStore&& other);
 
     int columnCount() const { return m_columnCount; }
     qsizetype size() const { return m_rowCount; }
@@ -66,7 +69,21 @@ private:
         size_t used = 0;
     };
 
-    void appendCell(Type type, std::uint64_t word);
+    // Called per cell of every row read, so kept to a few stores.
+    void appendCell(Type type, std::uint64_t word) {
+        if (m_room == 0)
+            addBlock();
+        if (m_filled == 0)
+            ++m_rowCount;
+        *m_nextType++ = type;
+        *m_nextWord++ = word;
+        --m_room;
+        if (++m_filled == m_columnCount)
+            m_filled = 0;
+    }
+    void addBlock();
+    // Hands the byte chunks of the largest size to the next store to grow.
+    void releaseChunks();
     void appendBytes(Type type, const void* bytes, qsizetype length);
     // The block holding a row and the cell's place in it.
     std::pair<const CellBlock*, size_t> locate(qsizetype row, int column) const;
@@ -76,6 +93,11 @@ private:
     // Cells of the row being appended so far.
     int m_filled = 0;
     std::vector<CellBlock> m_blocks;
+    // Where the next cell goes in the last block, and how many more it holds
+    // (whole rows, so a block is full only between rows).
+    std::uint8_t* m_nextType = nullptr;
+    std::uint64_t* m_nextWord = nullptr;
+    size_t m_room = 0;
     // Each text or binary value as its length (32 bits) and its bytes.
     std::vector<ByteChunk> m_chunks;
 };
