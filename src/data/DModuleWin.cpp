@@ -8,6 +8,7 @@
 #include "DataFileLock.h"
 #include "DataFileSafety.h"
 #include "Dialogs.h"
+#include "DocumentStore.h"
 #include "Installer.h"
 #include "RecordSet.h"
 #include "Report.h"
@@ -136,6 +137,8 @@ TDModule::TDModule(QObject* parent) : QObject(parent) {
     }
     ZQueryCalendar = makeQuery(QStringLiteral("ZQueryCalendar"), true);
     ZWorkQuery = makeQuery(QStringLiteral("ZWorkQuery"), true);
+    ZQDocumentKinds = makeQuery(QStringLiteral("ZQDocumentKinds"), true);
+    ZQDocumentKinds->setSql(QStringLiteral("SELECT * FROM document_kind"));
 
     ZQueryWormin->addLookup(QStringLiteral("wormer_name"), QStringLiteral("wormer_id"), ZQWormers,
                             QStringLiteral("id"), QStringLiteral("name"), 40);
@@ -198,15 +201,28 @@ void TDModule::DataModuleDestroy() {
 
 void TDModule::ZConnection1AfterConnect() {
     m_connected = true;
+    m_keepsDocuments = keepDocuments();
     for (RecordSet* query :
          {ZQueryHorses, ZQueryHorseStatus, ZQueryContacts, ZQWormers, ZQVccType}) {
         if (!query->isOpen())
             query->open();
     }
+    if (m_keepsDocuments && !ZQDocumentKinds->isOpen())
+        ZQDocumentKinds->open();
     // The first horse was loaded by the scroll of the opening horse query,
     // before the lookup lists were open; load it again now that they are.
     if (ZQueryHorses->isOpen() && !ZQueryHorses->isEmpty())
         OpenHorseRecords(GetHorseId());
+}
+
+bool TDModule::keepDocuments() {
+    try {
+        DocumentStore::createTablesWhenMissing(*ZConnectSqlLite);
+        return true;
+    } catch (const DataError& refusal) {
+        WriteLog(tr("Documents can't be kept in this data file: ") + refusal.message(), false);
+        return false;
+    }
 }
 
 void TDModule::ZConnection1AfterDisconnect() {
@@ -671,6 +687,19 @@ void TDModule::OfferDataSets(Report& report) {
         report.addDetail(QLatin1String(kind.dataSet), QLatin1String(kind.subList->reportField),
                          ReportRows::fromRecordSet(children), QStringLiteral("id"),
                          QLatin1String(kind.subList->parentColumn));
+    }
+    // The current horse's documents, by date: never their bytes.
+    if (report.uses(QStringLiteral("documents"))) {
+        if (m_keepsDocuments && HasHorse()) {
+            RecordSet documents(ZConnectSqlLite, QStringLiteral("ZQReportDocuments"));
+            documents.setReadOnly(true);
+            documents.setSql(DocumentStore::reportSql());
+            documents.setParams({GetHorseId()});
+            documents.open();
+            report.addDataSet(QStringLiteral("documents"), documents);
+        } else {
+            report.addDataSet(QStringLiteral("documents"), ReportRows());
+        }
     }
     // A horse's status by name: {{#status}}{{status_name}}{{/status}}.
     if (report.uses(QStringLiteral("frxDBHorses")) && ZQueryHorseStatus->isOpen())
