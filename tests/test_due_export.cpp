@@ -613,11 +613,12 @@ void TestDueExport::csvExportOfAllTablesReadsBack() {
     const QStringList tables = selectRows(
         m_app->home->dataFile(),
         "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'");
-    QCOMPARE(tables.size(), 20);
+    // The register's tables and the two the documents add.
+    QCOMPARE(tables.size(), 22);
     for (const QString& table : tables)
         QVERIFY2(QFile::exists(folder.filePath(table + ".csv")), qPrintable(table));
     QCOMPARE(m_app->dialogs->texts("box"),
-             QStringList{QStringLiteral("20 tables were written to %1.")
+             QStringList{QStringLiteral("22 tables were written to %1.")
                              .arg(QDir::toNativeSeparators(folder.path()))});
 
     const QList<QStringList> calendar = parseCsv(readFile(folder.filePath("calendar.csv")));
