@@ -61,6 +61,7 @@ private slots:
     void dataFileWithoutTablesGetsThem();
     void addsFilesAndRefusesBadOnes();
     void failedAddLeavesNothing();
+    void largeAddShowsProgress();
     void droppedFilesAreAdded();
     void listReadsNoBytes();
     void openAndSaveAsGiveTheBytesBack();
@@ -202,6 +203,23 @@ void TestDocuments::failedAddLeavesNothing() {
     // The failure ended its transaction: the connection takes the next add.
     QCOMPARE(page->addFiles({file("third.pdf", "%PDF-1.4 third")}), 1);
     QCOMPARE(stored("title"), (QStringList{"first.pdf", "third.pdf"}));
+}
+
+void TestDocuments::largeAddShowsProgress() {
+    DocumentsPage* page = showPage();
+    page->addFiles({file("small.pdf", "%PDF-1.4 s")});
+    QVERIFY(m_app->dialogs->texts("progress").isEmpty());
+
+    const QString scan = m_files->filePath("scan.tif");
+    {
+        QFile big(scan);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(25 * 1024 * 1024));
+    }
+    QCOMPARE(page->addFiles({scan, file("note.txt", "n")}), 2);
+    QCOMPARE(m_app->dialogs->texts("progress"), QStringList{"Adding documents..."});
+    QCOMPARE(m_app->dialogs->progressSteps.last(), QStringLiteral("2/2"));
+    QCOMPARE(stored("title, byte_size"),
+             (QStringList{"small.pdf|10", "scan.tif|26214400", "note.txt|1"}));
 }
 
 void TestDocuments::droppedFilesAreAdded() {
