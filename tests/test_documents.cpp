@@ -391,9 +391,17 @@ void TestDocuments::backupCarriesDocuments() {
     page->addFiles({file("certificate.bin", bytes)});
     QTemporaryDir backups;
     QVERIFY(m_app->module->BackupDataFile(backups.path()));
-    QCOMPARE(
-        selectRows(backups.filePath("horsedata.db3"), "SELECT title, hex(content) FROM document"),
-        QStringList{"certificate.bin|" + QString::fromLatin1(bytes.toHex().toUpper())});
+    const QStringList kept{"certificate.bin|" + QString::fromLatin1(bytes.toHex().toUpper())};
+    const QString backup = backups.filePath("horsedata.db3");
+    QCOMPARE(selectRows(backup, "SELECT title, hex(content) FROM document"), kept);
+
+    // Recovery brings them back after they were deleted.
+    m_app->dialogs->answers = {1};
+    QTest::mouseClick(namedChild<QPushButton>(page, "btn_doc_delete"), Qt::LeftButton);
+    QVERIFY(stored("title").isEmpty());
+    m_app->module->RecoverDataFile(backup);
+    QCOMPARE(stored("title, hex(content)"), kept);
+    QTRY_COMPARE(page->documents()->rowCount(), 1);
 }
 
 QTEST_MAIN(TestDocuments)
