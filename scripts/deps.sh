@@ -9,6 +9,7 @@ packages=(
   libgl-dev libsqlite3-dev libkainjow-mustache-dev
   libbenchmark-dev
   fonts-dejavu-core fontconfig
+  libpoppler-qt6-dev qt6-image-formats-plugins
   xvfb xauth imagemagick poppler-utils
   desktop-file-utils appstream dpkg-dev
   clang-format

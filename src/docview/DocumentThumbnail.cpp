@@ -1,62 +1,81 @@
 #include "DocumentThumbnail.h"
 
-#include "Picture.h"
+#include "DocumentPages.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QStringList>
 #include <QStyle>
 
 namespace DocumentThumbnail {
 
 namespace {
 
-constexpr int Side = 128;
+constexpr int LongestSide = 128;
 
-// The picture format the bytes hold, empty for none.
-QByteArray pictureFormat(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader::imageFormat(&buffer);
-}
+// A type the program shows: how its bytes begin and the extensions that name it.
+struct ContentType {
+    Kind kind;
+    QByteArrayView signature;
+    qsizetype signatureAt;
+    QStringList extensions;
+};
 
-// Whether the name's extension is one a file of that content may carry; a
-// name without one claims nothing.
-bool nameAllows(const QString& fileName, Kind kind, const QByteArray& format) {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix.isEmpty())
-        return true;
-    if (kind == Kind::Pdf)
-        return suffix == u"pdf";
-    const QString shown = QString::fromLatin1(format).toLower();
-    return suffix == shown || (shown == u"jpeg" && (suffix == u"jpg" || suffix == u"jpe")) ||
-           (shown == u"tiff" && suffix == u"tif");
+// clang-format off
+const ContentType ContentTypes[] = {
+    {Kind::Picture, "\x89PNG\r\n\x1a\n", 0, {"png"}},
+    {Kind::Picture, "\xff\xd8\xff", 0, {"jpg", "jpeg", "jpe", "jfif"}},
+    {Kind::Picture, "GIF87a", 0, {"gif"}},
+    {Kind::Picture, "GIF89a", 0, {"gif"}},
+    {Kind::Picture, "BM", 0, {"bmp", "dib"}},
+    {Kind::Picture, "WEBP", 8, {"webp"}},
+    {Kind::Picture, QByteArrayView("II*\0", 4), 0, {"tif", "tiff"}},
+    {Kind::Picture, QByteArrayView("MM\0*", 4), 0, {"tif", "tiff"}},
+    {Kind::Pdf, "%PDF-", 0, {"pdf"}},
+};
+// clang-format on
+
+bool startsAs(const QByteArray& bytes, const ContentType& type) {
+    // A WebP file is a RIFF container whose form names it.
+    if (type.signatureAt > 0 && !bytes.startsWith("RIFF"))
+        return false;
+    return QByteArrayView(bytes)
+        .sliced(qMin(type.signatureAt, bytes.size()))
+        .startsWith(type.signature);
 }
 
 } // namespace
 
 Kind kindOf(const QByteArray& bytes, const QString& fileName) {
-    if (bytes.startsWith("%PDF-"))
-        return nameAllows(fileName, Kind::Pdf, {}) ? Kind::Pdf : Kind::Other;
-    const QByteArray format = pictureFormat(bytes);
-    if (!format.isEmpty() && nameAllows(fileName, Kind::Picture, format))
-        return Kind::Picture;
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    for (const ContentType& type : ContentTypes) {
+        if (!startsAs(bytes, type))
+            continue;
+        // A name without an extension says nothing; any other must agree.
+        return extension.isEmpty() || type.extensions.contains(extension) ? type.kind : Kind::Other;
+    }
     return Kind::Other;
 }
 
 QByteArray make(const QByteArray& bytes, const QString& fileName) {
-    if (kindOf(bytes, fileName) != Kind::Picture)
+    QString problem;
+    const auto pages = DocumentPages::open(bytes, fileName, &problem);
+    // A damaged file shows the generic icon, a sign that something is wrong.
+    if (!pages || !pages->notice().isEmpty())
         return {};
-    const QImage image = decodePicture(bytes, {Side, Side});
+    // Only the first page is drawn, and only at the thumbnail's size.
+    const QSize own = pages->size(0).toSize().expandedTo({1, 1});
+    const QSize bounds = own.width() > LongestSide || own.height() > LongestSide
+                             ? own.scaled(LongestSide, LongestSide, Qt::KeepAspectRatio)
+                             : own;
+    const QImage image = pages->render(0, bounds.expandedTo({1, 1}));
     if (image.isNull())
         return {};
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return image.save(&buffer, "PNG") ? png : QByteArray();
 }
 
 QIcon genericIcon() {
