@@ -705,7 +705,8 @@ void TestDueExport::csvExportStaysInTheChosenFolder() {
 
     QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList());
     const QStringList written = QDir(folder.path()).entryList(QDir::Files);
-    QCOMPARE(written.size(), 20);
+    // The register's tables and the documents' two; none of the strangers.
+    QCOMPARE(written.size(), 22);
     QVERIFY(written.contains("notes.csv"));
     QVERIFY(readFile(folder.filePath("notes.csv")).contains("'=1+1"));
     QCOMPARE(Csv::fileName(QStringLiteral("../x/y")), QStringLiteral("___x_y.csv"));
