@@ -86,14 +86,15 @@ void DocumentCells::initStyleOption(QStyleOptionViewItem* option, const QModelIn
 
 QIcon DocumentCells::thumbnail(int row) const {
     const qint64 id = m_documents->value(row, QStringLiteral("id")).toLongLong();
-    if (const auto found = m_thumbnails.constFind(id); found != m_thumbnails.cend())
-        return *found;
+    if (const QIcon* kept = m_thumbnails.object(id))
+        return *kept;
     QPixmap picture;
     const QByteArray png = m_documents->value(row, QStringLiteral("thumbnail")).toByteArray();
     const QIcon icon = !png.isEmpty() && picture.loadFromData(png)
-                           ? QIcon(picture)
+                           ? QIcon(picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio,
+                                                  Qt::SmoothTransformation))
                            : DocumentThumbnail::genericIcon();
-    m_thumbnails.insert(id, icon);
+    m_thumbnails.insert(id, new QIcon(icon));
     return icon;
 }
 
@@ -204,6 +205,8 @@ DocumentsPage::DocumentsPage(QWidget* parent) : QWidget(parent) {
             m_documents->post();
     });
     connect(DModule, &TDModule::dataFileReopened, this, [this] {
+        for (DocumentCells* cells : std::as_const(m_cells))
+            cells->forgetThumbnails();
         m_documents->close();
         horseChanged();
     });
@@ -226,8 +229,6 @@ void DocumentsPage::horseChanged() {
 
 void DocumentsPage::reload() {
     m_stale = false;
-    for (DocumentCells* cells : std::as_const(m_cells))
-        cells->forgetThumbnails();
     m_documents->close();
     if (DModule->IsConnected() && DModule->HasHorse()) {
         m_documents->setSql(DocumentStore::listSql());

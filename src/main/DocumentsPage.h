@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QCache>
 #include <QIcon>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
@@ -23,8 +23,8 @@ public:
     QString displayText(const QVariant& value, const QLocale& locale) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
-    // Thumbnails are read once a document is shown and kept until the list
-    // is read again.
+    // A document's thumbnail never changes, so the ones shown last are kept,
+    // at the size shown, for as long as the data file stays the same.
     void forgetThumbnails() { m_thumbnails.clear(); }
 
 protected:
@@ -35,7 +35,8 @@ private:
 
     RecordSet* m_documents;
     Shows m_shows;
-    mutable QHash<qint64, QIcon> m_thumbnails;
+    static constexpr int KeptThumbnails = 2000;
+    mutable QCache<qint64, QIcon> m_thumbnails{KeptThumbnails};
 };
 
 // The "Documents" page: the current horse's papers kept in the data file,
