@@ -8,6 +8,7 @@
 #include "DataFileGuard.h"
 #include "DataFileSafety.h"
 #include "Dialogs.h"
+#include "DocumentStore.h"
 #include "RecordSet.h"
 #include "RegisterFolders.h"
 #include "ReportRunner.h"
@@ -70,6 +71,8 @@ TDModule::TDModule(QObject* parent) : QObject(parent) {
     }
     ZQueryCalendar = makeQuery(QStringLiteral("ZQueryCalendar"), true);
     ZWorkQuery = makeQuery(QStringLiteral("ZWorkQuery"), true);
+    ZQDocumentKinds = makeQuery(QStringLiteral("ZQDocumentKinds"), true);
+    ZQDocumentKinds->setSql(QStringLiteral("SELECT * FROM document_kind"));
 
     ZQueryWormin->addLookup(QStringLiteral("wormer_name"), QStringLiteral("wormer_id"), ZQWormers,
                             QStringLiteral("id"), QStringLiteral("name"), 40);
@@ -136,15 +139,28 @@ void TDModule::DataModuleDestroy() {
 
 void TDModule::ZConnection1AfterConnect() {
     m_connected = true;
+    m_keepsDocuments = keepDocuments();
     for (RecordSet* query :
          {ZQueryHorses, ZQueryHorseStatus, ZQueryContacts, ZQWormers, ZQVccType}) {
         if (!query->isOpen())
             query->open();
     }
+    if (m_keepsDocuments && !ZQDocumentKinds->isOpen())
+        ZQDocumentKinds->open();
     // The first horse was loaded by the scroll of the opening horse query,
     // before the lookup lists were open; load it again now that they are.
     if (ZQueryHorses->isOpen() && !ZQueryHorses->isEmpty())
         OpenHorseRecords(GetHorseId());
+}
+
+bool TDModule::keepDocuments() {
+    try {
+        DocumentStore::createTablesWhenMissing(*ZConnectSqlLite);
+        return true;
+    } catch (const DataError& refusal) {
+        WriteLog(tr("Documents can't be kept in this data file: ") + refusal.message(), false);
+        return false;
+    }
 }
 
 void TDModule::ZConnection1AfterDisconnect() {

@@ -109,6 +109,8 @@ public:
     // The care queries re-filtered to the current horse, in reload order.
     QList<RecordSet*> horseRecordQueries() const;
     bool IsConnected() const { return m_connected; }
+    // Whether the open data file has the documents' tables.
+    bool KeepsDocuments() const { return m_keepsDocuments; }
     // Set when the data file was missing at start-up and the program ends.
     bool EndRequested() const { return m_endRequested; }
     const QStringList* EventLog() const { return m_eventLog.get(); }
@@ -145,6 +147,8 @@ public:
     RecordSet* ZQFeedItems;
     RecordSet* ZQueryCalendar;
     RecordSet* ZWorkQuery;
+    // The kinds a horse's documents are filed under (passport, X-ray, ...).
+    RecordSet* ZQDocumentKinds;
 
 signals:
     // The current horse changed and its records are loaded: the main window
@@ -165,6 +169,9 @@ private:
     void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,
                      const QString& horseId);
     void closeDataFile();
+    // Adds the documents' tables to a data file without them; false, logged,
+    // when the file takes no change (the register still opens).
+    bool keepDocuments();
     void openDataFile();
     // Ends the run, when the data file is missing or another copy has it open.
     void requestEnd();
@@ -174,6 +181,7 @@ private:
     bool m_undoingPick = false;
     bool m_connected = false;
     bool m_endRequested = false;
+    bool m_keepsDocuments = false;
     std::unique_ptr<QStringList> m_eventLog;
     std::unique_ptr<DataFileGuard> m_dataFileGuard;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class DataError;
@@ -41,6 +42,12 @@ public:
     // file in it; empty for the default); empty when cancelled.
     virtual QString openFileName(const QString& caption, const QString& proposed,
                                  const QString& filter) = 0;
+    // Asks for one or more files to open at once; empty when cancelled.
+    virtual QStringList openFileNames(const QString& caption, const QString& proposed,
+                                      const QString& filter) {
+        const QString file = openFileName(caption, proposed, filter);
+        return file.isEmpty() ? QStringList() : QStringList{file};
+    }
     // Asks where to save, proposing a path; empty when cancelled. The dialog
     // asks before replacing the file the user names. When chosenFilter is
     // given it receives the file type the user had chosen from filter.

@@ -13,8 +13,11 @@
 #include "DayLogWin.h"
 #include "DeleteWin.h"
 #include "Dialogs.h"
+#include "DocumentStore.h"
+#include "DocumentsPage.h"
 #include "DueWin.h"
 #include "EditCalendarWin.h"
+#include "EditDocKindsWin.h"
 #include "EditVaccWin.h"
 #include "EditWormerWin.h"
 #include "Encodings.h"
@@ -149,6 +152,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     AdvTabWindow->setObjectName(QStringLiteral("AdvTabWindow"));
     AdvTabWindow->addTab(buildProfilePage(), QStringLiteral("Profile"));
     buildCarePages();
+    buildDocumentsPage();
     wireSaveTracking();
 
     auto* central = new QWidget;
@@ -330,8 +334,21 @@ void TMainForm::buildCarePages() {
     }
 }
 
+void TMainForm::buildDocumentsPage() {
+    m_documentsPage = new DocumentsPage;
+    AdvTabWindow->addTab(m_documentsPage, tr("Documents"));
+    connect(m_documentsPage, &DocumentsPage::documentsChanged, this,
+            [this] { showDocumentCount(AdvTabWindow->currentIndex()); });
+}
+
 void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
     const CarePageButtons& buttons = built.buttons;
+    onClick(buttons.attach, [this, &decl] { attachDocumentClick(decl); });
+    // Counted for the page shown only: a change of horse moves every care query.
+    onSignal(DModule->*decl.kind().query, &RecordSet::afterScroll, this, [this, &decl] {
+        if (AdvTabWindow->currentIndex() == decl.index)
+            showDocumentCount(decl.index);
+    });
     onClick(buttons.add, [this, &decl] { careNewClick(decl); });
     onClick(buttons.save, [this, &decl] { careSaveClick(decl); });
     onClick(buttons.remove, [this, &decl] { careDeleteClick(decl); });
@@ -441,6 +458,8 @@ void TMainForm::buildMenu() {
         {"&Horses", "Edit Wormers", "EditWormers1", &TMainForm::EditWormers1Click, NeedsData},
         {"&Horses", "Edit Vaccination", "EditVaccinationType1",
          &TMainForm::EditVaccinationType1Click, NeedsData},
+        {"&Horses", "Edit Document Kinds", "EditDocumentKinds1",
+         &TMainForm::EditDocumentKinds1Click, NeedsData},
         {"&Reports", "&Money Report", "Money1", &TMainForm::Money1Click, NeedsData},
         {"&Reports", "&Weight Chart", "WeightChart1", &TMainForm::WeightChart1Click, NeedsData},
         {"&Calendar", "&Add", "oDoList1", &TMainForm::oDoList1Click, NeedsData},
@@ -495,6 +514,34 @@ void TMainForm::UpdatePageState(int pageIndex) {
     for (QWidget* detail : page.details)
         detail->setEnabled(count > 0);
     page.hint->setVisible(count <= 0);
+    showDocumentCount(pageIndex);
+}
+
+void TMainForm::showDocumentCount(int pageIndex) {
+    if (pageIndex < 1 || pageIndex > int(m_carePages.size()))
+        return;
+    const RecordSet* records = DModule->*carePages().at(pageIndex - 1).kind().query;
+    const int count = DModule->KeepsDocuments() && records->isOpen() && !records->isEmpty() &&
+                              records->state() != RecordSet::State::Insert
+                          ? DocumentStore::linkedCount(*DModule->ZConnectSqlLite, pageIndex,
+                                                       records->longValue(QStringLiteral("id")))
+                          : 0;
+    m_carePages.at(pageIndex - 1)
+        .buttons.documentCount->setText(count == 0   ? QString()
+                                        : count == 1 ? tr("1 document")
+                                                     : tr("%1 documents").arg(count));
+}
+
+void TMainForm::attachDocumentClick(const CarePageSpec& decl) {
+    RecordSet* records = DModule->*decl.kind().query;
+    if (!DModule->KeepsDocuments() || !records->isOpen() || records->isEmpty())
+        return;
+    // The record is written first: the documents are filed under its id.
+    records->collectTyping();
+    if (records->isEditing())
+        records->post();
+    m_documentsPage->chooseAndAdd(decl.index, records->longValue(QStringLiteral("id")));
+    showDocumentCount(decl.index);
 }
 
 void TMainForm::ShowDataState() {
@@ -859,6 +906,11 @@ void TMainForm::EditWormers1Click() {
 
 void TMainForm::EditVaccinationType1Click() {
     TEditVaccForm(this).ShowVaccTypeEditor();
+}
+
+void TMainForm::EditDocumentKinds1Click() {
+    if (DModule->KeepsDocuments())
+        TEditDocKindsForm(this).ShowDocKindsEditor();
 }
 
 void TMainForm::Search1Click() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class DBPictureList;
+class DocumentsPage;
 class LinkLabel;
 class QAction;
 class QGroupBox;
@@ -48,6 +49,7 @@ private:
     QWidget* buildHorseColumn();
     QWidget* buildProfilePage();
     void buildCarePages();
+    void buildDocumentsPage();
     void wireCarePage(const CarePageSpec& decl, const BuiltPage& built);
     void wireSubList(const SubListSpec& decl, const SubListButtons& buttons);
     void wireSaveTracking();
@@ -85,6 +87,11 @@ private:
     void btn_edit_statusClick();
     void EditWormers1Click();
     void EditVaccinationType1Click();
+    void EditDocumentKinds1Click();
+    // "Attach..." on a care page: documents linked to the record shown.
+    void attachDocumentClick(const CarePageSpec& decl);
+    // Beside "Attach...": how many documents the record shown has.
+    void showDocumentCount(int pageIndex);
     void Delete1Click();
     void Search1Click();
     void btn_dueClick();
@@ -122,6 +129,7 @@ private:
     QAction* Print1_horse;
     QPushButton* btn_due;
     std::vector<BuiltPage> m_carePages;
+    DocumentsPage* m_documentsPage;
     // The bytes of the picture file chosen last with Select Photo.
     QByteArray image_horse;
     bool m_horsePresent = false;

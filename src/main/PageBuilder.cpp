@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -312,6 +313,14 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& decl) {
         built.buttons.*kind.slot = button;
         buttons->addWidget(button);
     }
+    const QByteArray attachName = ("btn_" + m_prefix + "_attach").toLatin1();
+    built.buttons.attach = makeButton(QCoreApplication::translate("PageBuilder", "Attach..."),
+                                      attachName.constData(), page);
+    built.buttons.documentCount = new QLabel(page);
+    built.buttons.documentCount->setObjectName(QStringLiteral("lb_%1_documents").arg(m_prefix));
+    built.details.append(built.buttons.attach);
+    buttons->addWidget(built.buttons.attach);
+    buttons->addWidget(built.buttons.documentCount);
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(page);

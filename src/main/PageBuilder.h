@@ -21,6 +21,9 @@ struct CarePageButtons {
     QPushButton* print = nullptr;
     QPushButton* calendar = nullptr;
     QPushButton* preview = nullptr;
+    // Every care record takes documents: "Attach..." and how many it has.
+    QPushButton* attach = nullptr;
+    QLabel* documentCount = nullptr;
 };
 
 // The buttons under a sub-list's grid.

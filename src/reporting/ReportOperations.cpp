@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "DModuleWin.h"
 #include "Dialogs.h"
+#include "DocumentStore.h"
 #include "RecordSet.h"
 #include "Report.h"
 
@@ -76,6 +77,19 @@ void offerModuleDataSets(Report& report) {
         report.addDetail(QLatin1String(kind.dataSet), QLatin1String(kind.subList->reportField),
                          ReportRows::fromRecordSet(children), QStringLiteral("id"),
                          QLatin1String(kind.subList->parentColumn));
+    }
+    // The current horse's documents, by date: never their bytes.
+    if (report.uses(QStringLiteral("documents"))) {
+        if (module.KeepsDocuments() && module.HasHorse()) {
+            RecordSet documents(module.ZConnectSqlLite, QStringLiteral("ZQReportDocuments"));
+            documents.setReadOnly(true);
+            documents.setSql(DocumentStore::reportSql());
+            documents.setParams({module.GetHorseId()});
+            documents.open();
+            report.addDataSet(QStringLiteral("documents"), documents);
+        } else {
+            report.addDataSet(QStringLiteral("documents"), ReportRows());
+        }
     }
     // A horse's status by name: {{#status}}{{status_name}}{{/status}}.
     if (report.uses(QStringLiteral("frxDBHorses")) && module.ZQueryHorseStatus->isOpen())

@@ -4,6 +4,7 @@
 #include "CsvExport.h"
 #include "DModuleWin.h"
 #include "Dialogs.h"
+#include "DocumentStore.h"
 #include "DueList.h"
 #include "ExportFile.h"
 #include "RecordSet.h"
@@ -22,7 +23,9 @@ void ExportTablesToCsv(QWidget* parent) {
     // Typing not yet saved belongs to the records being exported.
     DModule->PostPendingEdits();
     Connection* connection = DModule->ZConnectSqlLite;
-    const QStringList tables = Csv::tableNames(connection, {DueList::DoneVaccinationsTable});
+    // The documents are listed without their bytes: CSV writes no binary column.
+    const QStringList tables = Csv::tableNames(
+        connection, QStringList{DueList::DoneVaccinationsTable} + DocumentStore::tables());
     QStringList paths;
     for (const QString& table : tables)
         paths.append(QDir(folder).filePath(Csv::fileName(table)));

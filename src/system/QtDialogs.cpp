@@ -69,6 +69,11 @@ QString QtDialogs::openFileName(const QString& caption, const QString& proposed,
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, proposed, filter);
 }
 
+QStringList QtDialogs::openFileNames(const QString& caption, const QString& proposed,
+                                     const QString& filter) {
+    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, proposed, filter);
+}
+
 QString QtDialogs::saveFileName(const QString& caption, const QString& proposed,
                                 const QString& filter, QString* chosenFilter) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter,

@@ -16,6 +16,8 @@ public:
     int runModal(QDialog* dialog) override;
     QString openFileName(const QString& caption, const QString& proposed,
                          const QString& filter) override;
+    QStringList openFileNames(const QString& caption, const QString& proposed,
+                              const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& proposed, const QString& filter,
                          QString* chosenFilter) override;
     QString folderName(const QString& title) override;

@@ -49,6 +49,15 @@ QString ScriptedDialogs::openFileName(const QString& caption, const QString& pro
     return files.isEmpty() ? QString() : files.takeFirst();
 }
 
+QStringList ScriptedDialogs::openFileNames(const QString& caption, const QString& proposed,
+                                           const QString& filter) {
+    if (fileLists.isEmpty())
+        return Dialogs::openFileNames(caption, proposed, filter);
+    shown.append({QStringLiteral("file"), caption, 0});
+    shown.append({QStringLiteral("proposed"), proposed, 0});
+    return fileLists.takeFirst();
+}
+
 QString ScriptedDialogs::saveFileName(const QString& caption, const QString& proposed,
                                       const QString& filter, QString* chosenFilter) {
     shown.append({QStringLiteral("save"), caption, 0});

@@ -35,6 +35,10 @@ public:
     // Records the caption and the proposed path ("file" and "proposed").
     QString openFileName(const QString& caption, const QString& proposed,
                          const QString& filter) override;
+    // The next of fileLists, recorded as openFileName does; without one, a
+    // single file as openFileName gives it.
+    QStringList openFileNames(const QString& caption, const QString& proposed,
+                              const QString& filter) override;
     // Records the caption and the proposed path ("save" and "proposed"); the
     // file type chosen is the next of chosenFilters, else the first offered.
     QString saveFileName(const QString& caption, const QString& proposed, const QString& filter,
@@ -58,6 +62,8 @@ public:
     QList<int> answers;
     // Files chosen in the next open or save dialogs; cancelled once they run out.
     QStringList files;
+    // Files chosen together in the next dialogs that take several.
+    QList<QStringList> fileLists;
     // File types chosen in the next save dialogs, as offered ("PNG (*.png)").
     QStringList chosenFilters;
     // Folders chosen in the next folder dialogs; cancelled once they run out.

@@ -1,0 +1,290 @@
+// A horse's documents kept in the data file: showing a list of 200 of them
+// (2 MB each) against a care page of 200 rows, adding a 50 MB PDF against a
+// plain copy of the file, and start-up and changing horse on a register with
+// 10,000 documents against the same register without them.
+#include "Connection.h"
+#include "DModuleWin.h"
+#include "DocumentStore.h"
+#include "DocumentsPage.h"
+#include "MainWin.h"
+#include "RecordSet.h"
+#include "RegisterFill.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int ListedDocuments = 200;
+constexpr qsizetype ListedDocumentBytes = 2 * 1024 * 1024;
+constexpr qsizetype AddedPdfBytes = 50 * 1024 * 1024;
+constexpr int RegisterHorses = 200;
+constexpr int RegisterDocuments = 10000;
+constexpr int RecordsPerTable = 5;
+// The Veterinary page: the care page the list of documents is measured against.
+constexpr int VetPage = 5;
+
+// Bytes that do not compress, after a PDF's signature.
+QByteArray pdfBytes(qsizetype size, quint32 seed) {
+    QByteArray bytes("%PDF-1.4\n");
+    bytes.reserve(size);
+    while (bytes.size() < size) {
+        seed = seed * 1664525u + 1013904223u;
+        bytes.append(char(seed >> 24));
+    }
+    return bytes;
+}
+
+QByteArray thumbnailPng() {
+    QImage page(91, 128, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    page.save(&buffer, "PNG");
+    return png;
+}
+
+struct Register {
+    QTemporaryDir home;
+    QString dataFile;
+};
+
+void fillRecords(const QString& dataFile, int horses) {
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(dataFile).constData(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    fillTable(db, "horse_info", horses, 1);
+    for (const char* table : CareTables)
+        fillTable(db, table, horses, RecordsPerTable);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// Adds documents to horses 1..horses, perHorse each, of size bytes.
+void addDocuments(const QString& dataFile, int horses, int perHorse, qsizetype size) {
+    Connection connection(QStringLiteral("BenchFill"));
+    connection.setDatabase(dataFile);
+    connection.open();
+    DocumentStore::createTablesWhenMissing(connection);
+    const QByteArray thumbnail = thumbnailPng();
+    connection.exec(QStringLiteral("BEGIN"));
+    for (int horse = 1; horse <= horses; ++horse) {
+        for (int i = 0; i < perHorse; ++i) {
+            connection.exec(
+                QStringLiteral("INSERT INTO document (horse_id, title, doc_date, kind_id, "
+                               "file_name, byte_size, thumbnail, content) VALUES "
+                               "(?, ?, '2026-01-01', 1, 'scan.pdf', ?, ?, ?)"),
+                {horse, QStringLiteral("Scan %1").arg(i), size, thumbnail,
+                 pdfBytes(size, quint32(horse * 1000 + i))});
+        }
+    }
+    connection.exec(QStringLiteral("COMMIT"));
+    connection.close();
+}
+
+// Horse 1 with ListedDocuments documents and as many veterinary visits;
+// horse 2 with nothing.
+Register& listRegister() {
+    static Register reg;
+    static const bool made = [] {
+        reg.dataFile = installRegister(reg.home.path(), false);
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(reg.dataFile).constData(), &db);
+        fillTable(db, "horse_info", 2, 1);
+        fillTable(db, "veterinary", 1, ListedDocuments);
+        sqlite3_close(db);
+        addDocuments(reg.dataFile, 1, ListedDocuments, ListedDocumentBytes);
+        return true;
+    }();
+    Q_UNUSED(made);
+    return reg;
+}
+
+// RegisterHorses horses with a few records of every kind, with or without
+// RegisterDocuments documents of 8 KB spread over them.
+Register& largeRegister(bool documents) {
+    static Register with;
+    static Register without;
+    Register& reg = documents ? with : without;
+    if (reg.dataFile.isEmpty()) {
+        reg.dataFile = installRegister(reg.home.path(), false);
+        fillRecords(reg.dataFile, RegisterHorses);
+        if (documents)
+            addDocuments(reg.dataFile, RegisterHorses, RegisterDocuments / RegisterHorses,
+                         8 * 1024);
+    }
+    return reg;
+}
+
+void use(const Register& reg) {
+    qputenv("XDG_DATA_HOME", (reg.home.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (reg.home.path() + "/config").toLocal8Bit());
+}
+
+// Horse 1's page painted after coming from horse 2, which has nothing.
+void showPageOfHorse(benchmark::State& state, int tab) {
+    use(listRegister());
+    TDModule module;
+    TMainForm form;
+    form.show();
+    auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("AdvTabWindow"));
+    tabs->setCurrentIndex(tab);
+    RecordSet* horses = module.ZQueryHorses;
+    for (auto _ : state) {
+        state.PauseTiming();
+        horses->setCurrentRow(1);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        horses->setCurrentRow(0);
+        benchmark::DoNotOptimize(tabs->currentWidget()->grab());
+    }
+    state.counters["rows"] = tab == VetPage
+                                 ? module.ZQueryVets->rowCount()
+                                 : form.findChild<DocumentsPage*>()->documents()->rowCount();
+}
+
+void BM_OpenHorseDocuments(benchmark::State& state) {
+    // The documents page follows the profile and the eleven care pages.
+    showPageOfHorse(state, 12);
+}
+
+void BM_ShowCarePage200(benchmark::State& state) {
+    showPageOfHorse(state, VetPage);
+}
+
+// A 50 MB PDF on disk, made once.
+QString addedPdf() {
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("scan.pdf"));
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(pdfBytes(AddedPdfBytes, 7));
+        return file;
+    }();
+    return path;
+}
+
+void BM_AddDocument(benchmark::State& state) {
+    const QString pdf = addedPdf();
+    use(listRegister());
+    TDModule module;
+    TMainForm form;
+    form.show();
+    auto* page = form.findChild<DocumentsPage*>();
+    form.findChild<QTabWidget*>(QStringLiteral("AdvTabWindow"))->setCurrentWidget(page);
+    module.ZQueryHorses->setCurrentRow(1);
+    for (auto _ : state) {
+        if (page->addFiles({pdf}) != 1)
+            state.SkipWithError("the file was not added");
+        state.PauseTiming();
+        module.ZConnectSqlLite->exec(QStringLiteral("DELETE FROM document WHERE horse_id=2"));
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * AddedPdfBytes);
+}
+
+// A plain copy of the same file; synced: written through to the disk as
+// the data file's commit is, so that a crash right after keeps it.
+void copyFile(benchmark::State& state, bool synced) {
+    const QString pdf = addedPdf();
+    QTemporaryDir target;
+    const QString copy = target.filePath(QStringLiteral("copy.pdf"));
+    for (auto _ : state) {
+        QFile source(pdf);
+        QFile out(copy);
+        if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
+            out.write(source.readAll()) != AddedPdfBytes || !out.flush() ||
+            (synced && fsync(out.handle()) != 0))
+            state.SkipWithError("the file was not copied");
+        out.close();
+        state.PauseTiming();
+        QFile::remove(copy);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * AddedPdfBytes);
+}
+
+void BM_CopyFile(benchmark::State& state) {
+    copyFile(state, false);
+}
+
+void BM_CopyFile_synced(benchmark::State& state) {
+    copyFile(state, true);
+}
+
+void startUp(benchmark::State& state, bool documents) {
+    use(largeRegister(documents));
+    for (auto _ : state) {
+        auto module = std::make_unique<TDModule>();
+        auto form = std::make_unique<TMainForm>();
+        form->show();
+        benchmark::DoNotOptimize(form->grab());
+        state.PauseTiming();
+        form.reset();
+        module.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_StartUp_documents(benchmark::State& state) {
+    startUp(state, true);
+}
+
+void BM_StartUp_none(benchmark::State& state) {
+    startUp(state, false);
+}
+
+void switchHorse(benchmark::State& state, bool documents) {
+    use(largeRegister(documents));
+    TDModule module;
+    TMainForm form;
+    form.show();
+    RecordSet* horses = module.ZQueryHorses;
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % horses->rowCount();
+        horses->setCurrentRow(row);
+        benchmark::DoNotOptimize(form.grab());
+    }
+}
+
+void BM_SwitchHorse_documents(benchmark::State& state) {
+    switchHorse(state, true);
+}
+
+void BM_SwitchHorse_none(benchmark::State& state) {
+    switchHorse(state, false);
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenHorseDocuments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowCarePage200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyFile_synced)->Name("BM_CopyFile/synced")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp_documents)->Name("BM_StartUp/documents")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp_none)->Name("BM_StartUp/none")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchHorse_documents)
+    ->Name("BM_SwitchHorse/documents")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchHorse_none)->Name("BM_SwitchHorse/none")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

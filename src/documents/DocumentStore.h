@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class Connection;
+
+// A horse's papers (passport pages, X-rays, invoices, certificates) kept in
+// the data file itself, so that a backup carries them. They live in tables of
+// their own beside the register's, made when a data file without them opens;
+// the register's own tables stay as they are, so the file still reads in any
+// program that knows only those.
+//
+// A document's bytes are large and seldom wanted: lists read every column but
+// them, and they are read only to open or save the one document.
+namespace DocumentStore {
+
+inline constexpr const char* Table = "document";
+inline constexpr const char* KindsTable = "document_kind";
+// Larger files are refused: a data file is copied whole by every backup.
+inline constexpr qint64 MaxBytes = 200LL * 1024 * 1024;
+
+// The tables this store adds to a data file.
+QStringList tables();
+
+// Creates the tables and their indexes where they are missing; a new kinds
+// list starts with the usual kinds. Throws DataError.
+void createTablesWhenMissing(Connection& connection);
+
+// A file read for adding, or why it is refused.
+struct FileToAdd {
+    QString fileName;
+    QByteArray bytes;
+    // The file's last change, the day the paper is dated by default.
+    QDate date;
+    // Empty when the file may be added.
+    QString refusal;
+};
+// Refuses a file over MaxBytes (without reading it), an empty one and one
+// that cannot be read, each with a message naming it.
+FileToAdd readFile(const QString& path);
+
+struct NewDocument {
+    qint64 horseId = -1;
+    QString title;
+    QDate date;
+    QVariant kindId;
+    QString fileName;
+    QByteArray content;
+    QByteArray thumbnail;
+    // The care record it belongs to: its page number and id; 0 for none.
+    int linkType = 0;
+    qint64 linkId = 0;
+};
+// Adds one document in a transaction of its own, so a failure leaves
+// nothing of it behind; returns its id. Throws DataError.
+qint64 add(Connection& connection, const NewDocument& document);
+
+// The bytes as they were added. Throws DataError when the document is gone.
+QByteArray content(Connection& connection, qint64 id);
+
+// The statement listing a horse's documents ('?' the horse): every column
+// but the bytes.
+QString listSql();
+
+// The statement a report lists a horse's documents with ('?' the horse):
+// title, kind (its name), doc_date, file_name and byte_size, by date.
+QString reportSql();
+
+// How many documents belong to a care record.
+int linkedCount(Connection& connection, int linkType, qint64 linkId);
+
+// "2.4 MB", "180 KB", "12 bytes".
+QString sizeText(qint64 bytes);
+
+} // namespace DocumentStore

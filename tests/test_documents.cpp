@@ -1,0 +1,409 @@
+#include "Connection.h"
+#include "DModuleWin.h"
+#include "DocumentStore.h"
+#include "DocumentViewWin.h"
+#include "DocumentsPage.h"
+#include "MainWin.h"
+#include "PreviewSupport.h"
+#include "PreviewWin.h"
+#include "RecordOperations.h"
+#include "RecordSet.h"
+#include "Report.h"
+#include "RunningApp.h"
+#include "SqlTrace.h"
+#include "TestSupport.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+QByteArray pngBytes() {
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Bytes of every value, so that a copy that changes any of them shows.
+QByteArray everyByte(int repeats) {
+    QByteArray bytes;
+    for (int r = 0; r < repeats; ++r)
+        for (int b = 0; b < 256; ++b)
+            bytes.append(char(b));
+    return bytes;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestDocuments : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void dataFileWithoutTablesGetsThem();
+    void addsFilesAndRefusesBadOnes();
+    void failedAddLeavesNothing();
+    void largeAddShowsProgress();
+    void droppedFilesAreAdded();
+    void listReadsNoBytes();
+    void openAndSaveAsGiveTheBytesBack();
+    void renameAndRedateInPlace();
+    void deleteAsksFirst();
+    void attachFromCareRecordLinksAndCounts();
+    void horseDeleteKeepsDocuments();
+    void summaryAndCsvListDocuments();
+    void backupCarriesDocuments();
+
+private:
+    // A file in the fixture's folder; touched gives its last change.
+    QString file(const QString& name, const QByteArray& bytes,
+                 const QDateTime& touched = QDateTime()) const;
+    DocumentsPage* showPage() const;
+    QStringList stored(const QString& columns) const;
+
+    std::unique_ptr<RunningApp> m_app;
+    std::unique_ptr<QTemporaryDir> m_files;
+};
+
+void TestDocuments::init() {
+    m_app = std::make_unique<RunningApp>(true);
+    m_files = std::make_unique<QTemporaryDir>();
+}
+
+void TestDocuments::cleanup() {
+    m_app.reset();
+    m_files.reset();
+    SqlTrace::instance().setActive(false);
+}
+
+QString TestDocuments::file(const QString& name, const QByteArray& bytes,
+                            const QDateTime& touched) const {
+    const QString path = m_files->filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    out.close();
+    if (touched.isValid() && (!out.open(QIODevice::ReadWrite) ||
+                              !out.setFileTime(touched, QFileDevice::FileModificationTime)))
+        qFatal("cannot date %s", qPrintable(path));
+    return path;
+}
+
+DocumentsPage* TestDocuments::showPage() const {
+    auto* page = namedChild<DocumentsPage>(m_app->form.get(), "AdvTabDocuments");
+    namedChild<QTabWidget>(m_app->form.get(), "AdvTabWindow")->setCurrentWidget(page);
+    return page;
+}
+
+QStringList TestDocuments::stored(const QString& columns) const {
+    return selectRows(m_app->home->dataFile(), "SELECT " + columns + " FROM document ORDER BY id");
+}
+
+void TestDocuments::dataFileWithoutTablesGetsThem() {
+    // The installed register has none of the tables; the program's start made them.
+    m_app.reset();
+    TestHome home;
+    home.install(false);
+    const QString register_ =
+        "SELECT name, sql FROM sqlite_master WHERE name NOT LIKE 'document%' ORDER BY name";
+    const QStringList before = selectRows(home.dataFile(), register_);
+    QVERIFY(selectRows(home.dataFile(), "SELECT name FROM sqlite_master WHERE name LIKE "
+                                        "'document%'")
+                .isEmpty());
+    {
+        ScriptedDialogs::install();
+        ProgramWindows windows;
+        windows.open(DueListAtStart::Skip);
+        QVERIFY(windows.module->KeepsDocuments());
+    }
+    QCOMPARE(selectRows(home.dataFile(), register_), before);
+    QCOMPARE(selectRows(home.dataFile(), "SELECT name FROM sqlite_master WHERE name LIKE "
+                                         "'document%' ORDER BY name"),
+             (QStringList{"document", "document_horse", "document_kind", "document_link"}));
+    QCOMPARE(selectRows(home.dataFile(), "SELECT name FROM document_kind ORDER BY id"),
+             (QStringList{"Passport", "X-ray", "Invoice", "Certificate", "Other"}));
+}
+
+void TestDocuments::addsFilesAndRefusesBadOnes() {
+    const QDateTime scanned(QDate(2025, 11, 3), QTime(10, 0));
+    const QByteArray png = pngBytes();
+    const QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj << >> endobj\n%%EOF\n";
+    const QString picture = file("passport page.png", png, scanned);
+    const QString invoice = file("invoice.pdf", pdf);
+    const QString notes = file("notes.txt", "Vet said: rest for a week.\n");
+    // A picture under a name that says PDF is kept, shown with the generic icon.
+    const QString misnamed = file("xray.pdf", png);
+    const QString empty = file("empty.pdf", {});
+    const QString missing = m_files->filePath("gone.pdf");
+    const QString huge = m_files->filePath("scan.tif");
+    {
+        QFile big(huge);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(DocumentStore::MaxBytes + 1));
+    }
+
+    DocumentsPage* page = showPage();
+    m_app->dialogs->fileLists = {{picture, empty, invoice, missing, notes, huge, misnamed}};
+    QTest::mouseClick(namedChild<QPushButton>(page, "btn_doc_add"), Qt::LeftButton);
+
+    QCOMPARE(stored("horse_id, title, doc_date, file_name, byte_size, link_type, "
+                    "thumbnail IS NOT NULL"),
+             (QStringList{"1|passport page.png|2025-11-03|passport page.png|" +
+                              QString::number(png.size()) + "|0|1",
+                          "1|invoice.pdf|" + QDate::currentDate().toString(Qt::ISODate) +
+                              "|invoice.pdf|" + QString::number(pdf.size()) + "|0|0",
+                          "1|notes.txt|" + QDate::currentDate().toString(Qt::ISODate) +
+                              "|notes.txt|27|0|0",
+                          "1|xray.pdf|" + QDate::currentDate().toString(Qt::ISODate) +
+                              "|xray.pdf|" + QString::number(png.size()) + "|0|0"}));
+    QCOMPARE(selectRows(m_app->home->dataFile(),
+                        "SELECT hex(content) FROM document WHERE title='passport page.png'"),
+             QStringList{QString::fromLatin1(png.toHex().toUpper())});
+
+    const QStringList told = m_app->dialogs->texts("box");
+    QCOMPARE(told.size(), 1);
+    for (const QString& part : {empty + " is empty", missing + " could not be read",
+                                huge + " is 200", QStringLiteral("more than the 200 MB")})
+        QVERIFY2(told.first().contains(part), qPrintable(told.first()));
+    QCOMPARE(page->documents()->rowCount(), 4);
+}
+
+void TestDocuments::failedAddLeavesNothing() {
+    execOnConnection(m_app->module->ZConnectSqlLite,
+                     "CREATE TEMP TRIGGER full_disk AFTER INSERT ON document WHEN "
+                     "new.title='second.pdf' BEGIN SELECT RAISE(ABORT, 'database or disk is "
+                     "full'); END;");
+    DocumentsPage* page = showPage();
+    const QString first = file("first.pdf", "%PDF-1.4 first");
+    const QString second = file("second.pdf", "%PDF-1.4 second");
+    QCOMPARE(page->addFiles({first, second}), 1);
+    QCOMPARE(stored("title"), QStringList{"first.pdf"});
+    const QStringList told = m_app->dialogs->texts("box");
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(second + " could not be added") &&
+                 told.first().contains("disk is full"),
+             qPrintable(told.first()));
+    // The failure ended its transaction: the connection takes the next add.
+    QCOMPARE(page->addFiles({file("third.pdf", "%PDF-1.4 third")}), 1);
+    QCOMPARE(stored("title"), (QStringList{"first.pdf", "third.pdf"}));
+}
+
+void TestDocuments::largeAddShowsProgress() {
+    DocumentsPage* page = showPage();
+    page->addFiles({file("small.pdf", "%PDF-1.4 s")});
+    QVERIFY(m_app->dialogs->texts("progress").isEmpty());
+
+    const QString scan = m_files->filePath("scan.tif");
+    {
+        QFile big(scan);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(25 * 1024 * 1024));
+    }
+    QCOMPARE(page->addFiles({scan, file("note.txt", "n")}), 2);
+    QCOMPARE(m_app->dialogs->texts("progress"), QStringList{"Adding documents..."});
+    QCOMPARE(m_app->dialogs->progressSteps.last(), QStringLiteral("2/2"));
+    QCOMPARE(stored("title, byte_size"),
+             (QStringList{"small.pdf|10", "scan.tif|26214400", "note.txt|1"}));
+}
+
+void TestDocuments::droppedFilesAreAdded() {
+    DocumentsPage* page = showPage();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file("a.txt", "a")), QUrl::fromLocalFile(file("b.txt", "b")),
+                  QUrl(QStringLiteral("https://example.org/c.pdf"))});
+    const QPoint at = page->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &drop);
+    QCOMPARE(stored("title, hex(content)"), (QStringList{"a.txt|61", "b.txt|62"}));
+
+    QMimeData webOnly;
+    webOnly.setUrls({QUrl(QStringLiteral("https://example.org/c.pdf"))});
+    QDragEnterEvent refused(at, Qt::CopyAction, &webOnly, Qt::LeftButton, Qt::NoModifier);
+    refused.ignore();
+    QCoreApplication::sendEvent(page, &refused);
+    QVERIFY(!refused.isAccepted());
+}
+
+void TestDocuments::listReadsNoBytes() {
+    const QByteArray bytes = everyByte(8);
+    for (int i = 0; i < 3; ++i)
+        DocumentStore::add(*m_app->module->ZConnectSqlLite, {1,
+                                                             QStringLiteral("scan %1").arg(i),
+                                                             QDate(2026, 1, i + 1),
+                                                             {},
+                                                             QStringLiteral("scan.bin"),
+                                                             bytes,
+                                                             {}});
+    SqlTrace& trace = SqlTrace::instance();
+    trace.setFileName(m_files->filePath("sql-log.txt"));
+    trace.setActive(true);
+    DocumentsPage* page = showPage();
+    QTRY_COMPARE(page->documents()->rowCount(), 3);
+    // Painting the rows reads their thumbnails, never their bytes.
+    auto* grid = namedChild<QWidget>(page, "DBGridDocuments");
+    grid->grab();
+    trace.setActive(false);
+    const QStringList events = trace.recentEvents();
+    QVERIFY(events.join(u'\n').contains("FROM document"));
+    for (const QString& event : events)
+        QVERIFY2(!event.contains("content"), qPrintable(event));
+}
+
+void TestDocuments::openAndSaveAsGiveTheBytesBack() {
+    const QByteArray bytes = everyByte(40);
+    DocumentsPage* page = showPage();
+    page->addFiles({file("results.bin", bytes), file("photo.png", pngBytes())});
+    RecordSet* documents = page->documents();
+    QVERIFY(documents->locate("title", "results.bin"));
+
+    const QString target = m_files->filePath("saved.bin");
+    m_app->dialogs->files = {target};
+    QTest::mouseClick(namedChild<QPushButton>(page, "btn_doc_saveas"), Qt::LeftButton);
+    QCOMPARE(m_app->dialogs->texts("proposed").last(), QStringLiteral("results.bin"));
+    QCOMPARE(readAll(target), bytes);
+
+    // A type the program does not show goes to the desktop from a copy.
+    QTest::mouseClick(namedChild<QPushButton>(page, "btn_doc_open"), Qt::LeftButton);
+    const QStringList urls = m_app->dialogs->texts("url");
+    QCOMPARE(urls.size(), 1);
+    const QString copy = QUrl(urls.first()).toLocalFile();
+    QVERIFY(copy.endsWith("/results.bin"));
+    QCOMPARE(readAll(copy), bytes);
+
+    // A picture opens in the program's own viewer.
+    QVERIFY(documents->locate("title", "photo.png"));
+    QTest::mouseClick(namedChild<QPushButton>(page, "btn_doc_open"), Qt::LeftButton);
+    QCOMPARE(m_app->dialogs->texts("url").size(), 1);
+    QTRY_VERIFY(m_app->form->findChild<TDocumentViewForm*>());
+}
+
+void TestDocuments::renameAndRedateInPlace() {
+    DocumentsPage* page = showPage();
+    page->addFiles({file("IMG_2041.jpg.pdf", "%PDF-1.4")});
+    auto* title = namedChild<QLineEdit>(page, "e_doc_title");
+    auto* date = namedChild<QLineEdit>(page, "dt_doc_date");
+    title->selectAll();
+    QTest::keyClicks(title, "Passport, page 2");
+    date->setFocus();
+    date->selectAll();
+    QTest::keyClicks(date, QLocale().toString(QDate(2024, 6, 9), QLocale::ShortFormat));
+    QTest::mouseClick(namedChild<QPushButton>(page, "btn_doc_save"), Qt::LeftButton);
+    QCOMPARE(stored("title, doc_date, file_name"),
+             QStringList{"Passport, page 2|2024-06-09|IMG_2041.jpg.pdf"});
+    QVERIFY(m_app->dialogs->texts("box").isEmpty());
+}
+
+void TestDocuments::deleteAsksFirst() {
+    DocumentsPage* page = showPage();
+    page->addFiles({file("keep.pdf", "%PDF-1.4 a"), file("drop.pdf", "%PDF-1.4 b")});
+    QVERIFY(page->documents()->locate("title", "drop.pdf"));
+    m_app->dialogs->answers = {2, 1};
+    auto* remove = namedChild<QPushButton>(page, "btn_doc_delete");
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(stored("title"), (QStringList{"keep.pdf", "drop.pdf"}));
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(stored("title"), QStringList{"keep.pdf"});
+    QCOMPARE(m_app->dialogs->texts("message"),
+             QStringList(2, QStringLiteral("Delete the document \"drop.pdf\" ?")));
+}
+
+void TestDocuments::attachFromCareRecordLinksAndCounts() {
+    auto* tabs = namedChild<QTabWidget>(m_app->form.get(), "AdvTabWindow");
+    tabs->setCurrentIndex(5);
+    RecordSet* vets = m_app->module->ZQueryVets;
+    QVERIFY(!vets->isEmpty());
+    const qint64 visit = vets->longValue("id");
+    auto* count = namedChild<QLabel>(m_app->form.get(), "lb_veterinary_documents");
+    QCOMPARE(count->text(), QString());
+
+    m_app->dialogs->fileLists = {{file("invoice.pdf", "%PDF-1.4 i"), file("xray.png", pngBytes())}};
+    QTest::mouseClick(namedChild<QPushButton>(m_app->form.get(), "btn_veterinary_attach"),
+                      Qt::LeftButton);
+    QCOMPARE(stored("link_type, link_id"), QStringList(2, "5|" + QString::number(visit)));
+    QCOMPARE(count->text(), QStringLiteral("2 documents"));
+
+    // Another record has none of them.
+    if (vets->rowCount() > 1) {
+        vets->setCurrentRow(vets->currentRow() == 0 ? 1 : 0);
+        QCOMPARE(count->text(), QString());
+    }
+    auto* page = namedChild<DocumentsPage>(m_app->form.get(), "AdvTabDocuments");
+    tabs->setCurrentWidget(page);
+    QCOMPARE(page->documents()->rowCount(), 2);
+}
+
+void TestDocuments::horseDeleteKeepsDocuments() {
+    DocumentsPage* page = showPage();
+    page->addFiles({file("passport.pdf", "%PDF-1.4 p")});
+    RecordOperations::deleteHorse(*m_app->module, 1);
+    QVERIFY(
+        selectRows(m_app->home->dataFile(), "SELECT 1 FROM horse_info WHERE id_horse=1").isEmpty());
+    QCOMPARE(stored("horse_id, title, length(content)"), QStringList{"1|passport.pdf|10"});
+}
+
+void TestDocuments::summaryAndCsvListDocuments() {
+    DocumentsPage* page = showPage();
+    page->addFiles({file("Passport scan.pdf", "%PDF-1.4 p", QDateTime(QDate(2025, 2, 14), {}))});
+    execSql(m_app->home->dataFile(), "UPDATE document SET kind_id=1");
+
+    QTest::mouseClick(namedChild<QPushButton>(m_app->form.get(), "btn_horse_preview"),
+                      Qt::LeftButton);
+    QCOMPARE(shownPreviews().size(), 1);
+    const QString pdf = m_files->filePath("summary.pdf");
+    shownPreviews().first()->report().writePdf(pdf);
+    const QString text = pdfText(pdf, PdfText::Flowing);
+    for (const QString& part : {QStringLiteral("Documents"), QStringLiteral("Passport scan.pdf"),
+                                QLocale().toString(QDate(2025, 2, 14), QLocale::ShortFormat)})
+        QVERIFY2(text.contains(part), qPrintable(part + "\n---\n" + text));
+
+    QTemporaryDir folder;
+    m_app->dialogs->folders = {folder.path()};
+    namedChild<QAction>(m_app->form.get(), "ExportCsv1")->trigger();
+    const QString csv = QString::fromUtf8(readAll(folder.filePath("document.csv")));
+    QVERIFY2(csv.contains("Passport scan.pdf") && csv.contains("file_name") &&
+                 !csv.contains("content") && !csv.contains("%PDF"),
+             qPrintable(csv));
+    QVERIFY(QFile::exists(folder.filePath("document_kind.csv")));
+}
+
+void TestDocuments::backupCarriesDocuments() {
+    DocumentsPage* page = showPage();
+    const QByteArray bytes = everyByte(4);
+    page->addFiles({file("certificate.bin", bytes)});
+    QTemporaryDir backups;
+    QVERIFY(m_app->module->BackupDataFile(backups.path()));
+    const QStringList kept{"certificate.bin|" + QString::fromLatin1(bytes.toHex().toUpper())};
+    const QString backup = backups.filePath("horsedata.db3");
+    QCOMPARE(selectRows(backup, "SELECT title, hex(content) FROM document"), kept);
+
+    // Recovery brings them back after they were deleted.
+    m_app->dialogs->answers = {1};
+    QTest::mouseClick(namedChild<QPushButton>(page, "btn_doc_delete"), Qt::LeftButton);
+    QVERIFY(stored("title").isEmpty());
+    m_app->module->RecoverDataFile(backup);
+    QCOMPARE(stored("title, hex(content)"), kept);
+    QTRY_COMPARE(page->documents()->rowCount(), 1);
+}
+
+QTEST_MAIN(TestDocuments)
+#include "test_documents.moc"
