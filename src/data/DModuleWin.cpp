@@ -54,14 +54,18 @@ bool makeFolder(const QString& path, QString* error) {
 // details go to the event log.
 QString damagedDataFileText(const QString& backup) {
     if (!QFileInfo::exists(backup))
-        return QStringLiteral("The data file is damaged; no backup was made.");
-    return QStringLiteral("The data file is damaged; the last backup was kept: %1\nUse System > "
-                          "Recovery to go back to it.")
+        return QCoreApplication::translate("TDModule",
+                                           "The data file is damaged; no backup was made.");
+    return QCoreApplication::translate(
+               "TDModule", "The data file is damaged; the last backup was kept: %1\nUse System > "
+                           "Recovery to go back to it.")
         .arg(backup);
 }
 
 QString notRecoveredText(const QString& source, const QString& problem) {
-    return QStringLiteral("Can't recover from %1: %2. Nothing was changed.").arg(source, problem);
+    return QCoreApplication::translate("TDModule",
+                                       "Can't recover from %1: %2. Nothing was changed.")
+        .arg(source, problem);
 }
 
 // A -wal or -journal beside the data file is applied by SQLite when the file
@@ -93,13 +97,15 @@ QString keepBeforeOpen(const QString& dataDir, const QString& dataFile) {
     for (int i = 0; i < sources.size(); ++i) {
         QFile source(sources.at(i));
         if (!source.copy(copies.at(i)))
-            throw DataError(QStringLiteral("Can't keep a copy of %1 before opening it: %2")
+            throw DataError(QCoreApplication::translate(
+                                "TDModule", "Can't keep a copy of %1 before opening it: %2")
                                 .arg(sources.at(i), source.errorString()));
     }
     QStringList foundNames;
     for (const QString& suffix : found)
         foundNames.append(QFileInfo(dataFile).fileName() + suffix);
-    return QStringLiteral("Found %1 beside the data file before opening it; kept copies as %2")
+    return QCoreApplication::translate(
+               "TDModule", "Found %1 beside the data file before opening it; kept copies as %2")
         .arg(foundNames.join(QStringLiteral(", ")), copies.join(QStringLiteral(", ")));
 }
 
@@ -171,13 +177,13 @@ void TDModule::DataModuleCreate() {
         OfferNewRegister();
     SystemOk = CheckFolders();
     if (!SystemOk) {
-        Dialogs::instance().messageBox(QStringLiteral("System Check Fail.."));
+        Dialogs::instance().messageBox(tr("System Check Fail.."));
         return;
     }
     if (QFileInfo::exists(DataFilePath)) {
         openDataFile();
     } else {
-        const QString text = QStringLiteral("Can't find data file? ") + DataFilePath;
+        const QString text = tr("Can't find data file? ") + DataFilePath;
         WriteLog(text, false);
         Dialogs::instance().messageBox(text);
         m_endRequested = true;
@@ -190,7 +196,7 @@ void TDModule::DataModuleCreate() {
 void TDModule::DataModuleDestroy() {
     // The copy that has the data file open makes its backups, not this one.
     if (BackupOnExit && !m_heldElsewhere && !BackupDataFile(GetBackupFolder()))
-        Dialogs::instance().messageBox(QStringLiteral("Error writing to backup folder!"));
+        Dialogs::instance().messageBox(tr("Error writing to backup folder!"));
     ZConnectSqlLite->close();
     m_dataFileLock.reset();
     m_eventLog.reset();
@@ -238,23 +244,23 @@ bool TDModule::OfferLeftCopies() {
     });
     if (complete == copies.end()) {
         // Told first, so that the empty register offered next is no surprise.
-        ShowMessageForm(QStringLiteral("The data file is missing. The copies of it that Hoofmark "
-                                       "left in %1 are damaged; they are left as they are.")
+        ShowMessageForm(tr("The data file is missing. The copies of it that Hoofmark "
+                           "left in %1 are damaged; they are left as they are.")
                             .arg(QDir::toNativeSeparators(dataDir)),
                         1);
         return false;
     }
     const QFileInfo found(*complete);
-    if (ShowMessageForm(QStringLiteral("The data file is missing. Put back the newest complete "
-                                       "copy that Hoofmark left in its folder?\n%1\nsaved %2")
+    if (ShowMessageForm(tr("The data file is missing. Put back the newest complete "
+                           "copy that Hoofmark left in its folder?\n%1\nsaved %2")
                             .arg(found.fileName(),
                                  QLocale().toString(found.lastModified(), QLocale::ShortFormat)),
                         0) != 1)
         return true;
     DataFileCopy copy(dataFile);
     if (!copy.copyFrom(*complete, {}) || !copy.takeModeOf(*complete) || !copy.commit())
-        ShowMessageForm(QStringLiteral("Can't copy file to location: ") + dataFile +
-                            QStringLiteral("  ") + copy.errorString(),
+        ShowMessageForm(tr("Can't copy file to location: ") + dataFile + QStringLiteral("  ") +
+                            copy.errorString(),
                         1);
     return true;
 }
@@ -268,8 +274,8 @@ void TDModule::OfferNewRegister() {
     const QString folder = dataHome + QStringLiteral("/Hoofmark");
     if (QFileInfo::exists(folder + QStringLiteral("/Data/") + DataFileName))
         return;
-    if (ShowMessageForm(QStringLiteral("No Hoofmark data file was found in %1. Create a new, "
-                                       "empty register there?")
+    if (ShowMessageForm(tr("No Hoofmark data file was found in %1. Create a new, "
+                           "empty register there?")
                             .arg(QDir::toNativeSeparators(folder)),
                         2) != 1)
         return;
@@ -287,20 +293,20 @@ bool TDModule::CheckFolders() {
     };
 
     if (!isFolder(AppDataPath))
-        return failWith(QStringLiteral("E011: Can't find data folder: ") + AppDataPath);
+        return failWith(tr("E011: Can't find data folder: ") + AppDataPath);
     AppFolder = chosenAppFolder();
     DataDir = AppFolder + QStringLiteral("/Data/");
     ReportsDir = AppFolder + QStringLiteral("/Reports/");
     if (!isFolder(AppFolder))
-        return failWith(QStringLiteral("E012: Can't Find Folder: ") + AppFolder);
+        return failWith(tr("E012: Can't Find Folder: ") + AppFolder);
     if (!isFolder(DataDir))
-        return failWith(QStringLiteral("E013: Can't Find Folder: ") + DataDir);
+        return failWith(tr("E013: Can't Find Folder: ") + DataDir);
     if (!isFolder(ReportsDir))
-        return failWith(QStringLiteral("E014: Can't Find Folder:  ") + ReportsDir);
+        return failWith(tr("E014: Can't Find Folder:  ") + ReportsDir);
     DataFilePath = DataDir + DataFileName;
     if (QFileInfo(DataFilePath).isFile())
         return true;
-    return failWith(QStringLiteral("E014: Can't Find Data File:  ") + DataFilePath);
+    return failWith(tr("E014: Can't Find Data File:  ") + DataFilePath);
 }
 
 void TDModule::ReadSettings() {
@@ -331,11 +337,11 @@ bool TDModule::BackupDataFile(const QString& folder) {
         return false;
     const QString source = DataDir + DataFileName;
     if (!QFileInfo::exists(source)) {
-        ShowMessageForm(QStringLiteral("Can't Find data file: ") + DataDir + DataFileName, 1);
+        ShowMessageForm(tr("Can't Find data file: ") + DataDir + DataFileName, 1);
         return false;
     }
     const QString target = folder + QStringLiteral("/") + DataFileName;
-    const QString cantCopy = QStringLiteral("Can't copy file to location: ") + target;
+    const QString cantCopy = tr("Can't copy file to location: ") + target;
     // The backup folder may be the data folder itself: the copy would be
     // renamed over the open data file.
     if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
@@ -352,7 +358,7 @@ bool TDModule::BackupDataFile(const QString& folder) {
     bool copied = false;
     {
         std::unique_ptr<Progress> progress =
-            Dialogs::instance().progress(QStringLiteral("Backing up the data file to ") + folder);
+            Dialogs::instance().progress(tr("Backing up the data file to ") + folder);
         copied =
             copy.copyFrom(source, [&](int done, int total) { progress->setProgress(done, total); });
     }
@@ -362,7 +368,7 @@ bool TDModule::BackupDataFile(const QString& folder) {
     if (const QString problem = dataFileProblem(copy.temporaryPath(), true); !problem.isEmpty()) {
         const QString damage = dataFileProblem(source, true);
         if (damage.isEmpty())
-            return failWith(QStringLiteral("Backup refused, the copy ") + problem);
+            return failWith(tr("Backup refused, the copy ") + problem);
         WriteLog(QStringLiteral("Backup refused, the data file ") + damage, false);
         ShowMessageForm(damagedDataFileText(target), 1);
         return false;
@@ -381,7 +387,7 @@ bool TDModule::BackupDataFile(const QString& folder) {
 void TDModule::RecoverDataFile(const QString& source) {
     DataFileName = QStringLiteral("horsedata.db3");
     if (!QFileInfo(source).isFile()) {
-        ShowMessageForm(QStringLiteral("Can't find file: ") + source, 1);
+        ShowMessageForm(tr("Can't find file: ") + source, 1);
         return;
     }
     const QString problem = dataFileProblem(source, false);
@@ -390,19 +396,19 @@ void TDModule::RecoverDataFile(const QString& source) {
         return;
     }
     if (QFileInfo::exists(DataDir + DataFileName) &&
-        ShowMessageForm(QStringLiteral("Destination file exists, overwrite existing file? Click "
-                                       "cancel to exit recovery"),
+        ShowMessageForm(tr("Destination file exists, overwrite existing file? Click "
+                           "cancel to exit recovery"),
                         0) == 2)
         return;
     if (!isFolder(AppDataPath)) {
-        ShowMessageForm(QStringLiteral("Can't locate windows AppData folder: ") + AppDataPath, 1);
+        ShowMessageForm(tr("Can't locate windows AppData folder: ") + AppDataPath, 1);
         return;
     }
     QString error;
     if (!makeFolder(AppFolder, &error))
-        ShowMessageForm(QStringLiteral("Error Creating new Hoofmark AppData Folder: ") + error, 1);
+        ShowMessageForm(tr("Error Creating new Hoofmark AppData Folder: ") + error, 1);
     if (!makeFolder(DataDir, &error))
-        ShowMessageForm(QStringLiteral("Error Creating new Hoofmark Data Folder: ") + error, 1);
+        ShowMessageForm(tr("Error Creating new Hoofmark Data Folder: ") + error, 1);
 
     // What was typed into the shared queries and the open windows is written
     // into the file being replaced, which is kept; no query may write old rows
@@ -422,27 +428,26 @@ void TDModule::RecoverDataFile(const QString& source) {
         });
     if (!replaced || !QFileInfo::exists(DataDir + DataFileName))
         return;
-    QString text = QStringLiteral("Recovery Success!");
+    QString text = tr("Recovery Success!");
     if (!kept.isEmpty())
-        text += QStringLiteral("\nThe replaced data file is kept as ") + kept;
+        text += tr("\nThe replaced data file is kept as ") + kept;
     if (!SystemOk)
-        text += QStringLiteral("\nStart Hoofmark again to use the recovered data.");
+        text += tr("\nStart Hoofmark again to use the recovered data.");
     Dialogs::instance().messageBox(text);
 }
 
 bool TDModule::replaceDataFile(const QString& source, QString* kept) {
     const QString dataFile = DataDir + DataFileName;
     auto cantCopy = [&](const QString& error) {
-        ShowMessageForm(QStringLiteral("Can't copy file to location: ") + dataFile +
-                            QStringLiteral("  ") + error,
-                        1);
+        ShowMessageForm(
+            tr("Can't copy file to location: ") + dataFile + QStringLiteral("  ") + error, 1);
         return false;
     };
     DataFileCopy copy(dataFile);
     bool copied = false;
     {
         std::unique_ptr<Progress> progress =
-            Dialogs::instance().progress(QStringLiteral("Recovering the data file from ") + source);
+            Dialogs::instance().progress(tr("Recovering the data file from ") + source);
         copied =
             copy.copyFrom(source, [&](int done, int total) { progress->setProgress(done, total); });
     }
@@ -593,7 +598,7 @@ void TDModule::GotoHorse(qint64 horseId) {
     if (ZQueryHorses->locate(QStringLiteral("id_horse"), horseId))
         OpenHorseRecords(horseId);
     else
-        ShowMessageForm(QStringLiteral("E51: Can't Find Horse ID!"), 1);
+        ShowMessageForm(tr("E51: Can't Find Horse ID!"), 1);
 }
 
 bool TDModule::FindCalendarLink(int linkType, qint64 linkId) {

@@ -25,28 +25,28 @@ QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent) {
 
 TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SettingsForm"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setFixedSize(627, 359);
 
-    cb_sql_log = new QCheckBox(QStringLiteral("Enable SQL Log"), this);
+    cb_sql_log = new QCheckBox(tr("Enable SQL Log"), this);
     cb_sql_log->setObjectName(QStringLiteral("cb_sql_log"));
-    cb_logbook_preview = new QCheckBox(QStringLiteral("Log Book Print Preview"), this);
+    cb_logbook_preview = new QCheckBox(tr("Log Book Print Preview"), this);
     cb_logbook_preview->setObjectName(QStringLiteral("cb_logbook_preview"));
-    QGroupBox* logs = framed(QStringLiteral("Logs"), cb_sql_log, this);
-    QGroupBox* printer = framed(QStringLiteral("Printer Settings"), cb_logbook_preview, this);
+    QGroupBox* logs = framed(tr("Logs"), cb_sql_log, this);
+    QGroupBox* printer = framed(tr("Printer Settings"), cb_logbook_preview, this);
 
     // The check box in the caption governs everything inside the group.
-    adv_mod_settings = new QGroupBox(QStringLiteral("Settings"), this);
+    adv_mod_settings = new QGroupBox(tr("Settings"), this);
     adv_mod_settings->setObjectName(QStringLiteral("adv_mod_settings"));
     adv_mod_settings->setCheckable(true);
     adv_mod_settings->setChecked(false);
     eDataFolder = new QLineEdit(adv_mod_settings);
     eDataFolder->setObjectName(QStringLiteral("eDataFolder"));
-    auto* folderLabel = new QLabel(QStringLiteral("Data Folder"), adv_mod_settings);
+    auto* folderLabel = new QLabel(tr("Data Folder"), adv_mod_settings);
     folderLabel->setBuddy(eDataFolder);
     btn_folder1 = makeButton(QStringLiteral(":."), "btn_folder1", adv_mod_settings);
-    btn_folder1->setToolTip(QStringLiteral("Select the data folder"));
-    btn_folder1->setAccessibleName(QStringLiteral("Select the data folder"));
+    btn_folder1->setToolTip(tr("Select the data folder"));
+    btn_folder1->setAccessibleName(tr("Select the data folder"));
     btn_folder1->setFixedWidth(36);
     onClick(btn_folder1, [this] { btn_folder1Click(); });
     auto* folderRow = new QHBoxLayout(adv_mod_settings);
@@ -54,9 +54,9 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent) {
     folderRow->addWidget(eDataFolder, 1);
     folderRow->addWidget(btn_folder1);
 
-    btn_save = makeButton(QStringLiteral("Save"), "btn_save", this);
+    btn_save = makeButton(tr("Save"), "btn_save", this);
     btn_save->setDefault(true);
-    btn_cancel = makeButton(QStringLiteral("Cancel"), "btn_cancel", this);
+    btn_cancel = makeButton(tr("Cancel"), "btn_cancel", this);
     onClick(btn_save, [this] { btn_saveClick(); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { done(2); });
 
@@ -115,7 +115,7 @@ void TSettingsForm::btn_saveClick() {
 }
 
 void TSettingsForm::btn_folder1Click() {
-    const QString folder = Dialogs::instance().folderName(QStringLiteral("Select Data Folder"));
+    const QString folder = Dialogs::instance().folderName(tr("Select Data Folder"));
     if (!folder.isEmpty())
         eDataFolder->setText(folder);
 }
