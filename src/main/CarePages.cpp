@@ -317,19 +317,18 @@ const std::vector<CarePageSpec>& carePages() {
                   {QT_TRANSLATE_NOOP("CarePages", "Policy Nr"), "policy_nr"},
                   {QT_TRANSLATE_NOOP("CarePages", "Status"), "status"},
                   {QT_TRANSLATE_NOOP("CarePages", "Price"), "price", CellKind::Money}},
-         .groups = {{QT_TRANSLATE_NOOP("CarePages", "Insurance Details"),
-                     G::Form,
-                     {date(QT_TRANSLATE_NOOP("CarePages", "Start Date:"), "start_date",
-                           FarrierSave),
-                      date(QT_TRANSLATE_NOOP("CarePages", "End Date:"), "end_date", FarrierSave),
-                      combo(QT_TRANSLATE_NOOP("CarePages", "Status:"), "status",
-                            {QT_TRANSLATE_NOOP("CarePages", "Active"), "Ended"}),
-                      text(QT_TRANSLATE_NOOP("CarePages", "Company:"), "company_name"),
-                      text(QT_TRANSLATE_NOOP("CarePages", "Contact:"), "contact_name"),
-                      text(QT_TRANSLATE_NOOP("CarePages", "Policy Nr:"), "policy_nr"),
-                      cost(QT_TRANSLATE_NOOP("CarePages", "Price:"), "price",
-                           QT_TRANSLATE_NOOP("CarePages", "(Annual Premium)")),
-                      memo(QT_TRANSLATE_NOOP("CarePages", "Note:"), "notes")}}},
+         .groups =
+             {{QT_TRANSLATE_NOOP("CarePages", "Insurance Details"),
+               G::Form,
+               {date(QT_TRANSLATE_NOOP("CarePages", "Start Date:"), "start_date", FarrierSave),
+                date(QT_TRANSLATE_NOOP("CarePages", "End Date:"), "end_date", FarrierSave),
+                combo(QT_TRANSLATE_NOOP("CarePages", "Status:"), "status", {"Active", "Ended"}),
+                text(QT_TRANSLATE_NOOP("CarePages", "Company:"), "company_name"),
+                text(QT_TRANSLATE_NOOP("CarePages", "Contact:"), "contact_name"),
+                text(QT_TRANSLATE_NOOP("CarePages", "Policy Nr:"), "policy_nr"),
+                cost(QT_TRANSLATE_NOOP("CarePages", "Price:"), "price",
+                     QT_TRANSLATE_NOOP("CarePages", "(Annual Premium)")),
+                memo(QT_TRANSLATE_NOOP("CarePages", "Note:"), "notes")}}},
          .buttons = {.newName = "btn_in_new",
                      .saveName = "btn_in_save",
                      .deleteName = "btn_in_delete",
@@ -406,8 +405,8 @@ const GroupSpec& horseDetailsSpec() {
                       &TDModule::ZQueryHorseStatus, "status_name", "lb_profile_edit1",
                       QT_TRANSLATE_NOOP("CarePages", "Edit")),
                "DBLookupComboBox3"),
-         combo(QT_TRANSLATE_NOOP("CarePages", "Gender:"), "sex",
-               {QT_TRANSLATE_NOOP("CarePages", "Mare"), "Gelding", "Stallion"}, "DBComboBox2")}};
+         combo(QT_TRANSLATE_NOOP("CarePages", "Gender:"), "sex", {"Mare", "Gelding", "Stallion"},
+               "DBComboBox2")}};
     return details;
 }
 
