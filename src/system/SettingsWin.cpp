@@ -6,11 +6,13 @@
 #include "SettingsStore.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -26,7 +28,8 @@ QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent) {
 TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SettingsForm"));
     setWindowTitle(tr("Settings"));
-    setFixedSize(627, 359);
+    // At least its classic size; longer words in another language widen it.
+    setMinimumSize(627, 359);
 
     cb_sql_log = new QCheckBox(tr("Enable SQL Log"), this);
     cb_sql_log->setObjectName(QStringLiteral("cb_sql_log"));
@@ -54,6 +57,21 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent) {
     folderRow->addWidget(eDataFolder, 1);
     folderRow->addWidget(btn_folder1);
 
+    cb_language = new QComboBox(this);
+    cb_language->setObjectName(QStringLiteral("cb_language"));
+    // The stored values: empty follows the desktop. A language's own name is
+    // how its speakers find it, whatever language the program shows now.
+    cb_language->addItem(tr("System default"), QString());
+    cb_language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    cb_language->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    auto* languageLabel = new QLabel(tr("&Language:"), this);
+    languageLabel->setBuddy(cb_language);
+    auto* languageNote = new QLabel(tr("A new language applies from the next start."), this);
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(cb_language);
+    languageRow->addWidget(languageNote, 1);
+
     btn_save = makeButton(tr("Save"), "btn_save", this);
     btn_save->setDefault(true);
     btn_cancel = makeButton(tr("Cancel"), "btn_cancel", this);
@@ -70,6 +88,7 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(topRow);
     layout->addWidget(adv_mod_settings);
+    layout->addLayout(languageRow);
     layout->addStretch();
     layout->addLayout(buttons);
 
@@ -77,7 +96,8 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent) {
     setTabOrder(cb_logbook_preview, adv_mod_settings);
     setTabOrder(adv_mod_settings, eDataFolder);
     setTabOrder(eDataFolder, btn_folder1);
-    setTabOrder(btn_folder1, btn_save);
+    setTabOrder(btn_folder1, cb_language);
+    setTabOrder(cb_language, btn_save);
     setTabOrder(btn_save, btn_cancel);
 }
 
@@ -100,6 +120,8 @@ void TSettingsForm::FormShow() {
         adv_mod_settings->setChecked(store.read(Setting::ModSettings));
     if (store.contains(Setting::DataFolder))
         eDataFolder->setText(store.read(Setting::DataFolder));
+    // A value this version does not know shows as the desktop's choice.
+    cb_language->setCurrentIndex(std::max(0, cb_language->findData(store.read(Setting::Language))));
 }
 
 void TSettingsForm::btn_saveClick() {
@@ -109,6 +131,7 @@ void TSettingsForm::btn_saveClick() {
         store.write(Setting::SqlLog, cb_sql_log->isChecked());
         store.write(Setting::ModSettings, adv_mod_settings->isChecked());
         store.write(Setting::DataFolder, eDataFolder->text());
+        store.write(Setting::Language, cb_language->currentData().toString());
         store.sync();
     }
     done(1);
