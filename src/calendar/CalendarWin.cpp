@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -181,9 +182,11 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     ViewCalendar->setSelectionBehavior(QAbstractItemView::SelectRows);
     ViewCalendar->setSelectionMode(QAbstractItemView::SingleSelection);
     ViewCalendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A column is never narrower than its caption, however long the words.
     const int widths[] = {40, 100, 80, 410, 180};
     for (int i = 0; i < int(std::size(widths)); ++i)
-        ViewCalendar->setColumnWidth(i, widths[i]);
+        ViewCalendar->setColumnWidth(
+            i, std::max(widths[i], ViewCalendar->header()->sectionSizeHint(i)));
     onSignal(ViewCalendar, &QAbstractItemView::doubleClicked, this, [this] { btn_editClick(); });
     auto* deleteItem = new QAction(tr("Delete"), ViewCalendar);
     deleteItem->setObjectName(QStringLiteral("Delete1"));
