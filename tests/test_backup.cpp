@@ -247,8 +247,9 @@ void TestBackup::settingsSaveWritesWhatWasTyped() {
     });
     trigger("Settings1");
     QCOMPARE(m_app->dialogs->texts("folder").size(), 1);
-    QCOMPARE(storedSettings(), (QStringList{"DataFolder=" + chosen, "logbook_preview=1",
-                                            "modSettings=0", "sql_log=0"}));
+    // The language left at the desktop's is stored empty.
+    QCOMPARE(storedSettings(), (QStringList{"DataFolder=" + chosen, "language=",
+                                            "logbook_preview=1", "modSettings=0", "sql_log=0"}));
     QVERIFY(!m_app->module->UseCustomFolder);
     QCOMPARE(m_app->module->CustomFolder, chosen);
     QCOMPARE(m_app->module->AppFolder, m_app->home->appFolder());
@@ -263,8 +264,8 @@ void TestBackup::settingsSaveWritesWhatWasTyped() {
         click(window, "btn_save");
     });
     trigger("Settings1");
-    QCOMPARE(storedSettings(),
-             (QStringList{"DataFolder=", "logbook_preview=1", "modSettings=1", "sql_log=0"}));
+    QCOMPARE(storedSettings(), (QStringList{"DataFolder=", "language=", "logbook_preview=1",
+                                            "modSettings=1", "sql_log=0"}));
 }
 
 void TestBackup::settingsSqlTraceFollowsAtOnce() {

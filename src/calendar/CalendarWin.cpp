@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -59,7 +61,8 @@ public:
             case Qt::DisplayRole:
                 return isDone(index.row()) ? QStringLiteral("\u2713") : QString();
             case Qt::AccessibleTextRole:
-                return isDone(index.row()) ? QStringLiteral("Done") : QStringLiteral("Open");
+                return isDone(index.row()) ? QCoreApplication::translate("TCalendarForm", "Done")
+                                           : QCoreApplication::translate("TCalendarForm", "Open");
             case Qt::TextAlignmentRole:
                 return int(Qt::AlignCenter);
             default:
@@ -133,7 +136,7 @@ TCalendarForm::TCalendarForm(QWidget* parent)
       m_scratch(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQueryDay"), this)) {
     setObjectName(QStringLiteral("CalendarForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Calendar"));
+    setWindowTitle(tr("Calendar"));
 
     AdvSmoothCalendar1 = new MarkedCalendar(
         [this](const QDate& day) { return AdvSmoothCalendar1DateFill(day); }, this);
@@ -155,25 +158,23 @@ TCalendarForm::TCalendarForm(QWidget* parent)
 
     cb_filter = new QComboBox(this);
     cb_filter->setObjectName(QStringLiteral("cb_filter"));
-    cb_filter->addItems(
-        {QStringLiteral("All"), QStringLiteral("After Date"), QStringLiteral("Before Date")});
+    cb_filter->addItems({tr("All"), tr("After Date"), tr("Before Date")});
     onSignal(cb_filter, &QComboBox::activated, this, [this] { cb_filterChange(); });
-    auto* filterLabel = new QLabel(QStringLiteral("Filter:"), this);
+    auto* filterLabel = new QLabel(tr("Filter:"), this);
     filterLabel->setBuddy(cb_filter);
 
     // The list shows the list's row set through a model, so that a large
     // table costs no widget item per entry; the key stays in the row set.
     ViewCalendar = new QTreeView(this);
     ViewCalendar->setObjectName(QStringLiteral("ViewCalendar"));
-    ViewCalendar->setAccessibleName(QStringLiteral("Calendar entries"));
-    auto* entries =
-        new RecordSetModel(m_list,
-                           {{QStringLiteral("Done"), QStringLiteral("complete")},
-                            {QStringLiteral("Date"), QStringLiteral("due_date"), CellKind::Date},
-                            {QStringLiteral("Time"), QStringLiteral("time")},
-                            {QStringLiteral("Subject"), QStringLiteral("subject")},
-                            {QStringLiteral("Contact"), QStringLiteral("contact")}},
-                           ViewCalendar);
+    ViewCalendar->setAccessibleName(tr("Calendar entries"));
+    auto* entries = new RecordSetModel(m_list,
+                                       {{tr("Done"), QStringLiteral("complete")},
+                                        {tr("Date"), QStringLiteral("due_date"), CellKind::Date},
+                                        {tr("Time"), QStringLiteral("time")},
+                                        {tr("Subject"), QStringLiteral("subject")},
+                                        {tr("Contact"), QStringLiteral("contact")}},
+                                       ViewCalendar);
     ViewCalendar->setModel(new EntryListModel(m_list, entries, 0, ViewCalendar));
     ViewCalendar->setRootIsDecorated(false);
     ViewCalendar->setItemsExpandable(false);
@@ -181,24 +182,26 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     ViewCalendar->setSelectionBehavior(QAbstractItemView::SelectRows);
     ViewCalendar->setSelectionMode(QAbstractItemView::SingleSelection);
     ViewCalendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A column is never narrower than its caption, however long the words.
     const int widths[] = {40, 100, 80, 410, 180};
     for (int i = 0; i < int(std::size(widths)); ++i)
-        ViewCalendar->setColumnWidth(i, widths[i]);
+        ViewCalendar->setColumnWidth(
+            i, std::max(widths[i], ViewCalendar->header()->sectionSizeHint(i)));
     onSignal(ViewCalendar, &QAbstractItemView::doubleClicked, this, [this] { btn_editClick(); });
-    auto* deleteItem = new QAction(QStringLiteral("Delete"), ViewCalendar);
+    auto* deleteItem = new QAction(tr("Delete"), ViewCalendar);
     deleteItem->setObjectName(QStringLiteral("Delete1"));
     onTrigger(deleteItem, [this] { btn_deleteClick(); });
     ViewCalendar->addAction(deleteItem);
     ViewCalendar->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    QPushButton* add = makeButton(QStringLiteral("New"), "btn_new", this);
-    QPushButton* edit = makeButton(QStringLiteral("Edit"), "btn_edit", this);
-    QPushButton* remove = makeButton(QStringLiteral("Delete"), "btn_delete", this);
-    QPushButton* print = makeButton(QStringLiteral("Print"), "btn_print", this);
-    QPushButton* exportButton = makeButton(QStringLiteral("Export..."), "btn_export", this);
-    exportButton->setToolTip(QStringLiteral("Writes the listed entries to an iCalendar file"));
+    QPushButton* add = makeButton(tr("New"), "btn_new", this);
+    QPushButton* edit = makeButton(tr("Edit"), "btn_edit", this);
+    QPushButton* remove = makeButton(tr("Delete"), "btn_delete", this);
+    QPushButton* print = makeButton(tr("Print"), "btn_print", this);
+    QPushButton* exportButton = makeButton(tr("Export..."), "btn_export", this);
+    exportButton->setToolTip(tr("Writes the listed entries to an iCalendar file"));
     onClick(exportButton, [this] { btn_exportClick(); });
-    QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
+    QPushButton* close = makeButton(tr("Close"), "btn_close", this);
     onClick(add, [this] { btn_newClick(); });
     onClick(edit, [this] { btn_editClick(); });
     onClick(remove, [this] { btn_deleteClick(); });
@@ -315,9 +318,9 @@ void TCalendarForm::btn_deleteClick() {
     const qint64 key = selectedKey();
     if (key == 0 || !LocateEntry(key))
         return;
-    if (DModule->ShowMessageForm(QStringLiteral("Delete Calendar Item: ") +
-                                     m_list->text(QStringLiteral("subject")) + QStringLiteral(" ?"),
-                                 0) != 1)
+    if (DModule->ShowMessageForm(
+            tr("Delete Calendar Item: ") + m_list->text(QStringLiteral("subject")) + tr(" ?"), 0) !=
+        1)
         return;
     m_list->remove();
     cb_filterChange();
@@ -328,12 +331,12 @@ void TCalendarForm::btn_exportClick() {
     for (int row = 0; row < m_list->rowCount(); ++row)
         keys.append(m_list->value(row, QStringLiteral("key")).toLongLong());
     if (keys.isEmpty()) {
-        Dialogs::instance().messageBox(QStringLiteral("There are no listed entries to export."));
+        Dialogs::instance().messageBox(tr("There are no listed entries to export."));
         return;
     }
-    const QString path = ExportFile::choose(
-        QStringLiteral("Export Calendar"), QStringLiteral("iCalendar files (*.ics)"),
-        QStringLiteral("hoofmark-calendar.ics"), QStringLiteral(".ics"));
+    const QString path =
+        ExportFile::choose(tr("Export Calendar"), tr("iCalendar files (*.ics)"),
+                           QStringLiteral("hoofmark-calendar.ics"), QStringLiteral(".ics"));
     if (path.isEmpty())
         return;
     int undated = 0;
@@ -342,8 +345,8 @@ void TCalendarForm::btn_exportClick() {
     if (ExportFile::write(path, ICalendar::document(entries, QDateTime::currentDateTimeUtc())) &&
         undated > 0)
         Dialogs::instance().messageBox(
-            QStringLiteral("%1 of %2 entries were exported; %3 left out because their date "
-                           "cannot be read.")
+            tr("%1 of %2 entries were exported; %3 left out because their date "
+               "cannot be read.")
                 .arg(entries.size())
                 .arg(keys.size())
                 .arg(undated));
@@ -352,7 +355,7 @@ void TCalendarForm::btn_exportClick() {
 void TCalendarForm::btn_printClick() {
     ReportOperations::runTemplate(
         ReportOperations::templatePath(QStringLiteral("calendar.fr3")),
-        ReportOperations::missingInMessageBox(QStringLiteral("Can't find report: ")),
+        ReportOperations::missingInMessageBox(tr("Can't find report: ")),
         // The entries the list shows, in its order.
         [this](Report& report) { report.addDataSet(QStringLiteral("frxDBCalendar"), *m_list); },
         ReportOperations::Output::Preview, this);

@@ -5,6 +5,7 @@
 #include "EditCalendarWin.h"
 #include "Encodings.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPair>
 #include <algorithm>
@@ -156,7 +157,8 @@ DueItem itemOf(const QVariantList& row, const QDate& today) {
     item.time = row.at(3).toString();
     item.horseId = row.at(4).toLongLong();
     item.horse = row.at(5).toString();
-    item.subject = vaccination ? QStringLiteral("Vaccination: ") + row.at(6).toString().left(40)
+    item.subject = vaccination ? QCoreApplication::translate("DueList", "Vaccination: ") +
+                                     row.at(6).toString().left(40)
                                : row.at(6).toString();
     item.contact = row.at(7).toString();
     item.group = groupOf(item.date, today);
@@ -296,15 +298,15 @@ qsizetype DueList::count(Connection* connection, const QDate& today, int days) {
 QString DueList::caption(DueItem::Group group) {
     switch (group) {
     case DueItem::Group::Overdue:
-        return QStringLiteral("Overdue");
+        return QCoreApplication::translate("DueList", "Overdue");
     case DueItem::Group::Today:
-        return QStringLiteral("Today");
+        return QCoreApplication::translate("DueList", "Today");
     case DueItem::Group::NextSevenDays:
-        return QStringLiteral("Next 7 days");
+        return QCoreApplication::translate("DueList", "Next 7 days");
     case DueItem::Group::Coming:
         break;
     }
-    return QStringLiteral("Coming");
+    return QCoreApplication::translate("DueList", "Coming");
 }
 
 bool DueList::needsAttention(Connection* connection, const QDate& today) {

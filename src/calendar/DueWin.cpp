@@ -25,7 +25,10 @@
 
 namespace {
 
-const char* const Headers[] = {"Date", "Time", "Horse", "Subject", "Contact"};
+const char* const Headers[] = {
+    QT_TRANSLATE_NOOP("DueModel", "Date"), QT_TRANSLATE_NOOP("DueModel", "Time"),
+    QT_TRANSLATE_NOOP("DueModel", "Horse"), QT_TRANSLATE_NOOP("DueModel", "Subject"),
+    QT_TRANSLATE_NOOP("DueModel", "Contact")};
 constexpr int ColumnWidths[] = {150, 80, 130, 320, 180};
 
 QPointer<TDueForm>& openForm() {
@@ -118,7 +121,7 @@ QVariant DueModel::data(const QModelIndex& index, int role) const {
 QVariant DueModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < columnCount())
-        return QLatin1String(Headers[section]);
+        return tr(Headers[section]);
     return {};
 }
 
@@ -136,24 +139,24 @@ DueEvents* DueEvents::instance() {
 TDueForm::TDueForm(QWidget* parent) : TopLevelWindow(parent), m_model(new DueModel(this)) {
     setObjectName(QStringLiteral("DueForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Due"));
+    setWindowTitle(tr("Due"));
 
     se_days = new QSpinBox(this);
     se_days->setObjectName(QStringLiteral("se_days"));
     se_days->setRange(1, DueList::MaxDays);
     se_days->setValue(DueList::DefaultDays);
-    auto* daysLabel = new QLabel(QStringLiteral("&Days ahead:"), this);
+    auto* daysLabel = new QLabel(tr("&Days ahead:"), this);
     daysLabel->setBuddy(se_days);
     onSignal(se_days, &QSpinBox::valueChanged, this, [this] { LoadList(); });
 
-    cb_startup = new QCheckBox(QStringLiteral("Show at start-up"), this);
+    cb_startup = new QCheckBox(tr("Show at start-up"), this);
     cb_startup->setObjectName(QStringLiteral("cb_startup"));
     runReportingErrors([this] { cb_startup->setChecked(ShowAtStartupSetting()); });
     onSignal(cb_startup, &QCheckBox::clicked, this, [this](bool on) { cb_startupClick(on); });
 
     ViewDue = new QTreeView(this);
     ViewDue->setObjectName(QStringLiteral("ViewDue"));
-    ViewDue->setAccessibleName(QStringLiteral("Due and overdue"));
+    ViewDue->setAccessibleName(tr("Due and overdue"));
     ViewDue->setModel(m_model);
     ViewDue->setSelectionBehavior(QAbstractItemView::SelectRows);
     ViewDue->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -166,18 +169,18 @@ TDueForm::TDueForm(QWidget* parent) : TopLevelWindow(parent), m_model(new DueMod
              [this](const QModelIndex& index) { ViewDueDblClick(index); });
     connect(ViewDue->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TDueForm::updateButtons);
-    auto* listLabel = new QLabel(QStringLiteral("What needs doing:"), this);
+    auto* listLabel = new QLabel(tr("What needs doing:"), this);
     listLabel->setBuddy(ViewDue);
 
     lb_nothing = new QLabel(this);
     lb_nothing->setObjectName(QStringLiteral("lb_nothing"));
 
-    btn_open = makeButton(QStringLiteral("Open"), "btn_open", this);
-    btn_done = makeButton(QStringLiteral("Done"), "btn_done", this);
+    btn_open = makeButton(tr("Open"), "btn_open", this);
+    btn_done = makeButton(tr("Done"), "btn_done", this);
     btn_showall = makeButton(QString(), "btn_showall", this);
-    btn_showall->setToolTip(QStringLiteral("Lists every overdue item, not only the newest"));
-    QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
-    btn_done->setToolTip(QStringLiteral("Marks the selected rows done"));
+    btn_showall->setToolTip(tr("Lists every overdue item, not only the newest"));
+    QPushButton* close = makeButton(tr("Close"), "btn_close", this);
+    btn_done->setToolTip(tr("Marks the selected rows done"));
     onClick(btn_open, [this] { btn_openClick(); });
     onClick(btn_done, [this] { btn_doneClick(); });
     onClick(btn_showall, [this] { btn_showallClick(); });
@@ -268,13 +271,12 @@ void TDueForm::LoadList() {
         std::count_if(m_items.begin(), m_items.end(),
                       [](const DueItem& item) { return item.group == DueItem::Group::Overdue; });
     m_model->setItems(m_items, overdue);
-    btn_showall->setText(QStringLiteral("Show all (%1)…").arg(overdue));
+    btn_showall->setText(tr("Show all (%1)…").arg(overdue));
     btn_showall->setVisible(overdue > overdueListed);
     ViewDue->expandAll();
     for (int row = 0; row < m_model->rowCount(); ++row)
         ViewDue->setFirstColumnSpanned(row, QModelIndex(), true);
-    lb_nothing->setText(
-        QStringLiteral("Nothing is due or overdue in the next %1 days.").arg(se_days->value()));
+    lb_nothing->setText(tr("Nothing is due or overdue in the next %1 days.").arg(se_days->value()));
     lb_nothing->setVisible(m_items.isEmpty());
     updateButtons();
 }

@@ -57,17 +57,17 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     : QDialog(parent),
       m_row(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQCalendar"), this)) {
     setObjectName(QStringLiteral("EditCalendarForm"));
-    setWindowTitle(QStringLiteral("Calendar"));
+    setWindowTitle(tr("Calendar"));
 
     adv_date = new DateField(this);
     adv_date->setObjectName(QStringLiteral("adv_date"));
     adv_date->setForm(DateField::Form::Long);
-    adv_date->setAccessibleName(QStringLiteral("Day"));
+    adv_date->setAccessibleName(tr("Day"));
     // A time of day alone: a time in the hour the clocks skip is kept as it is.
     adv_time = new QTimeEdit(this);
     adv_time->setObjectName(QStringLiteral("adv_time"));
     adv_time->setDisplayFormat(longTimeFormat());
-    adv_time->setAccessibleName(QStringLiteral("Time of day"));
+    adv_time->setAccessibleName(tr("Time of day"));
     e_subject = new QLineEdit(this);
     e_subject->setObjectName(QStringLiteral("e_subject"));
     mem_description = new QPlainTextEdit(this);
@@ -76,26 +76,26 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     mem_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     e_contact = new QLineEdit(this);
     e_contact->setObjectName(QStringLiteral("e_contact"));
-    QPushButton* btn_contact = makeButton(QStringLiteral("Select Contact"), "btn_contact", this);
+    QPushButton* btn_contact = makeButton(tr("Select Contact"), "btn_contact", this);
     onClick(btn_contact, [this] { btn_contactClick(); });
 
     // The reminder choices are carried through an edit but not offered.
-    adb_box_notify = new QGroupBox(QStringLiteral("Notify Me"), this);
+    adb_box_notify = new QGroupBox(tr("Notify Me"), this);
     adb_box_notify->setObjectName(QStringLiteral("adb_box_notify"));
     adb_box_notify->setCheckable(true);
     adb_box_notify->setChecked(false);
-    cb_day_before = new QCheckBox(QStringLiteral("Day Before"), adb_box_notify);
+    cb_day_before = new QCheckBox(tr("Day Before"), adb_box_notify);
     cb_day_before->setObjectName(QStringLiteral("cb_day_before"));
-    cb_1before = new QCheckBox(QStringLiteral("1 Hour Before"), adb_box_notify);
+    cb_1before = new QCheckBox(tr("1 Hour Before"), adb_box_notify);
     cb_1before->setObjectName(QStringLiteral("cb_1before"));
     auto* notifyLayout = new QHBoxLayout(adb_box_notify);
     notifyLayout->addWidget(cb_day_before);
     notifyLayout->addWidget(cb_1before);
     adb_box_notify->hide();
 
-    QPushButton* btn_save = makeButton(QStringLiteral("Ok"), "btn_save", this);
+    QPushButton* btn_save = makeButton(tr("Ok"), "btn_save", this);
     btn_save->setDefault(true);
-    QPushButton* btn_cancel = makeButton(QStringLiteral("Cancel"), "btn_cancel", this);
+    QPushButton* btn_cancel = makeButton(tr("Cancel"), "btn_cancel", this);
     onClick(btn_save, [this] { btn_saveClick(); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { btn_cancelClick(); });
 
@@ -103,10 +103,11 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     auto* whenRow = new QHBoxLayout;
     whenRow->addWidget(adv_date, 1);
     whenRow->addWidget(adv_time);
-    const std::pair<const char*, QWidget*> rows[] = {
-        {"Time:", adv_date}, {"Subject:", e_subject}, {"Description:", mem_description}};
+    const std::pair<const char*, QWidget*> rows[] = {{QT_TR_NOOP("Time:"), adv_date},
+                                                     {QT_TR_NOOP("Subject:"), e_subject},
+                                                     {QT_TR_NOOP("Description:"), mem_description}};
     for (const auto& [caption, field] : rows) {
-        auto* label = new QLabel(QLatin1String(caption), this);
+        auto* label = new QLabel(tr(caption), this);
         label->setBuddy(field);
         if (field == adv_date)
             form->addRow(label, whenRow);
@@ -116,7 +117,7 @@ TEditCalendarForm::TEditCalendarForm(QWidget* parent)
     auto* contactRow = new QHBoxLayout;
     contactRow->addWidget(e_contact, 1);
     contactRow->addWidget(btn_contact);
-    auto* contactLabel = new QLabel(QStringLiteral("Contact:"), this);
+    auto* contactLabel = new QLabel(tr("Contact:"), this);
     contactLabel->setBuddy(e_contact);
     form->addRow(contactLabel, contactRow);
 
@@ -190,7 +191,7 @@ int TEditCalendarForm::OpenEntry(qint64 key, bool isNew) {
     m_row->setSql(QStringLiteral("SELECT * FROM calendar WHERE key=%1").arg(key));
     m_row->open();
     if (m_row->isEmpty()) {
-        Dialogs::instance().messageBox(QStringLiteral("#33: Calendar ID not found!"));
+        Dialogs::instance().messageBox(tr("#33: Calendar ID not found!"));
         deleteLater();
         return 2;
     }

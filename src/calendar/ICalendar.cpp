@@ -4,6 +4,7 @@
 #include "EditCalendarWin.h"
 #include "Encodings.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace ICalendar {
@@ -130,7 +131,8 @@ QByteArray document(const QList<Entry>& entries, const QDateTime& stamp) {
         put(QStringLiteral("SUMMARY:") + escapeText(entry.subject));
         QStringList description;
         if (!entry.contact.isEmpty())
-            description.append(QStringLiteral("Contact: ") + entry.contact);
+            description.append(QCoreApplication::translate("ICalendar", "Contact: ") +
+                               entry.contact);
         if (!entry.notes.isEmpty())
             description.append(entry.notes);
         if (!description.isEmpty())

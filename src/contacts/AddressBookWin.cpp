@@ -31,40 +31,48 @@ namespace {
 const struct {
     const char* label;
     const char* column;
-} TextBoxes[] = {{"Name:", "name"},        {"Company:", "company"}, {"Address:", "address1"},
-                 {"Address:", "address2"}, {"City:", "city"},       {"Post Code:", "post_code"},
-                 {"Country:", "country"},  {"E-Mail:", "email"},    {"Phone:", "phone"},
-                 {"Mobile:", "mobile"},    {"Fax:", "fax"},         {"Web:", "web"}};
+} TextBoxes[] = {{QT_TRANSLATE_NOOP("TAddressBookForm", "Name:"), "name"},
+                 {QT_TRANSLATE_NOOP("TAddressBookForm", "Company:"), "company"},
+                 {QT_TRANSLATE_NOOP("TAddressBookForm", "Address:"), "address1"},
+                 {QT_TRANSLATE_NOOP("TAddressBookForm", "Address:"), "address2"},
+                 {QT_TRANSLATE_NOOP("TAddressBookForm", "City:"), "city"},
+                 {QT_TRANSLATE_NOOP("TAddressBookForm", "Post Code:"), "post_code"},
+                 {QT_TRANSLATE_NOOP("TAddressBookForm", "Country:"), "country"},
+                 {QT_TRANSLATE_NOOP("TAddressBookForm", "E-Mail:"), "email"},
+                 {QT_TRANSLATE_NOOP("TAddressBookForm", "Phone:"), "phone"},
+                 {QT_TRANSLATE_NOOP("TAddressBookForm", "Mobile:"), "mobile"},
+                 {QT_TRANSLATE_NOOP("TAddressBookForm", "Fax:"), "fax"},
+                 {QT_TRANSLATE_NOOP("TAddressBookForm", "Web:"), "web"}};
 
 } // namespace
 
 TAddressBookForm::TAddressBookForm(QWidget* parent) : TopLevelWindow(parent) {
     setObjectName(QStringLiteral("AddressBookForm"));
-    setWindowTitle(QStringLiteral("Address Book"));
+    setWindowTitle(tr("Address Book"));
     resize(855, 556);
     AddressBookForm = this;
     RecordSet* contacts = DModule->ZQueryContacts;
 
-    DBGrid1 = new DBGrid(contacts, {{QStringLiteral("Name"), QStringLiteral("name")}}, this);
+    DBGrid1 = new DBGrid(contacts, {{tr("Name"), QStringLiteral("name")}}, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setFixedWidth(280);
-    DBGrid1->setAccessibleName(QStringLiteral("Contacts"));
+    DBGrid1->setAccessibleName(tr("Contacts"));
 
-    auto* details = new QGroupBox(QStringLiteral("Contact Details"), this);
+    auto* details = new QGroupBox(tr("Contact Details"), this);
     details->setObjectName(QStringLiteral("AdvGroupBox1"));
     auto* form = new QFormLayout(details);
     for (const auto& box : TextBoxes) {
         auto* edit = new QLineEdit(details);
         edit->setObjectName(QStringLiteral("e_") + QLatin1String(box.column));
         new LineEditBinding(edit, contacts, QLatin1String(box.column));
-        auto* label = new QLabel(QLatin1String(box.label), details);
+        auto* label = new QLabel(tr(box.label), details);
         label->setBuddy(edit);
         form->addRow(label, edit);
     }
     auto* type = new QComboBox(details);
     type->setObjectName(QStringLiteral("cb_type"));
     new IndexComboBinding(type, contactTypeNames(), contacts, QStringLiteral("type"));
-    auto* typeLabel = new QLabel(QStringLiteral("Type:"), details);
+    auto* typeLabel = new QLabel(tr("Type:"), details);
     typeLabel->setBuddy(type);
     form->addRow(typeLabel, type);
     auto* info = new QPlainTextEdit(details);
@@ -72,17 +80,17 @@ TAddressBookForm::TAddressBookForm(QWidget* parent) : TopLevelWindow(parent) {
     info->setTabChangesFocus(true);
     info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     new MemoBinding(info, contacts, QStringLiteral("comment"));
-    auto* infoLabel = new QLabel(QStringLiteral("Info:"), details);
+    auto* infoLabel = new QLabel(tr("Info:"), details);
     infoLabel->setBuddy(info);
     form->addRow(infoLabel, info);
 
-    QPushButton* add = makeButton(QStringLiteral("New"), "btn_new", this);
-    add->setToolTip(QStringLiteral("New Contact"));
-    QPushButton* save = makeButton(QStringLiteral("Save"), "btn_save", this);
-    save->setToolTip(QStringLiteral("Save Contact"));
-    QPushButton* remove = makeButton(QStringLiteral("Delete"), "btn_del", this);
-    remove->setToolTip(QStringLiteral("Delete Contact"));
-    QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
+    QPushButton* add = makeButton(tr("New"), "btn_new", this);
+    add->setToolTip(tr("New Contact"));
+    QPushButton* save = makeButton(tr("Save"), "btn_save", this);
+    save->setToolTip(tr("Save Contact"));
+    QPushButton* remove = makeButton(tr("Delete"), "btn_del", this);
+    remove->setToolTip(tr("Delete Contact"));
+    QPushButton* close = makeButton(tr("Close"), "btn_close", this);
     onClick(add, [this] { btn_newClick(); });
     onClick(save, [this] { btn_saveClick(); });
     onClick(remove, [this] { btn_delClick(); });
@@ -133,9 +141,8 @@ void TAddressBookForm::btn_delClick() {
     RecordSet* contacts = DModule->ZQueryContacts;
     if (!contacts->isOpen() || contacts->isEmpty())
         return;
-    if (DModule->ShowMessageForm(QStringLiteral("Delete Contact: ") +
-                                     contacts->text(QStringLiteral("name")) + QStringLiteral(" ?"),
-                                 0) == 1)
+    if (DModule->ShowMessageForm(
+            tr("Delete Contact: ") + contacts->text(QStringLiteral("name")) + tr(" ?"), 0) == 1)
         contacts->remove();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 // contacts.type: the kind of person or firm.
@@ -15,7 +16,13 @@ enum ContactType {
 
 // The address book's "Type:" items, by ContactType.
 inline QStringList contactTypeNames() {
-    return {QStringLiteral("Contact"), QStringLiteral("Farrier"), QStringLiteral("Vet"),
-            QStringLiteral("Shop"),    QStringLiteral("Yard"),    QStringLiteral("Trainer"),
-            QStringLiteral("Rider")};
+    const char* const names[] = {
+        QT_TRANSLATE_NOOP("ContactTypes", "Contact"), QT_TRANSLATE_NOOP("ContactTypes", "Farrier"),
+        QT_TRANSLATE_NOOP("ContactTypes", "Vet"),     QT_TRANSLATE_NOOP("ContactTypes", "Shop"),
+        QT_TRANSLATE_NOOP("ContactTypes", "Yard"),    QT_TRANSLATE_NOOP("ContactTypes", "Trainer"),
+        QT_TRANSLATE_NOOP("ContactTypes", "Rider")};
+    QStringList shown;
+    for (const char* name : names)
+        shown.append(QCoreApplication::translate("ContactTypes", name));
+    return shown;
 }

@@ -19,35 +19,33 @@ TSelectContactFrom* SelectContactFrom = nullptr;
 
 TSelectContactFrom::TSelectContactFrom(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SelectContactFrom"));
-    setWindowTitle(QStringLiteral("Select Contact"));
+    setWindowTitle(tr("Select Contact"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     resize(557, 495);
     SelectContactFrom = this;
 
     cb_filter = new QComboBox(this);
     cb_filter->setObjectName(QStringLiteral("cb_filter"));
-    cb_filter->addItems({QStringLiteral("Contacts"), QStringLiteral("Ferrier"),
-                         QStringLiteral("Vet"), QStringLiteral("Shop"), QStringLiteral("Yard"),
-                         QStringLiteral("Trainer"), QStringLiteral("Rider")});
+    cb_filter->addItems({tr("Contacts"), tr("Ferrier"), tr("Vet"), tr("Shop"), tr("Yard"),
+                         tr("Trainer"), tr("Rider")});
     cb_filter->setCurrentIndex(0);
     onSignal(cb_filter, &QComboBox::activated, this, [this](int index) { cb_filterChange(index); });
-    auto* filterLabel = new QLabel(QStringLiteral("Filter:"), this);
+    auto* filterLabel = new QLabel(tr("Filter:"), this);
     filterLabel->setBuddy(cb_filter);
 
-    DBGrid1 = new DBGrid(DModule->ZQueryContacts,
-                         {{QStringLiteral("Name"), QStringLiteral("name")},
-                          {QStringLiteral("Company"), QStringLiteral("company")}},
-                         this);
+    DBGrid1 = new DBGrid(
+        DModule->ZQueryContacts,
+        {{tr("Name"), QStringLiteral("name")}, {tr("Company"), QStringLiteral("company")}}, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setAccessibleName(QStringLiteral("Contacts"));
+    DBGrid1->setAccessibleName(tr("Contacts"));
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // A double click anywhere on the list chooses, its title row included.
     DBGrid1->viewport()->installEventFilter(this);
     DBGrid1->horizontalHeader()->viewport()->installEventFilter(this);
 
-    QPushButton* select = makeButton(QStringLiteral("Select"), "btn_select", this);
+    QPushButton* select = makeButton(tr("Select"), "btn_select", this);
     select->setDefault(true);
-    QPushButton* cancel = makeButton(QStringLiteral("Cancel"), "AdvGlowButton1", this);
+    QPushButton* cancel = makeButton(tr("Cancel"), "AdvGlowButton1", this);
     connect(select, &QPushButton::clicked, this, [this] { btn_selectClick(); });
     connect(cancel, &QPushButton::clicked, this, [this] { AdvGlowButton1Click(); });
 

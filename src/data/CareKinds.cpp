@@ -2,6 +2,8 @@
 
 #include "DModuleWin.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -17,7 +19,7 @@ constexpr CareSubList EventClasses{.query = &TDModule::ZQEventRecords,
                                    .sql = TDModule::EventRecordsSql,
                                    .dataSet = "frxDBEvRecords",
                                    .reportField = "classes",
-                                   .recordCaption = "event class",
+                                   .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "event class"),
                                    .namingColumn = "class_name"};
 
 constexpr CareSubList FeedItems{.query = &TDModule::ZQFeedItems,
@@ -28,7 +30,7 @@ constexpr CareSubList FeedItems{.query = &TDModule::ZQFeedItems,
                                 .sql = TDModule::FeedItemsSql,
                                 .dataSet = "frxDBFeedItems",
                                 .reportField = "items",
-                                .recordCaption = "feed item",
+                                .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "feed item"),
                                 .namingColumn = "feed_name"};
 
 const CareSubList* const SubLists[] = {&EventClasses, &FeedItems};
@@ -53,11 +55,14 @@ const std::vector<CareKind>& careKinds() {
          .reportCategory = 1,
          .reportTemplate = "farrier_detail.fr3",
          .inHorseSummary = true,
-         .costs = {"Farrier", "f_count", "f_total", "total", In::ByDate, "date"},
+         .costs = {QT_TRANSLATE_NOOP("CareKinds", "Farrier"), "f_count", "f_total", "total",
+                   In::ByDate, "date"},
          .presets = {{"date", P::Today}, {"farrier_id", P::Zero}},
-         .question = {.prefix = "Delete: ", .column = "farrier_name"},
-         .calendar = CalendarLink{"Farrier: ", "date", "farrier_name"},
-         .recordCaption = "farrier record"},
+         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "),
+                      .column = "farrier_name"},
+         .calendar =
+             CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Farrier: "), "date", "farrier_name"},
+         .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "farrier record")},
 
         {.page = 2,
          .table = "worming",
@@ -69,11 +74,13 @@ const std::vector<CareKind>& careKinds() {
          .reportCategory = 2,
          .reportTemplate = "worming_detail.fr3",
          .inHorseSummary = true,
-         .costs = {"Worming", "w_count", "w_total", "total", In::ByDate, "date"},
+         .costs = {QT_TRANSLATE_NOOP("CareKinds", "Worming"), "w_count", "w_total", "total",
+                   In::ByDate, "date"},
          .presets = {{"date", P::Today}, {"test_date", P::Today}},
-         .question = {.prefix = "Delete: ", .column = "type_worming"},
-         .calendar = CalendarLink{"Worming: ", "date", "company"},
-         .recordCaption = "worming record"},
+         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "),
+                      .column = "type_worming"},
+         .calendar = CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Worming: "), "date", "company"},
+         .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "worming record")},
 
         {.page = 3,
          .table = "vaccination",
@@ -85,11 +92,13 @@ const std::vector<CareKind>& careKinds() {
          .reportCategory = 3,
          .reportTemplate = "vacc_detail.fr3",
          .inHorseSummary = true,
-         .costs = {"Vaccinations", "v_count", "v_total", "total", In::ByDate, "date"},
+         .costs = {QT_TRANSLATE_NOOP("CareKinds", "Vaccinations"), "v_count", "v_total", "total",
+                   In::ByDate, "date"},
          .presets = {{"date", P::Today}, {"next_due", P::Today}},
-         .question = {.prefix = "Delete: ", .column = "type"},
-         .calendar = CalendarLink{"Vaccinations: ", "date", "vet_name"},
-         .recordCaption = "vaccination record"},
+         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "), .column = "type"},
+         .calendar =
+             CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Vaccinations: "), "date", "vet_name"},
+         .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "vaccination record")},
 
         {.page = 4,
          .table = "dentistry",
@@ -101,11 +110,12 @@ const std::vector<CareKind>& careKinds() {
          .reportCategory = 4,
          .reportTemplate = "dentistry_detail.fr3",
          .inHorseSummary = true,
-         .costs = {"Dentistry", "d_count", "d_total", "total", In::ByDate, "date"},
+         .costs = {QT_TRANSLATE_NOOP("CareKinds", "Dentistry"), "d_count", "d_total", "total",
+                   In::ByDate, "date"},
          .presets = {{"date", P::Today}, {"next_date", P::Today}},
-         .question = {.prefix = "Delete: ", .column = "name"},
-         .calendar = CalendarLink{"Dentistry: ", "date", "name"},
-         .recordCaption = "dentistry record"},
+         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "), .column = "name"},
+         .calendar = CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Dentistry: "), "date", "name"},
+         .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "dentistry record")},
 
         {.page = 5,
          .table = "veterinary",
@@ -117,11 +127,13 @@ const std::vector<CareKind>& careKinds() {
          .reportCategory = 5,
          .reportTemplate = "vet_detail.fr3",
          .inHorseSummary = true,
-         .costs = {"Veterinary", "ve_count", "ve_total", "total", In::ByDate, "date"},
+         .costs = {QT_TRANSLATE_NOOP("CareKinds", "Veterinary"), "ve_count", "ve_total", "total",
+                   In::ByDate, "date"},
          .presets = {{"date", P::Today}, {"next_appointment", P::Today}},
-         .question = {.prefix = "Delete: ", .column = "vet_name"},
-         .calendar = CalendarLink{"Veterinary: ", "date", "vet_clinic"},
-         .recordCaption = "veterinary record"},
+         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "), .column = "vet_name"},
+         .calendar =
+             CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Veterinary: "), "date", "vet_clinic"},
+         .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "veterinary record")},
 
         {.page = 6,
          .table = "health",
@@ -133,11 +145,15 @@ const std::vector<CareKind>& careKinds() {
          .reportCategory = 6,
          .reportTemplate = "health_detail.fr3",
          .inHorseSummary = true,
-         .costs = {"Health Check", "h_count", "h_total", "total", In::ByDate, "date"},
+         .costs = {QT_TRANSLATE_NOOP("CareKinds", "Health Check"), "h_count", "h_total", "total",
+                   In::ByDate, "date"},
          .presets = {{"date", P::Today}},
-         .question = {.prefix = "Delete Health Check Date: ", .column = "date", .isDate = true},
-         .calendar = CalendarLink{"Health Check: ", "date", "vet_clinic"},
-         .recordCaption = "health record"},
+         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete Health Check Date: "),
+                      .column = "date",
+                      .isDate = true},
+         .calendar =
+             CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Health Check: "), "date", "vet_clinic"},
+         .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "health record")},
 
         {.page = 7,
          .table = "training",
@@ -149,11 +165,13 @@ const std::vector<CareKind>& careKinds() {
          .reportCategory = 7,
          .reportTemplate = "training_detail.fr3",
          .inHorseSummary = true,
-         .costs = {"Training", "t_count", "t_total", "total", In::ByDate, "date"},
+         .costs = {QT_TRANSLATE_NOOP("CareKinds", "Training"), "t_count", "t_total", "total",
+                   In::ByDate, "date"},
          .presets = {{"date", P::Today}},
-         .question = {.prefix = "Delete Training: ", .column = "type"},
-         .calendar = CalendarLink{"Training: ", "date", "trainer"},
-         .recordCaption = "training record"},
+         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete Training: "),
+                      .column = "type"},
+         .calendar = CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Training: "), "date", "trainer"},
+         .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "training record")},
 
         {.page = 8,
          .table = "events",
@@ -165,12 +183,15 @@ const std::vector<CareKind>& careKinds() {
          .reportCategory = 8,
          .reportTemplate = "event_detail.fr3",
          .inHorseSummary = true,
-         .costs = {"Event", "e_count", "e_total", "total", In::ByDate, "date"},
+         .costs = {QT_TRANSLATE_NOOP("CareKinds", "Event"), "e_count", "e_total", "total",
+                   In::ByDate, "date"},
          .presets = {{"date", P::Today}},
-         .question = {.prefix = "Delete Event: ", .column = "event_name"},
-         .calendar = CalendarLink{"Event Records: ", "date", "event_name"},
+         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete Event: "),
+                      .column = "event_name"},
+         .calendar =
+             CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Event Records: "), "date", "event_name"},
          .subList = &EventClasses,
-         .recordCaption = "event",
+         .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "event"),
          .namingColumns = {"event_name", "date"}},
 
         {.page = 9,
@@ -181,13 +202,16 @@ const std::vector<CareKind>& careKinds() {
          .sortedByDate = false,
          .dataSet = "frxDBInsurance",
          .inHorseSummary = true,
-         .costs = {"Insurance", "i_count", "i_total", "price", In::SpreadOverYear},
+         .costs = {QT_TRANSLATE_NOOP("CareKinds", "Insurance"), "i_count", "i_total", "price",
+                   In::SpreadOverYear},
          .presets = {{"start_date", P::Today},
                      {"end_date", P::Today},
                      {"status", P::Text, "Active"}},
-         .question = {.prefix = "Delete Insurance: ", .column = "company_name"},
-         .calendar = CalendarLink{"Insurance: ", "start_date", "company_name"},
-         .recordCaption = "insurance",
+         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete Insurance: "),
+                      .column = "company_name"},
+         .calendar = CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Insurance: "), "start_date",
+                                  "company_name"},
+         .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "insurance"),
          .namingColumns = {"company_name", "start_date"}},
 
         {.page = 10,
@@ -197,11 +221,12 @@ const std::vector<CareKind>& careKinds() {
          .reloadOrder = 10,
          .sortedByDate = false,
          .dataSet = nullptr,
-         .costs = {"Tack", "ta_count", "ta_total", "price", In::Never},
+         .costs = {QT_TRANSLATE_NOOP("CareKinds", "Tack"), "ta_count", "ta_total", "price",
+                   In::Never},
          // A new item is not bought used; booleans are written "Y" or "N".
          .presets = {{"date", P::Today}, {"used", P::Text, "N"}},
-         .question = {.prefix = "Delete: ", .column = "name"},
-         .recordCaption = "tack"},
+         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "), .column = "name"},
+         .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "tack")},
 
         {.page = 11,
          .table = "feed",
@@ -212,12 +237,14 @@ const std::vector<CareKind>& careKinds() {
          .dataSet = "frxDBFeed",
          .reportCategory = 9,
          .reportTemplate = "feed_detail.fr3",
-         .costs = {"Feed", "fe_count", "fe_total", "total", In::ByDate, "from_date"},
+         .costs = {QT_TRANSLATE_NOOP("CareKinds", "Feed"), "fe_count", "fe_total", "total",
+                   In::ByDate, "from_date"},
          .presets = {{"from_date", P::Today}, {"to_date", P::Today}},
-         .question = {.prefix = "Delete Feed Plan: ", .column = "name"},
-         .calendar = CalendarLink{"Feed: ", "from_date", "name"},
+         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete Feed Plan: "),
+                      .column = "name"},
+         .calendar = CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Feed: "), "from_date", "name"},
          .subList = &FeedItems,
-         .recordCaption = "feeding plan",
+         .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "feeding plan"),
          .namingColumns = {"name", "from_date"}},
     };
     return kinds;
@@ -256,4 +283,8 @@ const CareSubList* careSubListOfTable(QStringView table) {
             return list;
     }
     return nullptr;
+}
+
+QString careKindText(const char* source) {
+    return QCoreApplication::translate("CareKinds", source);
 }

@@ -105,3 +105,5 @@ const CareKind* careKindOfTable(QStringView table);
 const CareKind* careKindOfReportCategory(int category);
 const CareKind* careKindOfCalendarLink(int linkType);
 const CareSubList* careSubListOfTable(QStringView table);
+// A caption or prefix of the tables above as the user reads it.
+QString careKindText(const char* source);

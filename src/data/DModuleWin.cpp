@@ -108,13 +108,13 @@ void TDModule::DataModuleCreate() {
         OfferNewRegister();
     SystemOk = CheckFolders();
     if (!SystemOk) {
-        Dialogs::instance().messageBox(QStringLiteral("System Check Fail.."));
+        Dialogs::instance().messageBox(tr("System Check Fail.."));
         return;
     }
     if (QFileInfo::exists(DataFilePath)) {
         openDataFile();
     } else {
-        const QString text = QStringLiteral("Can't find data file? ") + DataFilePath;
+        const QString text = tr("Can't find data file? ") + DataFilePath;
         WriteLog(text, false);
         Dialogs::instance().messageBox(text);
         requestEnd();
@@ -131,7 +131,7 @@ void TDModule::requestEnd() {
 void TDModule::DataModuleDestroy() {
     // The copy that has the data file open makes its backups, not this one.
     if (BackupOnExit && !m_dataFileGuard->heldElsewhere() && !BackupDataFile(GetBackupFolder()))
-        Dialogs::instance().messageBox(QStringLiteral("Error writing to backup folder!"));
+        Dialogs::instance().messageBox(tr("Error writing to backup folder!"));
     ZConnectSqlLite->close();
     m_dataFileGuard->unlock();
     m_eventLog.reset();
@@ -187,23 +187,23 @@ bool TDModule::OfferLeftCopies() {
     });
     if (complete == copies.end()) {
         // Told first, so that the empty register offered next is no surprise.
-        ShowMessageForm(QStringLiteral("The data file is missing. The copies of it that Hoofmark "
-                                       "left in %1 are damaged; they are left as they are.")
+        ShowMessageForm(tr("The data file is missing. The copies of it that Hoofmark "
+                           "left in %1 are damaged; they are left as they are.")
                             .arg(QDir::toNativeSeparators(dataDir)),
                         1);
         return false;
     }
     const QFileInfo found(*complete);
-    if (ShowMessageForm(QStringLiteral("The data file is missing. Put back the newest complete "
-                                       "copy that Hoofmark left in its folder?\n%1\nsaved %2")
+    if (ShowMessageForm(tr("The data file is missing. Put back the newest complete "
+                           "copy that Hoofmark left in its folder?\n%1\nsaved %2")
                             .arg(found.fileName(),
                                  QLocale().toString(found.lastModified(), QLocale::ShortFormat)),
                         0) != 1)
         return true;
     DataFileCopy copy(dataFile);
     if (!copy.copyFrom(*complete, {}) || !copy.takeModeOf(*complete) || !copy.commit())
-        ShowMessageForm(QStringLiteral("Can't copy file to location: ") + dataFile +
-                            QStringLiteral("  ") + copy.errorString(),
+        ShowMessageForm(tr("Can't copy file to location: ") + dataFile + QStringLiteral("  ") +
+                            copy.errorString(),
                         1);
     return true;
 }
@@ -217,8 +217,8 @@ void TDModule::OfferNewRegister() {
     const QString folder = dataHome + QStringLiteral("/Hoofmark");
     if (QFileInfo::exists(folder + QStringLiteral("/Data/") + DataFileName))
         return;
-    if (ShowMessageForm(QStringLiteral("No Hoofmark data file was found in %1. Create a new, "
-                                       "empty register there?")
+    if (ShowMessageForm(tr("No Hoofmark data file was found in %1. Create a new, "
+                           "empty register there?")
                             .arg(QDir::toNativeSeparators(folder)),
                         2) != 1)
         return;
@@ -276,7 +276,7 @@ bool TDModule::BackupDataFile(const QString& folder) {
 void TDModule::RecoverDataFile(const QString& source) {
     DataFileName = QStringLiteral("horsedata.db3");
     if (!QFileInfo(source).isFile()) {
-        ShowMessageForm(QStringLiteral("Can't find file: ") + source, 1);
+        ShowMessageForm(tr("Can't find file: ") + source, 1);
         return;
     }
     const QString problem = dataFileProblem(source, false);
@@ -285,19 +285,19 @@ void TDModule::RecoverDataFile(const QString& source) {
         return;
     }
     if (QFileInfo::exists(DataDir + DataFileName) &&
-        ShowMessageForm(QStringLiteral("Destination file exists, overwrite existing file? Click "
-                                       "cancel to exit recovery"),
+        ShowMessageForm(tr("Destination file exists, overwrite existing file? Click "
+                           "cancel to exit recovery"),
                         0) == 2)
         return;
     if (!RegisterFolders::isFolder(AppDataPath)) {
-        ShowMessageForm(QStringLiteral("Can't locate windows AppData folder: ") + AppDataPath, 1);
+        ShowMessageForm(tr("Can't locate windows AppData folder: ") + AppDataPath, 1);
         return;
     }
     QString error;
     if (!RegisterFolders::makeFolder(AppFolder, &error))
-        ShowMessageForm(QStringLiteral("Error Creating new Hoofmark AppData Folder: ") + error, 1);
+        ShowMessageForm(tr("Error Creating new Hoofmark AppData Folder: ") + error, 1);
     if (!RegisterFolders::makeFolder(DataDir, &error))
-        ShowMessageForm(QStringLiteral("Error Creating new Hoofmark Data Folder: ") + error, 1);
+        ShowMessageForm(tr("Error Creating new Hoofmark Data Folder: ") + error, 1);
 
     // What was typed into the shared queries and the open windows is written
     // into the file being replaced, which is kept; no query may write old rows
@@ -317,11 +317,11 @@ void TDModule::RecoverDataFile(const QString& source) {
         });
     if (!replaced || !QFileInfo::exists(DataDir + DataFileName))
         return;
-    QString text = QStringLiteral("Recovery Success!");
+    QString text = tr("Recovery Success!");
     if (!kept.isEmpty())
-        text += QStringLiteral("\nThe replaced data file is kept as ") + kept;
+        text += tr("\nThe replaced data file is kept as ") + kept;
     if (!SystemOk)
-        text += QStringLiteral("\nStart Hoofmark again to use the recovered data.");
+        text += tr("\nStart Hoofmark again to use the recovered data.");
     Dialogs::instance().messageBox(text);
 }
 
@@ -431,7 +431,7 @@ void TDModule::GotoHorse(qint64 horseId) {
     if (ZQueryHorses->locate(QStringLiteral("id_horse"), horseId))
         OpenHorseRecords(horseId);
     else
-        ShowMessageForm(QStringLiteral("E51: Can't Find Horse ID!"), 1);
+        ShowMessageForm(tr("E51: Can't Find Horse ID!"), 1);
 }
 
 bool TDModule::FindCalendarLink(int linkType, qint64 linkId) {

@@ -2,6 +2,7 @@
 
 #include "DataFileSafety.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -435,18 +436,21 @@ bool DataFileCopy::commit() {
 QString dataFileProblem(const QString& path, bool thorough) {
     Handle db;
     if (!db.open(path, SQLITE_OPEN_READONLY))
-        return QStringLiteral("it can't be opened (%1)").arg(db.error());
+        return QCoreApplication::translate("DataFileCopy", "it can't be opened (%1)")
+            .arg(db.error());
     // Reading the schema is what tells a database from any other file.
     Statement horseInfo;
     if (sqlite3_prepare_v2(db.db,
                            "SELECT 1 FROM sqlite_master WHERE type='table' AND name='horse_info'",
                            -1, &horseInfo.statement, nullptr) != SQLITE_OK)
-        return QStringLiteral("it is not an SQLite database (%1)").arg(db.error());
+        return QCoreApplication::translate("DataFileCopy", "it is not an SQLite database (%1)")
+            .arg(db.error());
     const int found = sqlite3_step(horseInfo.statement);
     if (found != SQLITE_ROW && found != SQLITE_DONE)
-        return QStringLiteral("it is not an SQLite database (%1)").arg(db.error());
+        return QCoreApplication::translate("DataFileCopy", "it is not an SQLite database (%1)")
+            .arg(db.error());
     if (found == SQLITE_DONE)
-        return QStringLiteral("it has no horse_info table");
+        return QCoreApplication::translate("DataFileCopy", "it has no horse_info table");
     if (!thorough)
         return QString();
 
@@ -454,9 +458,10 @@ QString dataFileProblem(const QString& path, bool thorough) {
     if (sqlite3_prepare_v2(db.db, "PRAGMA quick_check(1)", -1, &check.statement, nullptr) !=
             SQLITE_OK ||
         sqlite3_step(check.statement) != SQLITE_ROW)
-        return QStringLiteral("it is damaged (%1)").arg(db.error());
+        return QCoreApplication::translate("DataFileCopy", "it is damaged (%1)").arg(db.error());
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.statement, 0));
     if (qstrcmp(verdict, "ok") != 0)
-        return QStringLiteral("it is damaged (%1)").arg(QString::fromUtf8(verdict));
+        return QCoreApplication::translate("DataFileCopy", "it is damaged (%1)")
+            .arg(QString::fromUtf8(verdict));
     return QString();
 }

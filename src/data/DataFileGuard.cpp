@@ -6,6 +6,7 @@
 #include "DataFileSafety.h"
 #include "Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -21,9 +22,11 @@ void tell(const QString& text) {
 // details go to the event log.
 QString damagedDataFileText(const QString& backup) {
     if (!QFileInfo::exists(backup))
-        return QStringLiteral("The data file is damaged; no backup was made.");
-    return QStringLiteral("The data file is damaged; the last backup was kept: %1\nUse System > "
-                          "Recovery to go back to it.")
+        return QCoreApplication::translate("TDModule",
+                                           "The data file is damaged; no backup was made.");
+    return QCoreApplication::translate(
+               "TDModule", "The data file is damaged; the last backup was kept: %1\nUse System > "
+                           "Recovery to go back to it.")
         .arg(backup);
 }
 
@@ -82,13 +85,15 @@ QString DataFileGuard::keepBeforeOpen(const QString& dataDir, const QString& dat
     for (int i = 0; i < sources.size(); ++i) {
         QFile source(sources.at(i));
         if (!source.copy(copies.at(i)))
-            throw DataError(QStringLiteral("Can't keep a copy of %1 before opening it: %2")
+            throw DataError(QCoreApplication::translate(
+                                "TDModule", "Can't keep a copy of %1 before opening it: %2")
                                 .arg(sources.at(i), source.errorString()));
     }
     QStringList foundNames;
     for (const QString& suffix : found)
         foundNames.append(QFileInfo(dataFile).fileName() + suffix);
-    return QStringLiteral("Found %1 beside the data file before opening it; kept copies as %2")
+    return QCoreApplication::translate(
+               "TDModule", "Found %1 beside the data file before opening it; kept copies as %2")
         .arg(foundNames.join(QStringLiteral(", ")), copies.join(QStringLiteral(", ")));
 }
 
@@ -96,11 +101,12 @@ bool DataFileGuard::backup(const QString& dataFile, const QString& folder) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
     if (!QFileInfo::exists(dataFile)) {
-        tell(QStringLiteral("Can't Find data file: ") + dataFile);
+        tell(QCoreApplication::translate("TDModule", "Can't Find data file: ") + dataFile);
         return false;
     }
     const QString target = folder + QStringLiteral("/") + QFileInfo(dataFile).fileName();
-    const QString cantCopy = QStringLiteral("Can't copy file to location: ") + target;
+    const QString cantCopy =
+        QCoreApplication::translate("TDModule", "Can't copy file to location: ") + target;
     // The backup folder may be the data folder itself: the copy would be
     // renamed over the open data file.
     if (QFileInfo(target).canonicalFilePath() == QFileInfo(dataFile).canonicalFilePath()) {
@@ -116,8 +122,8 @@ bool DataFileGuard::backup(const QString& dataFile, const QString& folder) {
     DataFileCopy copy(target);
     bool copied = false;
     {
-        std::unique_ptr<Progress> progress =
-            Dialogs::instance().progress(QStringLiteral("Backing up the data file to ") + folder);
+        std::unique_ptr<Progress> progress = Dialogs::instance().progress(
+            QCoreApplication::translate("TDModule", "Backing up the data file to ") + folder);
         copied = copy.copyFrom(dataFile,
                                [&](int done, int total) { progress->setProgress(done, total); });
     }
@@ -127,7 +133,8 @@ bool DataFileGuard::backup(const QString& dataFile, const QString& folder) {
     if (const QString problem = dataFileProblem(copy.temporaryPath(), true); !problem.isEmpty()) {
         const QString damage = dataFileProblem(dataFile, true);
         if (damage.isEmpty())
-            return failWith(QStringLiteral("Backup refused, the copy ") + problem);
+            return failWith(QCoreApplication::translate("TDModule", "Backup refused, the copy ") +
+                            problem);
         m_log(QStringLiteral("Backup refused, the data file ") + damage, false);
         tell(damagedDataFileText(target));
         return false;
@@ -146,15 +153,15 @@ bool DataFileGuard::backup(const QString& dataFile, const QString& folder) {
 bool DataFileGuard::replace(const QString& source, const QString& dataDir, const QString& dataFile,
                             QString* kept) {
     auto cantCopy = [&](const QString& error) {
-        tell(QStringLiteral("Can't copy file to location: ") + dataFile + QStringLiteral("  ") +
-             error);
+        tell(QCoreApplication::translate("TDModule", "Can't copy file to location: ") + dataFile +
+             QStringLiteral("  ") + error);
         return false;
     };
     DataFileCopy copy(dataFile);
     bool copied = false;
     {
-        std::unique_ptr<Progress> progress =
-            Dialogs::instance().progress(QStringLiteral("Recovering the data file from ") + source);
+        std::unique_ptr<Progress> progress = Dialogs::instance().progress(
+            QCoreApplication::translate("TDModule", "Recovering the data file from ") + source);
         copied =
             copy.copyFrom(source, [&](int done, int total) { progress->setProgress(done, total); });
     }
@@ -177,5 +184,7 @@ bool DataFileGuard::replace(const QString& source, const QString& dataDir, const
 }
 
 QString DataFileGuard::notRecoveredText(const QString& source, const QString& problem) {
-    return QStringLiteral("Can't recover from %1: %2. Nothing was changed.").arg(source, problem);
+    return QCoreApplication::translate("TDModule",
+                                       "Can't recover from %1: %2. Nothing was changed.")
+        .arg(source, problem);
 }

@@ -1,5 +1,6 @@
 #include "DataFileLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,19 +28,25 @@ DataFileLock::Outcome DataFileLock::take() {
 }
 
 QString DataFileLock::heldElsewhereText() const {
-    QString text = QStringLiteral("Hoofmark is already open on this data file: ") +
+    QString text = QCoreApplication::translate("DataFileLock",
+                                               "Hoofmark is already open on this data file: ") +
                    QDir::toNativeSeparators(m_dataFile);
     qint64 pid = 0;
     QString host;
     QString program;
     if (m_lock.getLockInfo(&pid, &host, &program)) {
-        text += QStringLiteral("\nIt is held by %1 (process %2) on %3.")
-                    .arg(program.isEmpty() ? QStringLiteral("a program") : program)
-                    .arg(pid)
-                    .arg(host.isEmpty() ? QStringLiteral("an unknown computer") : host);
+        text +=
+            QCoreApplication::translate("DataFileLock", "\nIt is held by %1 (process %2) on %3.")
+                .arg(program.isEmpty() ? QCoreApplication::translate("DataFileLock", "a program")
+                                       : program)
+                .arg(pid)
+                .arg(host.isEmpty()
+                         ? QCoreApplication::translate("DataFileLock", "an unknown computer")
+                         : host);
     }
-    text += QStringLiteral("\nClose Hoofmark there first. If it no longer runs there, remove "
-                           "the lock file %1 and start again.")
+    text += QCoreApplication::translate(
+                "DataFileLock", "\nClose Hoofmark there first. If it no longer runs there, remove "
+                                "the lock file %1 and start again.")
                 .arg(QDir::toNativeSeparators(m_lock.fileName()));
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -48,8 +49,10 @@ bool mayReplace(const QStringList& paths) {
         return true;
     const QString question =
         existing.size() == 1
-            ? QStringLiteral("%1 already exists. Replace it?").arg(existing.first())
-            : QStringLiteral("%1 of the files already exist, among them %2. Replace them?")
+            ? QCoreApplication::translate("ExportFile", "%1 already exists. Replace it?")
+                  .arg(existing.first())
+            : QCoreApplication::translate(
+                  "ExportFile", "%1 of the files already exist, among them %2. Replace them?")
                   .arg(existing.size())
                   .arg(existing.first());
     return Dialogs::instance().messageWindow(question, 0) == 1;
@@ -59,7 +62,7 @@ bool write(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    Dialogs::instance().messageBox(QStringLiteral("Can't write %1: %2")
+    Dialogs::instance().messageBox(QCoreApplication::translate("ExportFile", "Can't write %1: %2")
                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     return false;
 }

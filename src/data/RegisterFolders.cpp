@@ -1,5 +1,6 @@
 #include "RegisterFolders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -38,19 +39,24 @@ Checked check(bool useCustomFolder, const QString& customFolder, const QString& 
     };
     found.appDataPath = appDataPath();
     if (!isFolder(found.appDataPath))
-        return missing(QStringLiteral("E011: Can't find data folder: ") + found.appDataPath);
+        return missing(QCoreApplication::translate("TDModule", "E011: Can't find data folder: ") +
+                       found.appDataPath);
     found.appFolder = chosenAppFolder(useCustomFolder, customFolder);
     found.dataDir = found.appFolder + QStringLiteral("/Data/");
     found.reportsDir = found.appFolder + QStringLiteral("/Reports/");
     if (!isFolder(found.appFolder))
-        return missing(QStringLiteral("E012: Can't Find Folder: ") + found.appFolder);
+        return missing(QCoreApplication::translate("TDModule", "E012: Can't Find Folder: ") +
+                       found.appFolder);
     if (!isFolder(found.dataDir))
-        return missing(QStringLiteral("E013: Can't Find Folder: ") + found.dataDir);
+        return missing(QCoreApplication::translate("TDModule", "E013: Can't Find Folder: ") +
+                       found.dataDir);
     if (!isFolder(found.reportsDir))
-        return missing(QStringLiteral("E014: Can't Find Folder:  ") + found.reportsDir);
+        return missing(QCoreApplication::translate("TDModule", "E014: Can't Find Folder:  ") +
+                       found.reportsDir);
     found.dataFilePath = found.dataDir + dataFileName;
     if (!QFileInfo(found.dataFilePath).isFile())
-        return missing(QStringLiteral("E014: Can't Find Data File:  ") + found.dataFilePath);
+        return missing(QCoreApplication::translate("TDModule", "E014: Can't Find Data File:  ") +
+                       found.dataFilePath);
     return found;
 }
 

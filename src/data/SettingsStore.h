@@ -24,6 +24,9 @@ inline constexpr SwitchSetting LogbookPreview{"logbook_preview", false};
 inline constexpr SwitchSetting ModSettings{"modSettings", false};
 inline constexpr TextSetting DataFolder{"DataFolder"};
 inline constexpr SwitchSetting DueAtStartup{"due_startup", true};
+// The language of the program's words: empty for the desktop's, else a
+// language code such as "en" or "de". Read once at start.
+inline constexpr TextSetting Language{"language"};
 } // namespace Setting
 
 // The per-user settings store: an INI file under the user's config folder,

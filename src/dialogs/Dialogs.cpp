@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace {
@@ -43,8 +44,9 @@ std::unique_ptr<Dialogs>& installed() {
 void offerReload(const DataError& refusal) {
     // The message window's text box holds about five lines.
     const QString question =
-        refusal.message() + QStringLiteral("\nReload it from the data file? OK: Reload, "
-                                           "dropping your changes. Cancel: keep your typing.");
+        refusal.message() +
+        QCoreApplication::translate("Dialogs", "\nReload it from the data file? OK: Reload, "
+                                               "dropping your changes. Cancel: keep your typing.");
     if (Dialogs::instance().messageWindow(question, 0) == 1)
         refusal.reload();
 }

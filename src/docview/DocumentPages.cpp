@@ -4,6 +4,7 @@
 #include "Picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <poppler/qt6/poppler-qt6.h>
 
@@ -85,8 +86,9 @@ public:
         }
         auto pages = std::make_unique<PicturePages>(bytes, size);
         if (reader.format() == "jpeg" && !jpegReachesEnd(bytes))
-            pages->m_notice = QStringLiteral("This picture is damaged: its end is missing. The "
-                                             "part that could be read is shown.");
+            pages->m_notice = QCoreApplication::translate(
+                "TDocumentViewForm", "This picture is damaged: its end is missing. The "
+                                     "part that could be read is shown.");
         return pages;
     }
 
@@ -120,7 +122,9 @@ public:
                    : image;
     }
     QString damaged(int page) const override {
-        return QStringLiteral("Page %1 can't be shown: it is damaged.").arg(page + 1);
+        return QCoreApplication::translate("TDocumentViewForm",
+                                           "Page %1 can't be shown: it is damaged.")
+            .arg(page + 1);
     }
 
     static std::unique_ptr<DocumentPages> open(const QByteArray& bytes, QString* problem) {
@@ -133,12 +137,14 @@ public:
         pages->m_source.open(QIODevice::ReadOnly);
         pages->m_document = Poppler::Document::load(&pages->m_source);
         if (!pages->m_document || pages->m_document->numPages() < 1) {
-            *problem = QStringLiteral("This PDF can't be shown: it is damaged.");
+            *problem = QCoreApplication::translate("TDocumentViewForm",
+                                                   "This PDF can't be shown: it is damaged.");
             return nullptr;
         }
         if (pages->m_document->isLocked()) {
-            *problem = QStringLiteral("This PDF is locked with a password and can't be shown "
-                                      "here. \"Save As\u2026\" writes it out for a PDF reader.");
+            *problem = QCoreApplication::translate(
+                "TDocumentViewForm", "This PDF is locked with a password and can't be shown "
+                                     "here. \"Save As\u2026\" writes it out for a PDF reader.");
             return nullptr;
         }
         pages->m_document->setRenderHint(Poppler::Document::Antialiasing);
@@ -156,7 +162,7 @@ private:
 std::unique_ptr<DocumentPages> DocumentPages::open(const QByteArray& bytes, const QString& fileName,
                                                    QString* problem) {
     if (bytes.isEmpty()) {
-        *problem = QStringLiteral("This file is empty.");
+        *problem = QCoreApplication::translate("TDocumentViewForm", "This file is empty.");
         return nullptr;
     }
     switch (DocumentThumbnail::kindOf(bytes, fileName)) {
@@ -167,8 +173,9 @@ std::unique_ptr<DocumentPages> DocumentPages::open(const QByteArray& bytes, cons
     case DocumentThumbnail::Kind::Other:
         break;
     }
-    *problem = QStringLiteral("This file is not a picture or a PDF, or not the kind of file its "
-                              "name says, so it can't be shown here. \"Save As\u2026\" writes it "
-                              "out unchanged.");
+    *problem = QCoreApplication::translate(
+        "TDocumentViewForm", "This file is not a picture or a PDF, or not the kind of file its "
+                             "name says, so it can't be shown here. \"Save As\u2026\" writes it "
+                             "out unchanged.");
     return nullptr;
 }

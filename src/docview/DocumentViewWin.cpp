@@ -64,7 +64,7 @@ TDocumentViewForm::TDocumentViewForm(const QByteArray& bytes, const QString& tit
     l_page->setAccessibleName(windowTitle());
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scroll_page"));
-    m_scroll->setAccessibleName(QStringLiteral("Document"));
+    m_scroll->setAccessibleName(tr("Document"));
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setWidget(l_page);
@@ -112,47 +112,44 @@ QWidget* TDocumentViewForm::makeToolBar() {
         action->setEnabled(!to->parentWidget()->isHidden());
     };
     addButton(row,
-              addCommand("btn_save_as", QStringLiteral("&Save As\u2026"),
-                         QStringLiteral("document-save-as"), {Qt::CTRL | Qt::SHIFT | Qt::Key_S},
-                         &TDocumentViewForm::btn_save_asClick));
+              addCommand("btn_save_as", tr("&Save As\u2026"), QStringLiteral("document-save-as"),
+                         {Qt::CTRL | Qt::SHIFT | Qt::Key_S}, &TDocumentViewForm::btn_save_asClick));
 
     // The page keys of the page itself turn pages once it is scrolled to its end.
     QHBoxLayout* pages = addGroup(pageCount() > 1);
-    addButton(pages,
-              addCommand("btn_prior", QStringLiteral("&Previous"), QStringLiteral("go-previous"),
-                         {Qt::CTRL | Qt::Key_PageUp}, &TDocumentViewForm::btn_priorClick));
+    addButton(pages, addCommand("btn_prior", tr("&Previous"), QStringLiteral("go-previous"),
+                                {Qt::CTRL | Qt::Key_PageUp}, &TDocumentViewForm::btn_priorClick));
     e_page = new QSpinBox;
     e_page->setObjectName(QStringLiteral("e_page"));
     e_page->setKeyboardTracking(false);
     e_page->setRange(1, std::max(1, pageCount()));
-    auto* pageCaption = new QLabel(QStringLiteral("P&age"));
+    auto* pageCaption = new QLabel(tr("P&age"));
     pageCaption->setBuddy(e_page);
-    l_page_count = new QLabel(QStringLiteral("of %1").arg(pageCount()));
+    l_page_count = new QLabel(tr("of %1").arg(pageCount()));
     l_page_count->setObjectName(QStringLiteral("l_page_count"));
     pages->addWidget(pageCaption);
     pages->addWidget(e_page);
     pages->addWidget(l_page_count);
     onSignal(e_page, &QSpinBox::valueChanged, this, [this](int page) { showPage(page - 1); });
-    addButton(pages, addCommand("btn_next", QStringLiteral("&Next"), QStringLiteral("go-next"),
+    addButton(pages, addCommand("btn_next", tr("&Next"), QStringLiteral("go-next"),
                                 {Qt::CTRL | Qt::Key_PageDown}, &TDocumentViewForm::btn_nextClick));
 
     QHBoxLayout* zoom = addGroup(m_pages != nullptr);
-    addButton(zoom,
-              addCommand("btn_zoom_out", QStringLiteral("Zoom &Out"), QStringLiteral("zoom-out"),
-                         {Qt::CTRL | Qt::Key_Minus}, &TDocumentViewForm::btn_zoom_outClick));
+    addButton(zoom, addCommand("btn_zoom_out", tr("Zoom &Out"), QStringLiteral("zoom-out"),
+                               {Qt::CTRL | Qt::Key_Minus}, &TDocumentViewForm::btn_zoom_outClick));
     l_zoom = new QLabel;
     l_zoom->setObjectName(QStringLiteral("l_zoom"));
     l_zoom->setMinimumWidth(l_zoom->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
     l_zoom->setAlignment(Qt::AlignCenter);
     zoom->addWidget(l_zoom);
-    addButton(zoom, addCommand("btn_zoom_in", QStringLiteral("Zoom &In"), QStringLiteral("zoom-in"),
+    addButton(zoom, addCommand("btn_zoom_in", tr("Zoom &In"), QStringLiteral("zoom-in"),
                                {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
                                &TDocumentViewForm::btn_zoom_inClick));
-    addButton(zoom, addCommand("btn_fit", QStringLiteral("&Fit"), QStringLiteral("zoom-fit-best"),
+    addButton(zoom, addCommand("btn_fit", tr("&Fit"), QStringLiteral("zoom-fit-best"),
                                {Qt::CTRL | Qt::Key_0}, &TDocumentViewForm::btn_fitClick));
     row->addStretch(1);
 
-    auto* close = new QAction(QStringLiteral("&Close"), this);
+    auto* close = new QAction(tr("&Close"), this);
     close->setObjectName(QStringLiteral("btn_close"));
     close->setShortcut(Qt::Key_Escape);
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -267,15 +264,13 @@ void TDocumentViewForm::updateState() {
 void TDocumentViewForm::btn_save_asClick() {
     const QString name = QFileInfo(m_fileName).fileName();
     const QString suffix = QFileInfo(name).suffix();
-    const QString allFiles = QStringLiteral("All files (*)");
-    const QString filter =
-        suffix.isEmpty()
-            ? allFiles
-            : QStringLiteral("%1 files (*.%2);;%3").arg(suffix.toUpper(), suffix, allFiles);
-    const QString path =
-        ExportFile::choose(QStringLiteral("Save As"), filter,
-                           name.isEmpty() ? ExportFile::namePart(windowTitle()) : name,
-                           suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const QString allFiles = tr("All files (*)");
+    const QString filter = suffix.isEmpty()
+                               ? allFiles
+                               : tr("%1 files (*.%2);;%3").arg(suffix.toUpper(), suffix, allFiles);
+    const QString path = ExportFile::choose(
+        tr("Save As"), filter, name.isEmpty() ? ExportFile::namePart(windowTitle()) : name,
+        suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
     if (!path.isEmpty())
         ExportFile::write(path, m_bytes);
 }

@@ -16,9 +16,9 @@ const QString DeleteCaption = QStringLiteral("DELETE");
 
 TAskDeleteForm::TAskDeleteForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AskDeleteForm"));
-    setWindowTitle(QStringLiteral("Delete Horse"));
+    setWindowTitle(tr("Delete Horse"));
 
-    auto* question = new QLabel(QStringLiteral("Do you really want to delete this horse?"), this);
+    auto* question = new QLabel(tr("Do you really want to delete this horse?"), this);
     question->setObjectName(QStringLiteral("lb_question"));
     QFont bold = question->font();
     bold.setBold(true);
@@ -26,18 +26,18 @@ TAskDeleteForm::TAskDeleteForm(QWidget* parent) : QDialog(parent) {
     lb_horse_name = new QLabel(this);
     lb_horse_name->setObjectName(QStringLiteral("lb_horse_name"));
     // Nothing filed under the horse is deleted with it.
-    auto* kept = new QLabel(QStringLiteral("Its care records, event classes, feed items and "
-                                           "calendar entries stay in the data file."),
+    auto* kept = new QLabel(tr("Its care records, event classes, feed items and "
+                               "calendar entries stay in the data file."),
                             this);
     kept->setObjectName(QStringLiteral("lb_records_kept"));
     kept->setWordWrap(true);
 
     e_value = new QLineEdit(this);
     e_value->setObjectName(QStringLiteral("e_value"));
-    auto* prompt = new QLabel(QStringLiteral("Type yes to delete"), this);
+    auto* prompt = new QLabel(tr("Type yes to delete"), this);
     prompt->setObjectName(QStringLiteral("lb_prompt"));
     prompt->setBuddy(e_value);
-    btn_delete = makeButton(QStringLiteral("Cancel"), "btn_delete", this);
+    btn_delete = makeButton(tr("Cancel"), "btn_delete", this);
     // Enter presses the one button, whatever it reads.
     btn_delete->setDefault(true);
     btn_delete->setMinimumWidth(90);
@@ -59,8 +59,7 @@ TAskDeleteForm::TAskDeleteForm(QWidget* parent) : QDialog(parent) {
 }
 
 int TAskDeleteForm::AskDeleteHorse(const QString& horseName) {
-    lb_horse_name->setText(horseName.isEmpty() ? QStringLiteral("(no name)")
-                                               : LongText::shown(horseName));
+    lb_horse_name->setText(horseName.isEmpty() ? tr("(no name)") : LongText::shown(horseName));
     return Dialogs::instance().runModal(this);
 }
 

@@ -6,16 +6,16 @@ namespace {
 
 const ListEditorShape VaccinationTypeList = {
     .objectName = "EditVaccForm",
-    .caption = "Edit Vaccinations",
+    .caption = QT_TRANSLATE_NOOP("TListEditForm", "Edit Vaccinations"),
     .list = &TDModule::ZQVccType,
-    .gridTitle = "Vaccinations Name",
+    .gridTitle = QT_TRANSLATE_NOOP("TListEditForm", "Vaccinations Name"),
     .column = "name",
-    .nameLabel = "Vaccinations Name:",
-    .descriptionLabel = "Description:",
-    .newCaption = "New",
+    .nameLabel = QT_TRANSLATE_NOOP("TListEditForm", "Vaccinations Name:"),
+    .descriptionLabel = QT_TRANSLATE_NOOP("TListEditForm", "Description:"),
+    .newCaption = QT_TRANSLATE_NOOP("TListEditForm", "New"),
     .newName = "btn_new",
     .inUseSql = "SELECT * FROM vaccination WHERE type_id=%1",
-    .inUseMessage = "Vaccinations in use, can't delete!",
+    .inUseMessage = QT_TRANSLATE_NOOP("TListEditForm", "Vaccinations in use, can't delete!"),
     .width = 420,
     .height = 460,
 };

@@ -6,16 +6,16 @@ namespace {
 
 const ListEditorShape WormerList = {
     .objectName = "EditWormerForm",
-    .caption = "Wormer",
+    .caption = QT_TRANSLATE_NOOP("TListEditForm", "Wormer"),
     .list = &TDModule::ZQWormers,
-    .gridTitle = "Wormer Name",
+    .gridTitle = QT_TRANSLATE_NOOP("TListEditForm", "Wormer Name"),
     .column = "name",
-    .nameLabel = "Wormer Name:",
-    .descriptionLabel = "Description:",
-    .newCaption = "New",
+    .nameLabel = QT_TRANSLATE_NOOP("TListEditForm", "Wormer Name:"),
+    .descriptionLabel = QT_TRANSLATE_NOOP("TListEditForm", "Description:"),
+    .newCaption = QT_TRANSLATE_NOOP("TListEditForm", "New"),
     .newName = "btn_new",
     .inUseSql = "SELECT * FROM worming WHERE wormer_id=%1",
-    .inUseMessage = "Wormer in use, can't delete!",
+    .inUseMessage = QT_TRANSLATE_NOOP("TListEditForm", "Wormer in use, can't delete!"),
     .width = 420,
     .height = 460,
 };

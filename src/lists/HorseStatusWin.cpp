@@ -8,13 +8,13 @@ namespace {
 
 const ListEditorShape StatusList = {
     .objectName = "HorseStatusForm",
-    .caption = "Horse Status Edit",
+    .caption = QT_TRANSLATE_NOOP("TListEditForm", "Horse Status Edit"),
     .list = &TDModule::ZQueryHorseStatus,
-    .gridTitle = "Status",
+    .gridTitle = QT_TRANSLATE_NOOP("TListEditForm", "Status"),
     .column = "status_name",
     .nameLabel = nullptr,
     .descriptionLabel = nullptr,
-    .newCaption = "Add",
+    .newCaption = QT_TRANSLATE_NOOP("TListEditForm", "Add"),
     .newName = "btn_add",
     // A status is deleted whether or not horses have it.
     .inUseSql = nullptr,

@@ -19,13 +19,12 @@
 TListEditForm::TListEditForm(const ListEditorShape& shape, QWidget* parent, Handler newHandler)
     : QDialog(parent), m_shape(shape) {
     setObjectName(QLatin1String(shape.objectName));
-    setWindowTitle(QLatin1String(shape.caption));
+    setWindowTitle(tr(shape.caption));
     resize(shape.width, shape.height);
 
-    DBGrid1 =
-        new DBGrid(list(), {{QLatin1String(shape.gridTitle), QLatin1String(shape.column)}}, this);
+    DBGrid1 = new DBGrid(list(), {{tr(shape.gridTitle), QLatin1String(shape.column)}}, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setAccessibleName(QLatin1String(shape.gridTitle));
+    DBGrid1->setAccessibleName(tr(shape.gridTitle));
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     DBGrid1->setCellEditing(shape.nameLabel == nullptr);
 
@@ -45,9 +44,9 @@ TListEditForm::TListEditForm(const ListEditorShape& shape, QWidget* parent, Hand
         auto* form = new QFormLayout;
         for (auto [text, input] : {std::pair<const char*, QWidget*>{shape.nameLabel, name},
                                    {shape.descriptionLabel, description}}) {
-            auto* label = new QLabel(QLatin1String(text), this);
+            auto* label = new QLabel(tr(text), this);
             label->setBuddy(input);
-            input->setAccessibleName(QString::fromLatin1(text).remove(u':'));
+            input->setAccessibleName(tr(text).remove(u':'));
             form->addRow(label, input);
             setTabOrder(lastInput, input);
             lastInput = input;
@@ -60,12 +59,12 @@ TListEditForm::TListEditForm(const ListEditorShape& shape, QWidget* parent, Hand
         const char* name;
         Handler handler;
     } buttons[] = {{shape.newCaption, shape.newName, newHandler},
-                   {"Save", "btn_save", &TListEditForm::btn_saveClick},
-                   {"Delete", "btn_delete", &TListEditForm::btn_deleteClick},
-                   {"Close", "btn_close", &TListEditForm::btn_closeClick}};
+                   {QT_TR_NOOP("Save"), "btn_save", &TListEditForm::btn_saveClick},
+                   {QT_TR_NOOP("Delete"), "btn_delete", &TListEditForm::btn_deleteClick},
+                   {QT_TR_NOOP("Close"), "btn_close", &TListEditForm::btn_closeClick}};
     auto* row = new QHBoxLayout;
     for (const auto& b : buttons) {
-        QPushButton* button = makeButton(QLatin1String(b.caption), b.name, this);
+        QPushButton* button = makeButton(tr(b.caption), b.name, this);
         onClick(button, [this, h = b.handler] { (this->*h)(); });
         if (qstrcmp(b.name, "btn_close") == 0)
             row->addStretch();
@@ -107,7 +106,7 @@ void TListEditForm::btn_deleteClick() {
     // A row not yet posted has no id that records could use: it is dropped.
     if (items->state() != RecordSet::State::Insert && m_shape.inUseSql &&
         inUse(items->longValue(QStringLiteral("id")))) {
-        DModule->ShowMessageForm(QLatin1String(m_shape.inUseMessage), 1);
+        DModule->ShowMessageForm(tr(m_shape.inUseMessage), 1);
         return;
     }
     items->remove();

@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString Empty = QStringLiteral("Empty");
+const char* const Empty = QT_TRANSLATE_NOOP("TDayLogForm", "Empty");
 const QString DataSetName = QStringLiteral("frxDBDataLogBook");
 
 // A note's day in the user's long date format; a day that cannot be read is
@@ -90,20 +90,20 @@ TDayLogForm::TDayLogForm(QWidget* parent)
       ZQueryDay(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQueryDay"), this)) {
     setObjectName(QStringLiteral("DayLogForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Log Book"));
+    setWindowTitle(tr("Log Book"));
     ZQueryNotes->setSql(QStringLiteral("SELECT * FROM notes"));
     ZQueryNotes->setSort(QStringLiteral("date"), Qt::AscendingOrder);
 
-    lb_note_type = makeLabel(QStringLiteral("Log Book"), "lb_note_type", this);
+    lb_note_type = makeLabel(tr("Log Book"), "lb_note_type", this);
     lb_note_type->setFont(scaled(font(), 2.0, true));
-    l_date = makeLabel(Empty, "l_date", this);
+    l_date = makeLabel(tr(Empty), "l_date", this);
     l_date->setFont(scaled(font(), 1.5, true));
     l_date->setAlignment(Qt::AlignCenter);
     l_date->setWordWrap(true);
-    l_subject = makeLabel(Empty, "l_subject", this);
+    l_subject = makeLabel(tr(Empty), "l_subject", this);
     l_subject->setFont(scaled(font(), 1.15, true));
     l_subject->setWordWrap(true);
-    log_text = makeLabel(Empty, "log_text", this);
+    log_text = makeLabel(tr(Empty), "log_text", this);
     log_text->setWordWrap(true);
     log_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     log_text->setMargin(8);
@@ -126,13 +126,13 @@ TDayLogForm::TDayLogForm(QWidget* parent)
     onSignal(AdvSmoothCalendar1, &QCalendarWidget::activated, this,
              [this](const QDate& day) { AdvSmoothCalendar1SelectDate(day); });
 
-    btn_prev = makeButton(QStringLiteral("Prev"), "btn_prev", this);
-    btn_next = makeButton(QStringLiteral("Next"), "btn_next", this);
-    QPushButton* btn_new = makeButton(QStringLiteral("New"), "btn_new", this);
-    QPushButton* btn_Edit = makeButton(QStringLiteral("Edit"), "btn_Edit", this);
-    QPushButton* btn_delete = makeButton(QStringLiteral("Delete"), "btn_delete", this);
-    btn_print = makeButton(QStringLiteral("Print"), "btn_print", this);
-    QPushButton* btn_close = makeButton(QStringLiteral("Close"), "btn_close", this);
+    btn_prev = makeButton(tr("Prev"), "btn_prev", this);
+    btn_next = makeButton(tr("Next"), "btn_next", this);
+    QPushButton* btn_new = makeButton(tr("New"), "btn_new", this);
+    QPushButton* btn_Edit = makeButton(tr("Edit"), "btn_Edit", this);
+    QPushButton* btn_delete = makeButton(tr("Delete"), "btn_delete", this);
+    btn_print = makeButton(tr("Print"), "btn_print", this);
+    QPushButton* btn_close = makeButton(tr("Close"), "btn_close", this);
     btn_prev->setEnabled(false);
     btn_next->setEnabled(false);
     onClick(btn_next, [this] { btn_nextClick(); });
@@ -142,30 +142,31 @@ TDayLogForm::TDayLogForm(QWidget* parent)
     onClick(btn_delete, [this] { btn_deleteClick(); });
     onClick(btn_close, [this] { btn_closeClick(); });
 
-    auto* printMenu = new SideBarMenu(QStringLiteral("Select Print"), btn_print);
+    auto* printMenu = new SideBarMenu(tr("Select Print"), btn_print);
     printMenu->setObjectName(QStringLiteral("PopupMenu1"));
     const struct {
         const char* caption;
         const char* name;
         void (TDayLogForm::*handler)();
     } items[] = {
-        {"Print All", "PrintAll1", &TDayLogForm::PrintAll1Click},
-        {"Print From Selected", "PrintFromSelected1", &TDayLogForm::PrintFromSelected1Click},
-        {"Print Selected", "PrintSelected1", &TDayLogForm::PrintSelected1Click},
+        {QT_TR_NOOP("Print All"), "PrintAll1", &TDayLogForm::PrintAll1Click},
+        {QT_TR_NOOP("Print From Selected"), "PrintFromSelected1",
+         &TDayLogForm::PrintFromSelected1Click},
+        {QT_TR_NOOP("Print Selected"), "PrintSelected1", &TDayLogForm::PrintSelected1Click},
         {nullptr, nullptr, nullptr},
-        {"Export To PDF", "ExportToPDF1", &TDayLogForm::ExportToPDF1Click},
-        {"Export To HTML", "ExportToHTML1", &TDayLogForm::ExportToHTML1Click},
+        {QT_TR_NOOP("Export To PDF"), "ExportToPDF1", &TDayLogForm::ExportToPDF1Click},
+        {QT_TR_NOOP("Export To HTML"), "ExportToHTML1", &TDayLogForm::ExportToHTML1Click},
         {nullptr, nullptr, nullptr}};
     for (const auto& item : items) {
         if (!item.caption) {
             printMenu->addSeparator();
             continue;
         }
-        QAction* action = printMenu->addAction(QLatin1String(item.caption));
+        QAction* action = printMenu->addAction(tr(item.caption));
         action->setObjectName(QLatin1String(item.name));
         onTrigger(action, [this, h = item.handler] { (this->*h)(); });
     }
-    EnablePreview1 = printMenu->addAction(QStringLiteral("Enable Preview"));
+    EnablePreview1 = printMenu->addAction(tr("Enable Preview"));
     EnablePreview1->setObjectName(QStringLiteral("EnablePreview1"));
     EnablePreview1->setCheckable(true);
     EnablePreview1->setChecked(true);
@@ -374,9 +375,8 @@ void TDayLogForm::btn_EditClick() {
 void TDayLogForm::btn_deleteClick() {
     if (ZQueryNotes->isEmpty())
         return;
-    if (DModule->ShowMessageForm(ZQueryNotes->text(QStringLiteral("subject")) +
-                                     QStringLiteral(". Delete this log? "),
-                                 0) != 1)
+    if (DModule->ShowMessageForm(
+            ZQueryNotes->text(QStringLiteral("subject")) + tr(". Delete this log? "), 0) != 1)
         return;
     // The cursor keeps its flags: deleting the newest note leaves the one
     // before it current, which is then the newest.
@@ -405,8 +405,7 @@ void TDayLogForm::AdvSmoothCalendar1SelectDate(const QDate& day) {
 Report TDayLogForm::logBookReport(int first, int last) const {
     QFile layout(QStringLiteral(":/logbook/log_book.html"));
     layout.open(QIODevice::ReadOnly);
-    Report report =
-        Report::fromText(QStringLiteral("Log Book"), QString::fromUtf8(layout.readAll()));
+    Report report = Report::fromText(tr("Log Book"), QString::fromUtf8(layout.readAll()));
     report.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
     ReportRows rows = ReportRows::fromRecordSet(*ZQueryNotes, first, last);

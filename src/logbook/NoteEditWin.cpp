@@ -19,7 +19,7 @@ TNoteEditForm* NoteEditForm = nullptr;
 
 TNoteEditForm::TNoteEditForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("NoteEditForm"));
-    setWindowTitle(QStringLiteral("Edit Log"));
+    setWindowTitle(tr("Edit Log"));
     NoteEditForm = this;
 
     // The long date, with its weekday shown beside it: a weekday inside the
@@ -46,17 +46,18 @@ TNoteEditForm::TNoteEditForm(QWidget* parent) : QDialog(parent) {
     memo_message->setTabChangesFocus(true);
     memo_message->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    QPushButton* save = makeButton(QStringLiteral("Save"), "btn_save", this);
+    QPushButton* save = makeButton(tr("Save"), "btn_save", this);
     save->setDefault(true);
-    QPushButton* cancel = makeButton(QStringLiteral("Cancel"), "btn_cancel", this);
+    QPushButton* cancel = makeButton(tr("Cancel"), "btn_cancel", this);
     connect(save, &QPushButton::clicked, this, [this] { done(1); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
 
     auto* form = new QFormLayout;
-    const std::pair<const char*, QWidget*> rows[] = {
-        {"Date:", adv_date}, {"Subject:", e_subject}, {"Message:", memo_message}};
+    const std::pair<const char*, QWidget*> rows[] = {{QT_TR_NOOP("Date:"), adv_date},
+                                                     {QT_TR_NOOP("Subject:"), e_subject},
+                                                     {QT_TR_NOOP("Message:"), memo_message}};
     for (const auto& [caption, field] : rows) {
-        auto* label = new QLabel(QLatin1String(caption), this);
+        auto* label = new QLabel(tr(caption), this);
         label->setBuddy(field);
         if (field == adv_date)
             form->addRow(label, dateRow);

@@ -81,7 +81,7 @@ struct PageButtons {
     const char* printName = nullptr;
     const char* calendarName = nullptr;
     const char* previewName = nullptr;
-    const char* previewCaption = "Preview";
+    const char* previewCaption = QT_TRANSLATE_NOOP("CarePages", "Preview");
 };
 
 // How a care kind's page looks: what it holds and does is its CareKind's.
@@ -106,3 +106,8 @@ const std::vector<CarePageSpec>& carePages();
 // The Profile page: the horse details group and the pages of its sub-pager.
 const GroupSpec& horseDetailsSpec();
 const std::vector<std::pair<const char*, std::vector<FieldSpec>>>& horseInfoPages();
+
+// A caption, label or link text of the tables above as the user reads it.
+QString carePageText(const char* source);
+// A grid's columns with their headers as the user reads them.
+QList<GridColumn> shownColumns(const std::vector<GridColumn>& columns);

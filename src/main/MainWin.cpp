@@ -44,6 +44,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -82,17 +83,20 @@ struct NoHorseText {
     const char* line;
 };
 
-const NoHorseText EmptyRegister = {"No Horses found!",
-                                   "Please create new horse from button on toolbar."};
+const NoHorseText EmptyRegister = {
+    QT_TRANSLATE_NOOP("TMainForm", "No Horses found!"),
+    QT_TRANSLATE_NOOP("TMainForm", "Please create new horse from button on toolbar.")};
 const NoHorseText FolderCheckFailed = {
-    "No data file open",
-    "Start Hoofmark again to be offered a new register, or bring back a backup with System > "
-    "Recovery."};
+    QT_TRANSLATE_NOOP("TMainForm", "No data file open"),
+    QT_TRANSLATE_NOOP("TMainForm", "Start Hoofmark again to be offered a new register, or bring "
+                                   "back a backup with System > Recovery.")};
 const NoHorseText DataFileUnreadable = {
-    "No data file open",
-    "The data file could not be opened: bring back a backup with System > Recovery."};
+    QT_TRANSLATE_NOOP("TMainForm", "No data file open"),
+    QT_TRANSLATE_NOOP(
+        "TMainForm",
+        "The data file could not be opened: bring back a backup with System > Recovery.")};
 
-const char* const Horses = "Horses";
+const char* const Horses = QT_TRANSLATE_NOOP("TMainForm", "Horses");
 
 // How a user knows a row of a table that is not a care record: what it is,
 // and the columns that name it, the first one filled in serving.
@@ -103,13 +107,13 @@ struct RecordKind {
 };
 
 const RecordKind OtherRecordKinds[] = {
-    {"horse_info", "horse", {"stable_name", "reg_name"}},
-    {"horse_status", "horse status", {"status_name"}},
-    {"wormers", "wormer", {"name"}},
-    {"vaccination_type", "vaccination type", {"name"}},
-    {"contacts", "contact", {"name"}},
-    {"notes", "log book note", {"subject", "date"}},
-    {"calendar", "calendar entry", {"subject", "due_date"}},
+    {"horse_info", QT_TRANSLATE_NOOP("CareKinds", "horse"), {"stable_name", "reg_name"}},
+    {"horse_status", QT_TRANSLATE_NOOP("CareKinds", "horse status"), {"status_name"}},
+    {"wormers", QT_TRANSLATE_NOOP("CareKinds", "wormer"), {"name"}},
+    {"vaccination_type", QT_TRANSLATE_NOOP("CareKinds", "vaccination type"), {"name"}},
+    {"contacts", QT_TRANSLATE_NOOP("CareKinds", "contact"), {"name"}},
+    {"notes", QT_TRANSLATE_NOOP("CareKinds", "log book note"), {"subject", "date"}},
+    {"calendar", QT_TRANSLATE_NOOP("CareKinds", "calendar entry"), {"subject", "due_date"}},
 };
 
 RecordKind recordKindOf(const QString& table) {
@@ -128,18 +132,20 @@ RecordKind recordKindOf(const QString& table) {
 QString describeRecord(const RecordSet* records) {
     const QString table = records->tableName();
     const RecordKind kind = recordKindOf(table);
-    const QString caption =
-        *kind.caption ? QString::fromLatin1(kind.caption) : table + QStringLiteral(" record");
+    const QString caption = *kind.caption
+                                ? careKindText(kind.caption)
+                                : QCoreApplication::translate("TMainForm", "%1 record").arg(table);
     if (records->state() == RecordSet::State::Insert)
-        return QStringLiteral("a new ") + caption;
+        return QCoreApplication::translate("TMainForm", "a new %1").arg(caption);
     for (const char* column : kind.naming) {
         if (records->columnIndex(QLatin1String(column)) < 0)
             continue;
         const QString name = records->text(QLatin1String(column));
         if (!name.isEmpty())
-            return QStringLiteral("the %1 \"%2\"").arg(caption, LongText::shown(name));
+            return QCoreApplication::translate("TMainForm", "the %1 \"%2\"")
+                .arg(caption, LongText::shown(name));
     }
-    return QStringLiteral("the ") + caption;
+    return QCoreApplication::translate("TMainForm", "the %1").arg(caption);
 }
 
 } // namespace
@@ -150,7 +156,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
     AdvTabWindow = new QTabWidget;
     AdvTabWindow->setObjectName(QStringLiteral("AdvTabWindow"));
-    AdvTabWindow->addTab(buildProfilePage(), QStringLiteral("Profile"));
+    AdvTabWindow->addTab(buildProfilePage(), tr("Profile"));
     buildCarePages();
     buildDocumentsPage();
     wireSaveTracking();
@@ -189,22 +195,23 @@ QWidget* TMainForm::buildToolbar() {
         const char* caption;
         const char* name;
         void (TMainForm::*handler)();
-    } buttons[] = {{"Add Horse", "btn_horse_new", &TMainForm::btn_newClick},
-                   {"Address Book", "btn_addressbook", &TMainForm::btn_addressbookClick},
-                   {"Log Book", "btn_Day_Log", &TMainForm::btn_Day_LogClick},
-                   {"Calendar", "btn_todo", &TMainForm::btn_todoClick},
-                   {"Due", "btn_due", &TMainForm::btn_dueClick}};
+    } buttons[] = {
+        {QT_TR_NOOP("Add Horse"), "btn_horse_new", &TMainForm::btn_newClick},
+        {QT_TR_NOOP("Address Book"), "btn_addressbook", &TMainForm::btn_addressbookClick},
+        {QT_TR_NOOP("Log Book"), "btn_Day_Log", &TMainForm::btn_Day_LogClick},
+        {QT_TR_NOOP("Calendar"), "btn_todo", &TMainForm::btn_todoClick},
+        {QT_TR_NOOP("Due"), "btn_due", &TMainForm::btn_dueClick}};
     for (const auto& b : buttons) {
-        QPushButton* button = makeButton(QLatin1String(b.caption), b.name, panel);
+        QPushButton* button = makeButton(tr(b.caption), b.name, panel);
         button->setMinimumSize(110, 34);
         onClick(button, [this, h = b.handler] { (this->*h)(); });
         m_dataControls.append(button);
         layout->addWidget(button);
     }
     btn_due = panel->findChild<QPushButton*>(QStringLiteral("btn_due"));
-    btn_due->setToolTip(QStringLiteral("What is due and overdue across all horses"));
+    btn_due->setToolTip(tr("What is due and overdue across all horses"));
     layout->addStretch();
-    QPushButton* exit = makeButton(QStringLiteral("Exit"), "btn_exit", panel);
+    QPushButton* exit = makeButton(tr("Exit"), "btn_exit", panel);
     exit->setMinimumSize(90, 34);
     onClick(exit, [this] { btn_exitClick(); });
     layout->addWidget(exit);
@@ -216,7 +223,7 @@ QWidget* TMainForm::buildHorseColumn() {
     column->setFixedWidth(241);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QLabel(QLatin1String(Horses), column);
+    auto* header = new QLabel(tr(Horses), column);
     header->setObjectName(QStringLiteral("lb_horses"));
     QFont bold = header->font();
     bold.setBold(true);
@@ -225,7 +232,7 @@ QWidget* TMainForm::buildHorseColumn() {
         new DBPictureList(DModule->ZQueryHorses, QStringLiteral("stable_name"),
                           QStringLiteral("image"), QStringLiteral("reg_name"), column);
     DBHorseImageThumbs->setObjectName(QStringLiteral("DBHorseImageThumbs"));
-    DBHorseImageThumbs->setAccessibleName(QLatin1String(Horses));
+    DBHorseImageThumbs->setAccessibleName(tr(Horses));
     header->setBuddy(DBHorseImageThumbs);
     layout->addWidget(header);
     layout->addWidget(DBHorseImageThumbs, 1);
@@ -273,7 +280,7 @@ QWidget* TMainForm::buildProfilePage() {
     QWidget* details = builder.group(horseDetailsSpec(), built);
     details->setObjectName(QStringLiteral("AdvGroupBoxHorseDetails"));
 
-    auto* photo = new QGroupBox(QStringLiteral("Photo"), page);
+    auto* photo = new QGroupBox(tr("Photo"), page);
     photo->setObjectName(QStringLiteral("AdvGroupBoxPhoto"));
     DBAdvGDIPPicture1 = new QLabel(photo);
     DBAdvGDIPPicture1->setObjectName(QStringLiteral("DBAdvGDIPPicture1"));
@@ -287,17 +294,17 @@ QWidget* TMainForm::buildProfilePage() {
     AdvHorseInfo->setUsesScrollButtons(false);
     AdvHorseInfo->setElideMode(Qt::ElideNone);
     for (const auto& [caption, fields] : horseInfoPages())
-        AdvHorseInfo->addTab(builder.form(fields, built, AdvHorseInfo), QLatin1String(caption));
+        AdvHorseInfo->addTab(builder.form(fields, built, AdvHorseInfo), carePageText(caption));
     AdvHorseInfo->setCurrentIndex(0);
 
     auto* buttons = new QWidget(page);
     buttons->setObjectName(QStringLiteral("Panel_ProfileButtons"));
     auto* buttonLayout = new QHBoxLayout(buttons);
     buttonLayout->setContentsMargins(0, 0, 0, 0);
-    QPushButton* save = makeButton(QStringLiteral("Save"), "btn_save_horse", buttons);
-    QPushButton* selectPhoto = makeButton(QStringLiteral("Select Photo"), "btn_photo", buttons);
-    QPushButton* print = makeButton(QStringLiteral("Print"), "btn_horse_print", buttons);
-    QPushButton* preview = makeButton(QStringLiteral("Preview"), "btn_horse_preview", buttons);
+    QPushButton* save = makeButton(tr("Save"), "btn_save_horse", buttons);
+    QPushButton* selectPhoto = makeButton(tr("Select Photo"), "btn_photo", buttons);
+    QPushButton* print = makeButton(tr("Print"), "btn_horse_print", buttons);
+    QPushButton* preview = makeButton(tr("Preview"), "btn_horse_preview", buttons);
     onClick(save, [this] { btn_save_horseClick(); });
     onClick(selectPhoto, [this] { Button1Click(); });
     onClick(print, [this] { btn_horse_printClick(false); });
@@ -328,7 +335,7 @@ void TMainForm::buildCarePages() {
         PageBuilder builder(*DModule, DModule->*decl.kind().query, DModule->ZQueryHorses,
                             QLatin1String(decl.kind().table));
         BuiltPage built = builder.carePage(decl);
-        AdvTabWindow->addTab(built.page, QLatin1String(decl.caption));
+        AdvTabWindow->addTab(built.page, carePageText(decl.caption));
         wireCarePage(decl, built);
         m_carePages.push_back(built);
     }
@@ -379,7 +386,7 @@ void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {
         wireSubList(*subList, subListButtons);
     if (decl.reloadsEventClasses)
         onSignal(built.grid, &QAbstractItemView::clicked, this, [this] { DBAdvEventGridClick(); });
-    auto* exportRows = new QAction(QStringLiteral("Export to CSV..."), built.grid);
+    auto* exportRows = new QAction(tr("Export to CSV..."), built.grid);
     exportRows->setObjectName(QStringLiteral("ExportRows1"));
     onTrigger(exportRows, [&decl] {
         ExportRowsToCsv(DModule->*decl.kind().query,
@@ -437,49 +444,60 @@ QPushButton* TMainForm::saveButton(int pageIndex) const {
 
 void TMainForm::buildMenu() {
     const MenuItem items[] = {
-        {"&System", "&Settings", "Settings1", &TMainForm::Settings1Click},
-        {"&System", "-", nullptr, nullptr},
-        {"&System", "&Backup", "Backup1", &TMainForm::Backup1Click},
-        {"&System", "Recovery", "RestoreBackup1", &TMainForm::RestoreBackup1Click},
-        {"&System", "Export to CSV...", "ExportCsv1", &TMainForm::ExportCsv1Click, NeedsData},
-        {"&System", "-", nullptr, nullptr},
-        {"&System", "&Exit", "Exit1", &TMainForm::btn_exitClick},
-        {"&Horses", "&New", "New1", &TMainForm::btn_newClick, NeedsData},
-        {"&Horses", "&Search", "Search1", &TMainForm::Search1Click, NeedsData},
-        {"&Horses", "&Delete", "Delete1", &TMainForm::Delete1Click, NeedsData},
-        {"&Horses", "-", nullptr, nullptr},
-        {"&Horses", "P&review", "View1_horse", &TMainForm::View1_horseClick, false,
-         &TMainForm::View1_horse},
-        {"&Horses", "&Print", "Print1_horse", &TMainForm::Print1_horseClick, false,
-         &TMainForm::Print1_horse},
-        {"&Horses", "-", nullptr, nullptr},
-        {"&Horses", "Edit Horse Status", "EditHorseStatus1", &TMainForm::btn_edit_statusClick,
+        {QT_TR_NOOP("&System"), QT_TR_NOOP("&Settings"), "Settings1", &TMainForm::Settings1Click},
+        {QT_TR_NOOP("&System"), "-", nullptr, nullptr},
+        {QT_TR_NOOP("&System"), QT_TR_NOOP("&Backup"), "Backup1", &TMainForm::Backup1Click},
+        {QT_TR_NOOP("&System"), QT_TR_NOOP("Recovery"), "RestoreBackup1",
+         &TMainForm::RestoreBackup1Click},
+        {QT_TR_NOOP("&System"), QT_TR_NOOP("Export to CSV..."), "ExportCsv1",
+         &TMainForm::ExportCsv1Click, NeedsData},
+        {QT_TR_NOOP("&System"), "-", nullptr, nullptr},
+        {QT_TR_NOOP("&System"), QT_TR_NOOP("&Exit"), "Exit1", &TMainForm::btn_exitClick},
+        {QT_TR_NOOP("&Horses"), QT_TR_NOOP("&New"), "New1", &TMainForm::btn_newClick, NeedsData},
+        {QT_TR_NOOP("&Horses"), QT_TR_NOOP("&Search"), "Search1", &TMainForm::Search1Click,
          NeedsData},
-        {"&Horses", "Edit Wormers", "EditWormers1", &TMainForm::EditWormers1Click, NeedsData},
-        {"&Horses", "Edit Vaccination", "EditVaccinationType1",
+        {QT_TR_NOOP("&Horses"), QT_TR_NOOP("&Delete"), "Delete1", &TMainForm::Delete1Click,
+         NeedsData},
+        {QT_TR_NOOP("&Horses"), "-", nullptr, nullptr},
+        {QT_TR_NOOP("&Horses"), QT_TR_NOOP("P&review"), "View1_horse", &TMainForm::View1_horseClick,
+         false, &TMainForm::View1_horse},
+        {QT_TR_NOOP("&Horses"), QT_TR_NOOP("&Print"), "Print1_horse", &TMainForm::Print1_horseClick,
+         false, &TMainForm::Print1_horse},
+        {QT_TR_NOOP("&Horses"), "-", nullptr, nullptr},
+        {QT_TR_NOOP("&Horses"), QT_TR_NOOP("Edit Horse Status"), "EditHorseStatus1",
+         &TMainForm::btn_edit_statusClick, NeedsData},
+        {QT_TR_NOOP("&Horses"), QT_TR_NOOP("Edit Wormers"), "EditWormers1",
+         &TMainForm::EditWormers1Click, NeedsData},
+        {QT_TR_NOOP("&Horses"), QT_TR_NOOP("Edit Vaccination"), "EditVaccinationType1",
          &TMainForm::EditVaccinationType1Click, NeedsData},
-        {"&Horses", "Edit Document Kinds", "EditDocumentKinds1",
+        {QT_TR_NOOP("&Horses"), QT_TR_NOOP("Edit Document Kinds"), "EditDocumentKinds1",
          &TMainForm::EditDocumentKinds1Click, NeedsData},
-        {"&Reports", "&Money Report", "Money1", &TMainForm::Money1Click, NeedsData},
-        {"&Reports", "&Weight Chart", "WeightChart1", &TMainForm::WeightChart1Click, NeedsData},
-        {"&Calendar", "&Add", "oDoList1", &TMainForm::oDoList1Click, NeedsData},
-        {"&Calendar", "&View Calendar", "ViewCalendar1", &TMainForm::btn_todoClick, NeedsData},
-        {"&Calendar", "Due and Overdue", "DueAndOverdue1", &TMainForm::btn_dueClick, NeedsData},
-        {"&Help", "Hoofmark Help", "HoofmarkHelp1", &TMainForm::HoofmarkHelp1Click},
-        {"&Help", "&About", "About1", &TMainForm::About1Click},
+        {QT_TR_NOOP("&Reports"), QT_TR_NOOP("&Money Report"), "Money1", &TMainForm::Money1Click,
+         NeedsData},
+        {QT_TR_NOOP("&Reports"), QT_TR_NOOP("&Weight Chart"), "WeightChart1",
+         &TMainForm::WeightChart1Click, NeedsData},
+        {QT_TR_NOOP("&Calendar"), QT_TR_NOOP("&Add"), "oDoList1", &TMainForm::oDoList1Click,
+         NeedsData},
+        {QT_TR_NOOP("&Calendar"), QT_TR_NOOP("&View Calendar"), "ViewCalendar1",
+         &TMainForm::btn_todoClick, NeedsData},
+        {QT_TR_NOOP("&Calendar"), QT_TR_NOOP("Due and Overdue"), "DueAndOverdue1",
+         &TMainForm::btn_dueClick, NeedsData},
+        {QT_TR_NOOP("&Help"), QT_TR_NOOP("Hoofmark Help"), "HoofmarkHelp1",
+         &TMainForm::HoofmarkHelp1Click},
+        {QT_TR_NOOP("&Help"), QT_TR_NOOP("&About"), "About1", &TMainForm::About1Click},
     };
     QMenu* menu = nullptr;
     QString menuTitle;
     for (const MenuItem& item : items) {
         if (menuTitle != QLatin1String(item.menu)) {
             menuTitle = QLatin1String(item.menu);
-            menu = menuBar()->addMenu(menuTitle);
+            menu = menuBar()->addMenu(tr(item.menu));
         }
         if (qstrcmp(item.text, "-") == 0) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromLatin1(item.text));
+        QAction* action = menu->addAction(tr(item.text));
         action->setObjectName(QLatin1String(item.name));
         onTrigger(action, [this, h = item.handler] { (this->*h)(); });
         if (item.needsData)
@@ -553,8 +571,8 @@ void TMainForm::ShowDataState() {
     const NoHorseText& text = connected           ? EmptyRegister
                               : DModule->SystemOk ? DataFileUnreadable
                                                   : FolderCheckFailed;
-    lb_no_horses->setText(QLatin1String(text.heading));
-    lb_no_horses_hint->setText(QLatin1String(text.line));
+    lb_no_horses->setText(tr(text.heading));
+    lb_no_horses_hint->setText(tr(text.line));
 }
 
 void TMainForm::SetHorsePresent(bool present) {
@@ -610,8 +628,7 @@ void TMainForm::Button1Click() {
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
     const QString fileName = Dialogs::instance().openFileName(
-        QStringLiteral("Select Photo"), QString(),
-        QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(u' ')));
+        tr("Select Photo"), QString(), tr("Pictures (%1);;All files (*)").arg(patterns.join(u' ')));
     if (fileName.isEmpty())
         return;
     const int selected = DBHorseImageThumbs->currentIndex().row();
@@ -619,7 +636,7 @@ void TMainForm::Button1Click() {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         Dialogs::instance().messageBox(
-            QStringLiteral("Can't read the picture file %1: %2").arg(fileName, file.errorString()));
+            tr("Can't read the picture file %1: %2").arg(fileName, file.errorString()));
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -627,8 +644,7 @@ void TMainForm::Button1Click() {
     // it small reads all of it without the memory of a full-size photo.
     if (decodePicture(bytes, {1, 1}).isNull()) {
         Dialogs::instance().messageBox(
-            QStringLiteral("%1 is not a picture Hoofmark can show; the horse keeps its photo.")
-                .arg(fileName));
+            tr("%1 is not a picture Hoofmark can show; the horse keeps its photo.").arg(fileName));
         return;
     }
     image_horse = bytes;
@@ -686,11 +702,10 @@ bool TMainForm::closeWithoutSaving(const QString& reason) {
     for (const RecordSet* records : unsaved)
         lost.append(describeRecord(records));
     const QString question =
-        QStringLiteral("Hoofmark could not save your changes: %1\n\nNot saved: %2.\n\nClose "
-                       "without saving these changes? OK closes Hoofmark and they are lost; "
-                       "Cancel keeps the window open with the changes.")
-            .arg(reason, lost.isEmpty() ? QStringLiteral("the last change")
-                                        : lost.join(QStringLiteral("; ")));
+        tr("Hoofmark could not save your changes: %1\n\nNot saved: %2.\n\nClose "
+           "without saving these changes? OK closes Hoofmark and they are lost; "
+           "Cancel keeps the window open with the changes.")
+            .arg(reason, lost.isEmpty() ? tr("the last change") : lost.join(QStringLiteral("; ")));
     if (DModule->ShowMessageForm(question, 0) != 1)
         return false;
     // Dropped now, so that nothing on the way out writes them after all.
@@ -719,7 +734,7 @@ void TMainForm::HoofmarkHelp1Click() {
     const QString guide =
         ShippedFiles::folder(QStringLiteral("help")) + QStringLiteral("/index.html");
     if (!QFileInfo::exists(guide)) {
-        Dialogs::instance().messageBox(QStringLiteral("The user guide was not found: ") + guide);
+        Dialogs::instance().messageBox(tr("The user guide was not found: ") + guide);
         return;
     }
     auto* help = new THelpForm(guide, this);
@@ -790,7 +805,7 @@ void TMainForm::btn_dueClick() {
 
 void TMainForm::RefreshDueCount() {
     const qsizetype count = TDueForm::CurrentCount();
-    btn_due->setText(count > 0 ? QStringLiteral("Due (%1)").arg(count) : QStringLiteral("Due"));
+    btn_due->setText(count > 0 ? tr("Due (%1)").arg(count) : tr("Due"));
 }
 
 void TMainForm::showVaccination(qint64 horseId, qint64 vaccinationId) {
@@ -825,7 +840,7 @@ void TMainForm::addCalendarClick(const CarePageSpec& decl) {
         return;
     // What the page shows, typing not yet saved included.
     (new TEditCalendarForm(this))
-        ->NewLinkedEntry(QLatin1String(link.subjectPrefix) + DModule->GetHorseName(),
+        ->NewLinkedEntry(careKindText(link.subjectPrefix) + DModule->GetHorseName(),
                          records->text(QLatin1String(link.contactColumn)),
                          Encoding::readDate(records->value(QLatin1String(link.dateColumn))),
                          CalendarLinkType(decl.index), id);
@@ -862,9 +877,8 @@ void TMainForm::careDeleteClick(const CarePageSpec& decl) {
             decl.kind().question.isDate
                 ? QLocale().toString(Encoding::readDate(value), QLocale::ShortFormat)
                 : value.toString();
-        if (DModule->ShowMessageForm(
-                QLatin1String(decl.kind().question.prefix) + shown + QStringLiteral(" ?"), 0) ==
-            1) {
+        if (DModule->ShowMessageForm(careKindText(decl.kind().question.prefix) + shown + tr(" ?"),
+                                     0) == 1) {
             records->remove();
             if (decl.reloadsEventClasses)
                 DModule->OpenEventRecords();
@@ -881,7 +895,7 @@ void TMainForm::carePrintClick(const CarePageSpec& decl, bool preview) {
 
 void TMainForm::subListNewClick(const SubListSpec& decl) {
     if (!RecordOperations::newSubItem(*DModule, *decl.records))
-        Dialogs::instance().messageBox(QLatin1String(decl.noParentMessage));
+        Dialogs::instance().messageBox(carePageText(decl.noParentMessage));
 }
 
 void TMainForm::subListSaveClick(const SubListSpec& decl) {

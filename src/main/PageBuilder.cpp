@@ -92,7 +92,7 @@ QWidget* PageBuilder::editor(const FieldSpec& field, BuiltPage& built, QWidget* 
     case FieldKind::Check:
         control =
             boundControl<QCheckBox, CheckBinding>(parent, nameFor(field, "cb_"), records, column);
-        static_cast<QCheckBox*>(control)->setText(QLatin1String(field.label));
+        static_cast<QCheckBox*>(control)->setText(carePageText(field.label));
         break;
     case FieldKind::Combo: {
         auto* combo = new QComboBox(parent);
@@ -111,7 +111,7 @@ QWidget* PageBuilder::editor(const FieldSpec& field, BuiltPage& built, QWidget* 
         break;
     }
     }
-    control->setAccessibleName(QString::fromLatin1(field.label).remove(u':'));
+    control->setAccessibleName(carePageText(field.label).remove(u':'));
     if (field.tracker != SaveTracker::None)
         built.tracked.append({field.tracker, control});
     return control;
@@ -127,9 +127,9 @@ QWidget* PageBuilder::withExtras(const FieldSpec& field, QWidget* control, Built
     control->setParent(row);
     layout->addWidget(control, 1);
     if (field.suffix)
-        layout->addWidget(new QLabel(QLatin1String(field.suffix), row), 1);
+        layout->addWidget(new QLabel(carePageText(field.suffix), row), 1);
     if (field.link) {
-        auto* link = new LinkLabel(QLatin1String(field.link), row);
+        auto* link = new LinkLabel(carePageText(field.link), row);
         link->setObjectName(QLatin1String(field.linkName));
         layout->addWidget(link);
         built.links.append({link, &field});
@@ -155,7 +155,7 @@ QWidget* PageBuilder::form(const std::vector<FieldSpec>& fields, BuiltPage& buil
             continue;
         }
         checks = nullptr;
-        auto* label = new QLabel(QLatin1String(field.label), panel);
+        auto* label = new QLabel(carePageText(field.label), panel);
         label->setBuddy(control);
         layout->addRow(label, withExtras(field, control, built, panel));
     }
@@ -168,16 +168,17 @@ QWidget* PageBuilder::subList(const SubListSpec& decl, BuiltPage& built, QWidget
     auto* panel = new QWidget(parent);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new DBGrid(m_module.*decl.records->query,
-                            QList<GridColumn>(decl.columns.begin(), decl.columns.end()), panel);
+    auto* grid = new DBGrid(m_module.*decl.records->query, shownColumns(decl.columns), panel);
     grid->setObjectName(QLatin1String(decl.gridName));
     grid->setCellEditing(true);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(grid, 1);
     SubListButtons made;
-    made.add = makeButton(QStringLiteral("New"), decl.newName, panel);
-    made.remove = makeButton(QStringLiteral("Delete"), decl.deleteName, panel);
-    made.save = makeButton(QStringLiteral("Save"), decl.saveName, panel);
+    made.add = makeButton(QCoreApplication::translate("PageBuilder", "New"), decl.newName, panel);
+    made.remove =
+        makeButton(QCoreApplication::translate("PageBuilder", "Delete"), decl.deleteName, panel);
+    made.save =
+        makeButton(QCoreApplication::translate("PageBuilder", "Save"), decl.saveName, panel);
     built.subLists.append({&decl, made});
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {made.add, made.remove, made.save})
@@ -191,7 +192,7 @@ QWidget* PageBuilder::group(const GroupSpec& decl, BuiltPage& built) {
     QWidget* container = nullptr;
     QVBoxLayout* layout = nullptr;
     if (*decl.title) {
-        auto* box = new QGroupBox(QLatin1String(decl.title));
+        auto* box = new QGroupBox(carePageText(decl.title));
         box->setObjectName(QStringLiteral("grp_") + m_prefix + u'_' + slug(decl.title));
         container = box;
     } else {
@@ -213,7 +214,7 @@ QWidget* PageBuilder::group(const GroupSpec& decl, BuiltPage& built) {
         auto* tabs = new QTabWidget(container);
         tabs->setObjectName(QStringLiteral("pager_") + m_prefix);
         for (const FieldSpec& field : decl.fields)
-            tabs->addTab(editor(field, built, tabs), QLatin1String(field.label));
+            tabs->addTab(editor(field, built, tabs), carePageText(field.label));
         tabs->setCurrentIndex(0);
         layout->addWidget(tabs);
         break;
@@ -222,7 +223,7 @@ QWidget* PageBuilder::group(const GroupSpec& decl, BuiltPage& built) {
         auto* grid = new QGridLayout;
         int cell = 0;
         for (const FieldSpec& field : decl.fields) {
-            auto* label = new QLabel(QLatin1String(field.label), container);
+            auto* label = new QLabel(carePageText(field.label), container);
             QWidget* control = editor(field, built, container);
             label->setBuddy(control);
             auto* stack = new QVBoxLayout;
@@ -250,14 +251,15 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& decl) {
     page->setObjectName(QLatin1String(decl.tabName));
     built.page = page;
 
-    auto* title = new QLabel(QLatin1String(decl.caption), page);
+    auto* title = new QLabel(carePageText(decl.caption), page);
     title->setObjectName(QStringLiteral("lb_title_") + m_prefix);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.7);
     big.setBold(true);
     title->setFont(big);
 
-    built.hint = new QLabel(QStringLiteral("Click 'New' to create a new entry"), page);
+    built.hint = new QLabel(
+        QCoreApplication::translate("PageBuilder", "Click 'New' to create a new entry"), page);
     built.hint->setObjectName(QLatin1String(decl.hintName));
     built.hint->setStyleSheet(QStringLiteral("color: #8a5a00; font-weight: bold;"));
     built.hint->hide();
@@ -267,7 +269,7 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& decl) {
     header->addStretch();
     header->addWidget(built.hint);
 
-    built.grid = new DBGrid(m_records, QList<GridColumn>(decl.grid.begin(), decl.grid.end()), page);
+    built.grid = new DBGrid(m_records, shownColumns(decl.grid), page);
     built.grid->setObjectName(QLatin1String(decl.gridName));
     built.grid->setMinimumWidth(300);
     built.grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -300,12 +302,16 @@ BuiltPage PageBuilder::carePage(const CarePageSpec& decl) {
         QString caption;
         QPushButton* CarePageButtons::*slot;
     } kinds[] = {
-        {names.newName, QStringLiteral("New "), &CarePageButtons::add},
-        {names.saveName, QStringLiteral("Save"), &CarePageButtons::save},
-        {names.deleteName, QStringLiteral("Delete"), &CarePageButtons::remove},
-        {names.printName, QStringLiteral("Print"), &CarePageButtons::print},
-        {names.calendarName, QStringLiteral("Add Calendar"), &CarePageButtons::calendar},
-        {names.previewName, QLatin1String(names.previewCaption), &CarePageButtons::preview}};
+        {names.newName, QCoreApplication::translate("PageBuilder", "New "), &CarePageButtons::add},
+        {names.saveName, QCoreApplication::translate("PageBuilder", "Save"),
+         &CarePageButtons::save},
+        {names.deleteName, QCoreApplication::translate("PageBuilder", "Delete"),
+         &CarePageButtons::remove},
+        {names.printName, QCoreApplication::translate("PageBuilder", "Print"),
+         &CarePageButtons::print},
+        {names.calendarName, QCoreApplication::translate("PageBuilder", "Add Calendar"),
+         &CarePageButtons::calendar},
+        {names.previewName, carePageText(names.previewCaption), &CarePageButtons::preview}};
     for (const auto& kind : kinds) {
         if (!kind.name)
             continue;

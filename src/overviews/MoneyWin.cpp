@@ -43,7 +43,7 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     ZQMoney->setReadOnly(true);
     setObjectName(QStringLiteral("MoneyForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Money"));
+    setWindowTitle(tr("Money"));
 
     l_name = new ElidingLabel(this);
     l_name->setObjectName(QStringLiteral("l_name"));
@@ -53,12 +53,12 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     l_name->setFont(large);
     new LabelBinding(l_name, DModule->ZQueryHorses, QStringLiteral("stable_name"));
 
-    auto* horseBox = new QGroupBox(QStringLiteral("Costs of this horse"), this);
+    auto* horseBox = new QGroupBox(tr("Costs of this horse"), this);
     auto* grid = new QGridLayout(horseBox);
     grid->setColumnStretch(0, 1);
     grid->setVerticalSpacing(6);
-    auto* recordsHeader = new QLabel(QStringLiteral("Records"), horseBox);
-    auto* costHeader = new QLabel(QStringLiteral("Cost"), horseBox);
+    auto* recordsHeader = new QLabel(tr("Records"), horseBox);
+    auto* costHeader = new QLabel(tr("Cost"), horseBox);
     for (QLabel* header : {recordsHeader, costHeader}) {
         header->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         header->setEnabled(false);
@@ -69,7 +69,7 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     for (const CareKind& kind : careKinds()) {
         QLabel* count = figureLabel(kind.costs.countName, horseBox);
         QLabel* total = figureLabel(kind.costs.totalName, horseBox);
-        auto* caption = new QLabel(QLatin1String(kind.costs.caption), horseBox);
+        auto* caption = new QLabel(careKindText(kind.costs.caption), horseBox);
         caption->setBuddy(total);
         grid->addWidget(caption, row, 0);
         grid->addWidget(count, row, 1);
@@ -85,18 +85,18 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     QFont bold = label_total->font();
     bold.setBold(true);
     label_total->setFont(bold);
-    auto* totalCaption = new QLabel(QStringLiteral("Total"), horseBox);
+    auto* totalCaption = new QLabel(tr("Total"), horseBox);
     totalCaption->setFont(bold);
     totalCaption->setBuddy(label_total);
     grid->addWidget(totalCaption, row, 0);
     grid->addWidget(label_total, row, 2);
     grid->setRowStretch(row + 1, 1);
 
-    auto* monthBox = new QGroupBox(QStringLiteral("Spent per month, all horses"), this);
+    auto* monthBox = new QGroupBox(tr("Spent per month, all horses"), this);
     ListViewTotal = new QTreeWidget(monthBox);
     ListViewTotal->setObjectName(QStringLiteral("ListViewTotal"));
-    ListViewTotal->setAccessibleName(QStringLiteral("Spent per month"));
-    ListViewTotal->setHeaderLabels({QStringLiteral("Month"), QStringLiteral("Total")});
+    ListViewTotal->setAccessibleName(tr("Spent per month"));
+    ListViewTotal->setHeaderLabels({tr("Month"), tr("Total")});
     ListViewTotal->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     ListViewTotal->setColumnWidth(1, TotalWidth);
     // However narrow the window, the months stay readable beside their totals.
@@ -108,7 +108,7 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     auto* monthLayout = new QVBoxLayout(monthBox);
     monthLayout->addWidget(ListViewTotal);
 
-    QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
+    QPushButton* close = makeButton(tr("Close"), "btn_close", this);
     onClick(close, [this] { btn_closeClick(); });
 
     auto* left = new QVBoxLayout;

@@ -31,17 +31,17 @@ const struct {
     const char* title;
     const char* column;
     int width;
-} ResultColumns[] = {{"Name", "stable_name", 290},
-                     {"Breed", "breed", 180},
-                     {"sex", "sex", 80},
-                     {"Age", "age", 40},
-                     {"Markings", "markings", 180}};
+} ResultColumns[] = {{QT_TRANSLATE_NOOP("TSearchForm", "Name"), "stable_name", 290},
+                     {QT_TRANSLATE_NOOP("TSearchForm", "Breed"), "breed", 180},
+                     {QT_TRANSLATE_NOOP("TSearchForm", "sex"), "sex", 80},
+                     {QT_TRANSLATE_NOOP("TSearchForm", "Age"), "age", 40},
+                     {QT_TRANSLATE_NOOP("TSearchForm", "Markings"), "markings", 180}};
 
 } // namespace
 
 TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SearchForm"));
-    setWindowTitle(QStringLiteral("Search"));
+    setWindowTitle(tr("Search"));
     resize(823, 545);
 
     ZSearchHorses = new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZSearchHorses"), this);
@@ -51,13 +51,13 @@ TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
         const char* caption;
         const char* name;
         void (TSearchForm::*handler)();
-    } bigButtons[] = {{"Print", "btn_print", &TSearchForm::btn_printClick},
-                      {"View", "btn_view", &TSearchForm::btn_viewClick},
-                      {"Delete", "btn_delete", &TSearchForm::btn_deleteClick},
-                      {"Close", "btn_close", &TSearchForm::btn_closeClick}};
+    } bigButtons[] = {{QT_TR_NOOP("Print"), "btn_print", &TSearchForm::btn_printClick},
+                      {QT_TR_NOOP("View"), "btn_view", &TSearchForm::btn_viewClick},
+                      {QT_TR_NOOP("Delete"), "btn_delete", &TSearchForm::btn_deleteClick},
+                      {QT_TR_NOOP("Close"), "btn_close", &TSearchForm::btn_closeClick}};
     auto* buttonRow = new QHBoxLayout;
     for (const auto& b : bigButtons) {
-        QPushButton* button = makeButton(QLatin1String(b.caption), b.name, this);
+        QPushButton* button = makeButton(tr(b.caption), b.name, this);
         button->setMinimumSize(90, 40);
         onClick(button, [this, h = b.handler] { (this->*h)(); });
         buttonRow->addWidget(button);
@@ -70,14 +70,14 @@ TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
 
     e_search = new QLineEdit(this);
     e_search->setObjectName(QStringLiteral("e_search"));
-    e_search->setPlaceholderText(QStringLiteral("Enter search text"));
+    e_search->setPlaceholderText(tr("Enter search text"));
     QPalette silver = e_search->palette();
     silver.setColor(QPalette::PlaceholderText, QColor(0xc0, 0xc0, 0xc0));
     e_search->setPalette(silver);
-    auto* searchLabel = new QLabel(QStringLiteral("Search:"), this);
+    auto* searchLabel = new QLabel(tr("Search:"), this);
     searchLabel->setBuddy(e_search);
-    QPushButton* search = makeButton(QStringLiteral("Search"), "btn_search", this);
-    QPushButton* clear = makeButton(QStringLiteral("Clear"), "btn_clear", this);
+    QPushButton* search = makeButton(tr("Search"), "btn_search", this);
+    QPushButton* clear = makeButton(tr("Clear"), "btn_clear", this);
     onClick(search, [this] { btn_searchClick(); });
     onClick(clear, [this] { btn_clearClick(); });
     onSignal(e_search, &QLineEdit::returnPressed, this, [this] { btn_searchClick(); });
@@ -89,10 +89,10 @@ TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
 
     QList<GridColumn> columns;
     for (const auto& c : ResultColumns)
-        columns.append({QLatin1String(c.title), QLatin1String(c.column)});
+        columns.append({tr(c.title), QLatin1String(c.column)});
     DBGrid1 = new DBGrid(ZSearchHorses, columns, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setAccessibleName(QStringLiteral("Horses found"));
+    DBGrid1->setAccessibleName(tr("Horses found"));
     for (int i = 0; i < int(std::size(ResultColumns)); ++i)
         DBGrid1->horizontalHeader()->resizeSection(i, ResultColumns[i].width);
     // A double click or Enter on a row views that horse.
@@ -184,7 +184,7 @@ void TSearchForm::btn_deleteClick() {
 void TSearchForm::btn_printClick() {
     ReportOperations::runTemplate(
         ReportOperations::templatePath(QStringLiteral("horse_list.fr3")),
-        ReportOperations::missingInMessageBox(QStringLiteral("Can't find file: ")),
+        ReportOperations::missingInMessageBox(tr("Can't find file: ")),
         [this](Report& frxReportHorseList) {
             // The listed horses with every column a template may print; the
             // chosen horse is the current row.

@@ -57,20 +57,20 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
       ZQHealth(new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQHealth"), this)) {
     setObjectName(QStringLiteral("WeightChartForm"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Weight Chart"));
+    setWindowTitle(tr("Weight Chart"));
     ZQHealth->setReadOnly(true);
     ZQHealth->setSort(QStringLiteral("date"), Qt::AscendingOrder);
 
     l_name = new ElidingLabel(this);
-    l_name->setText(QStringLiteral("Name"));
+    l_name->setText(tr("Name"));
     l_name->setObjectName(QStringLiteral("l_name"));
     QFont large = l_name->font();
     large.setPointSize(20);
     large.setBold(true);
     l_name->setFont(large);
 
-    QPushButton* save = makeButton(QStringLiteral("Save To File"), "btn_save", this);
-    QPushButton* close = makeButton(QStringLiteral("Close"), "btn_close", this);
+    QPushButton* save = makeButton(tr("Save To File"), "btn_save", this);
+    QPushButton* close = makeButton(tr("Close"), "btn_close", this);
     onClick(save, [this] { btn_saveClick(); });
     onClick(close, [this] { btn_closeClick(); });
 
@@ -84,7 +84,7 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
 
     Chart1 = new QChart;
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setTitle(QStringLiteral("Weight Chart"));
+    Chart1->setTitle(tr("Weight Chart"));
     QFont titleFont = Chart1->titleFont();
     titleFont.setPointSize(12);
     titleFont.setBold(true);
@@ -96,7 +96,7 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
 
     auto* dates = new QCategoryAxis;
     dates->setObjectName(QStringLiteral("BottomAxis"));
-    dates->setTitleText(QStringLiteral("Date"));
+    dates->setTitleText(tr("Date"));
     dates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     dates->setTruncateLabels(false);
     Chart1->addAxis(dates, Qt::AlignBottom);
@@ -110,7 +110,7 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
     m_chartView = new QChartView(Chart1, this);
     m_chartView->setObjectName(QStringLiteral("ChartView"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setAccessibleName(QStringLiteral("Weight chart"));
+    m_chartView->setAccessibleName(tr("Weight chart"));
 
     l_skipped = new QLabel(this);
     l_skipped->setObjectName(QStringLiteral("l_skipped"));
@@ -205,16 +205,14 @@ void TWeightChartForm::ShowWeightChart(qint64 horseId) {
 
 void TWeightChartForm::showSkipped(int skipped) {
     l_skipped->setVisible(skipped > 0);
-    l_skipped->setText(skipped == 1
-                           ? QStringLiteral("1 health check without a readable weight is not shown")
-                           : QStringLiteral("%1 health checks without a readable weight are not "
-                                            "shown")
-                                 .arg(skipped));
+    l_skipped->setText(skipped == 1 ? tr("1 health check without a readable weight is not shown")
+                                    : tr("%1 health checks without a readable weight are not "
+                                         "shown")
+                                          .arg(skipped));
 }
 
 void TWeightChartForm::btn_saveClick() {
-    const QString path = ExportFile::chooseOfTypes(QStringLiteral("Save Chart"),
-                                                   QStringLiteral("BMP (*.bmp);;PNG (*.png)"),
+    const QString path = ExportFile::chooseOfTypes(tr("Save Chart"), tr("BMP (*.bmp);;PNG (*.png)"),
                                                    QStringLiteral("chart.bmp"));
     if (path.isEmpty())
         return;
@@ -231,9 +229,8 @@ void TWeightChartForm::btn_saveClick() {
     if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit()) {
         const QString reason =
             file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        throw std::runtime_error(QStringLiteral("The chart could not be saved to %1: %2")
-                                     .arg(path, reason)
-                                     .toStdString());
+        throw std::runtime_error(
+            tr("The chart could not be saved to %1: %2").arg(path, reason).toStdString());
     }
 }
 

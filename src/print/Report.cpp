@@ -29,10 +29,6 @@ constexpr size_t HtmlStep = 64 * 1024;
 // Thrown out of the template library's output handler to stop it building.
 struct OutputTooLarge {};
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Report", text);
-}
-
 // A new page: A4 portrait with 10 mm margins on every side.
 QPageLayout defaultPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
@@ -49,7 +45,8 @@ QString parseMessage(const std::string& error, const std::string& source) {
         return message;
     const size_t position = std::min<size_t>(match.captured(1).toULongLong(), source.size());
     const auto line = std::count(source.begin(), source.begin() + qsizetype(position), '\n') + 1;
-    return message.left(match.capturedStart()) + tr(" on line %1").arg(line);
+    return message.left(match.capturedStart()) +
+           QCoreApplication::translate("Report", " on line %1").arg(line);
 }
 
 std::string unescaped(const std::string& text) {
@@ -60,7 +57,7 @@ mustache::mustache compiled(const QString& text, const QString& name) {
     const std::string source = text.toStdString();
     mustache::mustache tmpl{source};
     if (!tmpl.is_valid())
-        throw ReportError(tr("Report %1 cannot be read: %2")
+        throw ReportError(QCoreApplication::translate("Report", "Report %1 cannot be read: %2")
                               .arg(name, parseMessage(tmpl.error_message(), source)));
     // Values are escaped once when the data is gathered, so a triple mustache
     // cannot put a value's markup on the page either.
@@ -129,9 +126,11 @@ ReportRows ReportRows::fromRecordSet(const RecordSet& records, int first, int la
 Report Report::fromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw ReportError(tr("Report %1 cannot be read: %2").arg(path, file.errorString()));
+        throw ReportError(QCoreApplication::translate("Report", "Report %1 cannot be read: %2")
+                              .arg(path, file.errorString()));
     if (file.size() > LargestTemplate)
-        throw ReportError(tr("Report %1 cannot be read: it is larger than %2 KB")
+        throw ReportError(QCoreApplication::translate(
+                              "Report", "Report %1 cannot be read: it is larger than %2 KB")
                               .arg(path)
                               .arg(LargestTemplate / 1024));
     Report report = fromText(path, QString::fromUtf8(file.readAll()));
@@ -220,9 +219,11 @@ void Report::Private::fill(std::string& html, mustache::mustache& tmpl,
         tmpl.set_custom_escape(unescaped);
     } catch (const OutputTooLarge&) {
         tmpl.set_custom_escape(unescaped);
-        throw ReportError(tr("Report %1 makes more than %2 MB of pages; it is not printed")
-                              .arg(name)
-                              .arg(LargestOutput / (1024 * 1024)));
+        throw ReportError(
+            QCoreApplication::translate(
+                "Report", "Report %1 makes more than %2 MB of pages; it is not printed")
+                .arg(name)
+                .arg(LargestOutput / (1024 * 1024)));
     } catch (...) {
         tmpl.set_custom_escape(unescaped);
         throw;
@@ -342,8 +343,10 @@ bool Report::Private::layOutNext() {
     const bool more = pagesStarted().layOutStep();
     if (const QStringList refused = pages->refusedResources(); !refused.isEmpty()) {
         pages.reset();
-        throw ReportError(tr("Report %1 reads \"%2\", which is outside the reports folder; "
-                             "a template reads only files beside it")
+        throw ReportError(QCoreApplication::translate(
+                              "Report",
+                              "Report %1 reads \"%2\", which is outside the reports folder; "
+                              "a template reads only files beside it")
                               .arg(name, refused.first()));
     }
     return more;
@@ -505,7 +508,7 @@ void Report::Private::paint(QPagedPaintDevice& device, int first, int last, cons
     device.setPageLayout(sheet);
     QPainter painter(&device);
     if (!painter.isActive())
-        throw ReportError(tr("The report cannot be printed"));
+        throw ReportError(QCoreApplication::translate("Report", "The report cannot be printed"));
     const qreal scale = device.logicalDpiX() / ReportPages::Dpi;
     const int pageCount = last - first + 1;
     for (int page = first; page <= last; ++page) {

@@ -18,10 +18,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Report", text);
-}
-
 // PDFs are written at print resolution; text stays text at any resolution.
 constexpr int PdfResolution = 600;
 
@@ -29,7 +25,8 @@ void saveAtomically(const QString& fileName, const QByteArray& bytes) {
     // A file that cannot be written completely is not written at all.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ReportError(tr("%1 cannot be written: %2").arg(fileName, file.errorString()));
+        throw ReportError(QCoreApplication::translate("Report", "%1 cannot be written: %2")
+                              .arg(fileName, file.errorString()));
 }
 
 QString proposedFile(const Report& report, const QString& suffix) {
@@ -113,11 +110,12 @@ void Report::writeHtml(const QString& fileName) const {
 
 bool Report::exportPdf(QWidget*) const {
     const QString fileName =
-        askFile(*this, tr("Export to PDF"), QStringLiteral(".pdf"), tr("PDF files (*.pdf)"));
+        askFile(*this, QCoreApplication::translate("Report", "Export to PDF"),
+                QStringLiteral(".pdf"), QCoreApplication::translate("Report", "PDF files (*.pdf)"));
     if (fileName.isEmpty())
         return false;
     QByteArray pdf;
-    if (!withProgress(tr("Exporting %1 to PDF...").arg(title()),
+    if (!withProgress(QCoreApplication::translate("Report", "Exporting %1 to PDF...").arg(title()),
                       [&](const Private::Step& step) { pdf = pdfOf(*d, step); }))
         return false;
     saveAtomically(fileName, pdf);
@@ -125,12 +123,13 @@ bool Report::exportPdf(QWidget*) const {
 }
 
 bool Report::exportHtml(QWidget*) const {
-    const QString fileName = askFile(*this, tr("Export to HTML"), QStringLiteral(".html"),
-                                     tr("HTML files (*.html *.htm)"));
+    const QString fileName = askFile(
+        *this, QCoreApplication::translate("Report", "Export to HTML"), QStringLiteral(".html"),
+        QCoreApplication::translate("Report", "HTML files (*.html *.htm)"));
     if (fileName.isEmpty())
         return false;
     QString html;
-    if (!withProgress(tr("Exporting %1 to HTML...").arg(title()),
+    if (!withProgress(QCoreApplication::translate("Report", "Exporting %1 to HTML...").arg(title()),
                       [&](const Private::Step& step) { html = d->html(step); }))
         return false;
     saveAtomically(fileName, withResourcesEmbedded(html).toUtf8());
@@ -138,7 +137,7 @@ bool Report::exportHtml(QWidget*) const {
 }
 
 bool Report::print(QWidget* parent) const {
-    const QString text = tr("Printing %1...").arg(title());
+    const QString text = QCoreApplication::translate("Report", "Printing %1...").arg(title());
     // The printer dialog offers the range of pages: they are counted first.
     int pages = 0;
     if (!withProgress(text, [&](const Private::Step& step) { pages = d->laidOut(step).count(); }))
@@ -147,7 +146,7 @@ bool Report::print(QWidget* parent) const {
     printer.setDocName(title());
     printer.setPageLayout(d->pageLayout);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(tr("Print"));
+    dialog.setWindowTitle(QCoreApplication::translate("Report", "Print"));
     dialog.setMinMax(1, pages);
     if (Dialogs::instance().runModal(&dialog) != 1)
         return false;
@@ -170,15 +169,16 @@ bool Report::print(QWidget* parent) const {
 void Report::preview(QWidget* parent) const {
     // A template that cannot be used is reported before any window opens,
     // and the window opens on its first page; it lays out the rest itself.
-    const bool ready = withProgress(tr("Preparing the preview of %1...").arg(title()),
-                                    [&](const Private::Step& step) {
-                                        ReportPages& pages = d->pagesStarted(step);
-                                        while (pages.settledCount() == 0 && !pages.isComplete()) {
-                                            if (!step(pages.partsLaidOut(), pages.partCount()))
-                                                throw ReportCancelled();
-                                            d->layOutNext();
-                                        }
-                                    });
+    const bool ready = withProgress(
+        QCoreApplication::translate("Report", "Preparing the preview of %1...").arg(title()),
+        [&](const Private::Step& step) {
+            ReportPages& pages = d->pagesStarted(step);
+            while (pages.settledCount() == 0 && !pages.isComplete()) {
+                if (!step(pages.partsLaidOut(), pages.partCount()))
+                    throw ReportCancelled();
+                d->layOutNext();
+            }
+        });
     if (!ready)
         return;
     auto* window = new TPreviewForm(*this, parent);

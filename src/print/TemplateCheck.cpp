@@ -6,10 +6,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Report", text);
-}
-
 struct Tag {
     QChar kind; // '#', '^', '/', or '\0' for a value
     QString name;
@@ -110,10 +106,12 @@ void checkNesting(const QString& templateName, const QString& text) {
     forEachTag(text, [&](const Tag& tag) {
         if (tag.kind == u'#' || tag.kind == u'^') {
             if (++depth > MaxNesting)
-                throw ReportError(tr("Report %1 nests sections deeper than %2, on line %3")
-                                      .arg(templateName)
-                                      .arg(MaxNesting)
-                                      .arg(tag.line));
+                throw ReportError(
+                    QCoreApplication::translate(
+                        "Report", "Report %1 nests sections deeper than %2, on line %3")
+                        .arg(templateName)
+                        .arg(MaxNesting)
+                        .arg(tag.line));
         } else if (tag.kind == u'/') {
             --depth;
         }
@@ -134,15 +132,19 @@ void checkNames(const QString& templateName, const QString& text, const Template
         }
         const TemplateNames* found = resolve(sections, tag.name);
         if (!found)
-            throw ReportError(tr("Report %1 names \"%2\" on line %3, which does not exist")
-                                  .arg(templateName, tag.name)
-                                  .arg(tag.line));
+            throw ReportError(
+                QCoreApplication::translate(
+                    "Report", "Report %1 names \"%2\" on line %3, which does not exist")
+                    .arg(templateName, tag.name)
+                    .arg(tag.line));
         if (tag.kind == u'#') {
             sections.append(found);
             repeats.append(repeats.last() * std::max<qint64>(found->repeats, 1));
             if (repeats.last() > MaxRepeats)
-                throw ReportError(tr("Report %1 repeats the section \"%2\" on line %3 more "
-                                     "than %4 times, sections within sections; it is not printed")
+                throw ReportError(QCoreApplication::translate(
+                                      "Report",
+                                      "Report %1 repeats the section \"%2\" on line %3 more "
+                                      "than %4 times, sections within sections; it is not printed")
                                       .arg(templateName, tag.name)
                                       .arg(tag.line)
                                       .arg(MaxRepeats));

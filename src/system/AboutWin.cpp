@@ -21,7 +21,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutForm"));
     // FormClose: the box frees itself when closed, whichever way.
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(396, 375);
 
     auto* picture = new QLabel(this);
@@ -49,12 +49,12 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     linklabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(linklabel, &QLabel::linkActivated, this, [this] { linklabelClick(); });
 
-    btn_close = new QPushButton(QStringLiteral("Close"), this);
+    btn_close = new QPushButton(tr("Close"), this);
     btn_close->setObjectName(QStringLiteral("btn_close"));
     btn_close->setDefault(true);
     connect(btn_close, &QPushButton::clicked, this, [this] { btn_closeClick(); });
 
-    auto* folderCaption = new QLabel(QStringLiteral("Save Folder:"), this);
+    auto* folderCaption = new QLabel(tr("Save Folder:"), this);
     folderCaption->setObjectName(QStringLiteral("label_save_folder"));
     label_folder = new QLabel(this);
     label_folder->setObjectName(QStringLiteral("label_folder"));
@@ -80,7 +80,7 @@ QString TAboutForm::webAddress() {
 }
 
 void TAboutForm::FormCreate() {
-    label_v->setText(QStringLiteral("Version ") + Version);
+    label_v->setText(tr("Version ") + Version);
     label_folder->setText(DModule ? DModule->AppFolder : QString());
 }
 

@@ -9,6 +9,7 @@
 #include "SettingsStore.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,24 +21,24 @@ namespace {} // namespace
 
 TBackupForm::TBackupForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("BackupForm"));
-    setWindowTitle(QStringLiteral("Backup"));
+    setWindowTitle(tr("Backup"));
     setFixedSize(584, 318);
 
-    auto* heading = new QLabel(QStringLiteral("Backup data file to selected location"), this);
+    auto* heading = new QLabel(tr("Backup data file to selected location"), this);
     heading->setObjectName(QStringLiteral("lb_heading"));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     heading->setFont(headingFont);
 
-    cb_autoBackup = new QCheckBox(QStringLiteral("Auto Backup on Exit"), this);
+    cb_autoBackup = new QCheckBox(tr("Auto Backup on Exit"), this);
     cb_autoBackup->setObjectName(QStringLiteral("cb_autoBackup"));
 
     e_backup_folder = new QLineEdit(this);
     e_backup_folder->setObjectName(QStringLiteral("e_backup_folder"));
-    auto* folderLabel = new QLabel(QStringLiteral("Backup Location:"), this);
+    auto* folderLabel = new QLabel(tr("Backup Location:"), this);
     folderLabel->setBuddy(e_backup_folder);
-    lb_select_folder = new LinkLabel(QStringLiteral("Click to select location:"), this);
+    lb_select_folder = new LinkLabel(tr("Click to select location:"), this);
     lb_select_folder->setObjectName(QStringLiteral("lb_select_folder"));
     onSignal(lb_select_folder, &LinkLabel::clicked, this, [this] { e_backup_folderClick(); });
 
@@ -49,9 +50,9 @@ TBackupForm::TBackupForm(QWidget* parent) : QDialog(parent) {
     // A failed backup says why on a second line; a long folder path wraps.
     l_backup->setWordWrap(true);
 
-    btn_ok = makeButton(QStringLiteral("Save"), "btn_ok", this);
-    btn_run = makeButton(QStringLiteral("Run Backup"), "btn_run", this);
-    btn_cancel = makeButton(QStringLiteral("Close"), "btn_cancel", this);
+    btn_ok = makeButton(tr("Save"), "btn_ok", this);
+    btn_run = makeButton(tr("Run Backup"), "btn_run", this);
+    btn_cancel = makeButton(tr("Close"), "btn_cancel", this);
     onClick(btn_ok, [this] { btn_okClick(); });
     onClick(btn_run, [this] { btn_runClick(); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { done(2); });
@@ -102,7 +103,7 @@ void TBackupForm::FormShow() {
 }
 
 void TBackupForm::e_backup_folderClick() {
-    const QString folder = Dialogs::instance().folderName(QStringLiteral("Select Backup Folder"));
+    const QString folder = Dialogs::instance().folderName(tr("Select Backup Folder"));
     if (!folder.isEmpty())
         e_backup_folder->setText(folder);
 }
@@ -126,9 +127,9 @@ bool TBackupForm::postPendingEdits() {
         return false;
     } catch (const DataError& error) {
         DModule->WriteLog(QStringLiteral("Backup not made: ") + error.message(), false);
-        DModule->ShowMessageForm(QStringLiteral("Nothing was backed up: a change not saved yet "
-                                                "could not be saved. Correct it or undo it, then "
-                                                "run the backup again."),
+        DModule->ShowMessageForm(tr("Nothing was backed up: a change not saved yet "
+                                    "could not be saved. Correct it or undo it, then "
+                                    "run the backup again."),
                                  1);
         return false;
     }
@@ -139,28 +140,30 @@ namespace {
 // Why a backup into the folder cannot even start, or empty text when it can.
 QString folderProblem(const QString& folder) {
     if (folder.trimmed().isEmpty())
-        return QStringLiteral("No backup folder is set: choose one with the link above.");
+        return QCoreApplication::translate(
+            "TBackupForm", "No backup folder is set: choose one with the link above.");
     const QFileInfo info(folder);
     if (!info.exists())
-        return QStringLiteral("The folder %1 does not exist.")
+        return QCoreApplication::translate("TBackupForm", "The folder %1 does not exist.")
             .arg(QDir::toNativeSeparators(folder));
     if (!info.isDir())
-        return QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("TBackupForm", "%1 is not a folder.")
+            .arg(QDir::toNativeSeparators(folder));
     return QString();
 }
 
 } // namespace
 
 void TBackupForm::btn_runClick() {
-    l_backup->setText(QStringLiteral("Starting Backup....... "));
+    l_backup->setText(tr("Starting Backup....... "));
     l_backup->setStyleSheet(QString());
     l_backup->show();
     // Painted now: the copy holds the window until it is done.
     l_backup->repaint();
     const bool ok = postPendingEdits() && DModule->BackupDataFile(e_backup_folder->text());
     const QString problem = ok ? QString() : folderProblem(e_backup_folder->text());
-    l_backup->setText(ok ? QStringLiteral("Backup Finished Successfully.")
-                         : QStringLiteral("Error in backup! ") +
+    l_backup->setText(ok ? tr("Backup Finished Successfully.")
+                         : tr("Error in backup! ") +
                                (problem.isEmpty() ? QString() : u'\n' + problem));
     l_backup->setStyleSheet(ok ? QString() : QStringLiteral("color: #c00000;"));
 }

@@ -9,15 +9,18 @@
 #include "ExportFile.h"
 #include "RecordSet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProgressDialog>
 
 void ExportTablesToCsv(QWidget* parent) {
     if (!DModule->IsConnected()) {
-        Dialogs::instance().messageBox(QStringLiteral("There is no data file open to export."));
+        Dialogs::instance().messageBox(
+            QCoreApplication::translate("CsvExportWin", "There is no data file open to export."));
         return;
     }
-    const QString folder = Dialogs::instance().folderName(QStringLiteral("Export to CSV"));
+    const QString folder = Dialogs::instance().folderName(
+        QCoreApplication::translate("CsvExportWin", "Export to CSV"));
     if (folder.isEmpty())
         return;
     // Typing not yet saved belongs to the records being exported.
@@ -37,16 +40,18 @@ void ExportTablesToCsv(QWidget* parent) {
     for (const QString& table : tables)
         total += counts.emplace_back(Csv::rowCount(connection, table));
     // The bar counts rows; a register of a million rows still fits an int.
-    QProgressDialog progress(QStringLiteral("Exporting to CSV..."), QStringLiteral("Cancel"), 0,
+    QProgressDialog progress(QCoreApplication::translate("CsvExportWin", "Exporting to CSV..."),
+                             QCoreApplication::translate("CsvExportWin", "Cancel"), 0,
                              int(qMax<qint64>(total, 1)), parent);
     progress.setObjectName(QStringLiteral("CsvProgress"));
-    progress.setWindowTitle(QStringLiteral("Export to CSV"));
+    progress.setWindowTitle(QCoreApplication::translate("CsvExportWin", "Export to CSV"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
 
     qint64 done = 0;
     for (int i = 0; i < tables.size(); ++i) {
-        progress.setLabelText(QStringLiteral("Exporting %1...").arg(tables.at(i)));
+        progress.setLabelText(
+            QCoreApplication::translate("CsvExportWin", "Exporting %1...").arg(tables.at(i)));
         QString error;
         const bool written = Csv::writeTable(
             connection, tables.at(i), paths.at(i),
@@ -59,11 +64,12 @@ void ExportTablesToCsv(QWidget* parent) {
             progress.cancel();
             Dialogs::instance().messageBox(
                 error.isEmpty()
-                    ? QStringLiteral("Export cancelled; %1 of %2 tables were written to %3.")
+                    ? QCoreApplication::translate(
+                          "CsvExportWin", "Export cancelled; %1 of %2 tables were written to %3.")
                           .arg(i)
                           .arg(tables.size())
                           .arg(QDir::toNativeSeparators(folder))
-                    : QStringLiteral("Can't write %1: %2")
+                    : QCoreApplication::translate("CsvExportWin", "Can't write %1: %2")
                           .arg(QDir::toNativeSeparators(paths.at(i)), error));
             return;
         }
@@ -71,9 +77,10 @@ void ExportTablesToCsv(QWidget* parent) {
         progress.setValue(int(done));
     }
     progress.setValue(progress.maximum());
-    Dialogs::instance().messageBox(QStringLiteral("%1 tables were written to %2.")
-                                       .arg(tables.size())
-                                       .arg(QDir::toNativeSeparators(folder)));
+    Dialogs::instance().messageBox(
+        QCoreApplication::translate("CsvExportWin", "%1 tables were written to %2.")
+            .arg(tables.size())
+            .arg(QDir::toNativeSeparators(folder)));
 }
 
 void ExportRowsToCsv(RecordSet* records, const QString& title) {
@@ -81,7 +88,8 @@ void ExportRowsToCsv(RecordSet* records, const QString& title) {
         return;
     records->post();
     const QString path = ExportFile::choose(
-        QStringLiteral("Export to CSV"), QStringLiteral("CSV files (*.csv)"),
+        QCoreApplication::translate("CsvExportWin", "Export to CSV"),
+        QCoreApplication::translate("CsvExportWin", "CSV files (*.csv)"),
         ExportFile::namePart(title) + QStringLiteral(".csv"), QStringLiteral(".csv"));
     if (!path.isEmpty())
         ExportFile::write(path, Csv::recordSet(records));

@@ -11,7 +11,7 @@
 
 TMessageForm::TMessageForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MessageForm"));
-    setWindowTitle(QStringLiteral("Message"));
+    setWindowTitle(tr("Message"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     setFixedSize(509, 228);
@@ -33,10 +33,10 @@ TMessageForm::TMessageForm(QWidget* parent) : QDialog(parent) {
     messageLabel->setFont(font);
     messageLabel->setStyleSheet(QStringLiteral("color: black;"));
 
-    btn_ok = new QPushButton(QStringLiteral("OK"), this);
+    btn_ok = new QPushButton(tr("OK"), this);
     btn_ok->setObjectName(QStringLiteral("btn_ok"));
     btn_ok->setDefault(true);
-    btn_cancel = new QPushButton(QStringLiteral("Cancel "), this);
+    btn_cancel = new QPushButton(tr("Cancel "), this);
     btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
     connect(btn_ok, &QPushButton::clicked, this, [this] { done(1); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { done(2); });

@@ -3,6 +3,7 @@
 #include "MessageWin.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,8 +18,9 @@ namespace {
 class ProgressWindow : public Progress {
 public:
     ProgressWindow(const QString& text, bool cancellable)
-        : m_dialog(text, cancellable ? QStringLiteral("Cancel") : QString(), 0, 0,
-                   QApplication::activeWindow()) {
+        : m_dialog(text,
+                   cancellable ? QCoreApplication::translate("QtDialogs", "Cancel") : QString(), 0,
+                   0, QApplication::activeWindow()) {
         m_dialog.setWindowTitle(QApplication::applicationName());
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setMinimumDuration(MinimumDurationMs);

@@ -31,39 +31,36 @@ const char* const Orange = "#e07000";
 
 TRestoreForm::TRestoreForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("RestoreForm"));
-    setWindowTitle(QStringLiteral("Recovery"));
+    setWindowTitle(tr("Recovery"));
     setFixedSize(602, 314);
 
-    QLabel* heading =
-        boldLabel(QStringLiteral("Hoofmark data recovery from a backup copy"), nullptr, this);
+    QLabel* heading = boldLabel(tr("Hoofmark data recovery from a backup copy"), nullptr, this);
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     heading->setFont(headingFont);
-    QLabel* firstStep =
-        boldLabel(QStringLiteral("First select file to recover from"), Orange, this);
+    QLabel* firstStep = boldLabel(tr("First select file to recover from"), Orange, this);
 
     e_backup_folder = new QLineEdit(this);
     e_backup_folder->setObjectName(QStringLiteral("e_backup_folder"));
     connect(e_backup_folder, &QLineEdit::textEdited, this, [this] { showFileError(false); });
-    auto* fileLabel = new QLabel(QStringLiteral("Backup File Location:"), this);
+    auto* fileLabel = new QLabel(tr("Backup File Location:"), this);
     fileLabel->setBuddy(e_backup_folder);
-    Label3 = new LinkLabel(QStringLiteral("Click to select file:"), this);
+    Label3 = new LinkLabel(tr("Click to select file:"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     onSignal(Label3, &LinkLabel::clicked, this, [this] { Label3Click(); });
 
-    l_error = boldLabel(QStringLiteral("File Error!"), "red", this);
+    l_error = boldLabel(tr("File Error!"), "red", this);
     l_error->setObjectName(QStringLiteral("l_error"));
     l_error->hide();
 
-    QLabel* secondStep =
-        boldLabel(QStringLiteral("Select Yes to enable start recovery button"), Orange, this);
-    cb_yes = new QCheckBox(QStringLiteral("Yes"), this);
+    QLabel* secondStep = boldLabel(tr("Select Yes to enable start recovery button"), Orange, this);
+    cb_yes = new QCheckBox(tr("Yes"), this);
     cb_yes->setObjectName(QStringLiteral("cb_yes"));
     connect(cb_yes, &QCheckBox::toggled, this, [this] { cb_yesClick(); });
 
-    btn_run = makeButton(QStringLiteral("Start Recovery"), "btn_run", this);
+    btn_run = makeButton(tr("Start Recovery"), "btn_run", this);
     btn_run->setEnabled(false);
-    btn_cancel = makeButton(QStringLiteral("Close"), "btn_cancel", this);
+    btn_cancel = makeButton(tr("Close"), "btn_cancel", this);
     onClick(btn_run, [this] { btn_runClick(); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { btn_cancelClick(); });
 
@@ -109,8 +106,8 @@ void TRestoreForm::Label3Click() {
     const QString folder = DModule->GetBackupFolder();
     const QString proposed =
         folder.isEmpty() ? QString() : folder + QStringLiteral("/horsedate.db3");
-    const QString file = Dialogs::instance().openFileName(QStringLiteral("Select"), proposed,
-                                                          QStringLiteral("db3 (*.db3);;All (*)"));
+    const QString file =
+        Dialogs::instance().openFileName(tr("Select"), proposed, tr("db3 (*.db3);;All (*)"));
     if (file.isEmpty())
         return;
     e_backup_folder->setText(file);

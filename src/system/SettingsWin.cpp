@@ -6,11 +6,13 @@
 #include "SettingsStore.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -25,28 +27,29 @@ QGroupBox* framed(const QString& title, QWidget* content, QWidget* parent) {
 
 TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SettingsForm"));
-    setWindowTitle(QStringLiteral("Settings"));
-    setFixedSize(627, 359);
+    setWindowTitle(tr("Settings"));
+    // At least its classic size; longer words in another language widen it.
+    setMinimumSize(627, 359);
 
-    cb_sql_log = new QCheckBox(QStringLiteral("Enable SQL Log"), this);
+    cb_sql_log = new QCheckBox(tr("Enable SQL Log"), this);
     cb_sql_log->setObjectName(QStringLiteral("cb_sql_log"));
-    cb_logbook_preview = new QCheckBox(QStringLiteral("Log Book Print Preview"), this);
+    cb_logbook_preview = new QCheckBox(tr("Log Book Print Preview"), this);
     cb_logbook_preview->setObjectName(QStringLiteral("cb_logbook_preview"));
-    QGroupBox* logs = framed(QStringLiteral("Logs"), cb_sql_log, this);
-    QGroupBox* printer = framed(QStringLiteral("Printer Settings"), cb_logbook_preview, this);
+    QGroupBox* logs = framed(tr("Logs"), cb_sql_log, this);
+    QGroupBox* printer = framed(tr("Printer Settings"), cb_logbook_preview, this);
 
     // The check box in the caption governs everything inside the group.
-    adv_mod_settings = new QGroupBox(QStringLiteral("Settings"), this);
+    adv_mod_settings = new QGroupBox(tr("Settings"), this);
     adv_mod_settings->setObjectName(QStringLiteral("adv_mod_settings"));
     adv_mod_settings->setCheckable(true);
     adv_mod_settings->setChecked(false);
     eDataFolder = new QLineEdit(adv_mod_settings);
     eDataFolder->setObjectName(QStringLiteral("eDataFolder"));
-    auto* folderLabel = new QLabel(QStringLiteral("Data Folder"), adv_mod_settings);
+    auto* folderLabel = new QLabel(tr("Data Folder"), adv_mod_settings);
     folderLabel->setBuddy(eDataFolder);
     btn_folder1 = makeButton(QStringLiteral(":."), "btn_folder1", adv_mod_settings);
-    btn_folder1->setToolTip(QStringLiteral("Select the data folder"));
-    btn_folder1->setAccessibleName(QStringLiteral("Select the data folder"));
+    btn_folder1->setToolTip(tr("Select the data folder"));
+    btn_folder1->setAccessibleName(tr("Select the data folder"));
     btn_folder1->setFixedWidth(36);
     onClick(btn_folder1, [this] { btn_folder1Click(); });
     auto* folderRow = new QHBoxLayout(adv_mod_settings);
@@ -54,9 +57,24 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent) {
     folderRow->addWidget(eDataFolder, 1);
     folderRow->addWidget(btn_folder1);
 
-    btn_save = makeButton(QStringLiteral("Save"), "btn_save", this);
+    cb_language = new QComboBox(this);
+    cb_language->setObjectName(QStringLiteral("cb_language"));
+    // The stored values: empty follows the desktop. A language's own name is
+    // how its speakers find it, whatever language the program shows now.
+    cb_language->addItem(tr("System default"), QString());
+    cb_language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    cb_language->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    auto* languageLabel = new QLabel(tr("&Language:"), this);
+    languageLabel->setBuddy(cb_language);
+    auto* languageNote = new QLabel(tr("A new language applies from the next start."), this);
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(cb_language);
+    languageRow->addWidget(languageNote, 1);
+
+    btn_save = makeButton(tr("Save"), "btn_save", this);
     btn_save->setDefault(true);
-    btn_cancel = makeButton(QStringLiteral("Cancel"), "btn_cancel", this);
+    btn_cancel = makeButton(tr("Cancel"), "btn_cancel", this);
     onClick(btn_save, [this] { btn_saveClick(); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { done(2); });
 
@@ -70,6 +88,7 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(topRow);
     layout->addWidget(adv_mod_settings);
+    layout->addLayout(languageRow);
     layout->addStretch();
     layout->addLayout(buttons);
 
@@ -77,7 +96,8 @@ TSettingsForm::TSettingsForm(QWidget* parent) : QDialog(parent) {
     setTabOrder(cb_logbook_preview, adv_mod_settings);
     setTabOrder(adv_mod_settings, eDataFolder);
     setTabOrder(eDataFolder, btn_folder1);
-    setTabOrder(btn_folder1, btn_save);
+    setTabOrder(btn_folder1, cb_language);
+    setTabOrder(cb_language, btn_save);
     setTabOrder(btn_save, btn_cancel);
 }
 
@@ -100,6 +120,8 @@ void TSettingsForm::FormShow() {
         adv_mod_settings->setChecked(store.read(Setting::ModSettings));
     if (store.contains(Setting::DataFolder))
         eDataFolder->setText(store.read(Setting::DataFolder));
+    // A value this version does not know shows as the desktop's choice.
+    cb_language->setCurrentIndex(std::max(0, cb_language->findData(store.read(Setting::Language))));
 }
 
 void TSettingsForm::btn_saveClick() {
@@ -109,13 +131,14 @@ void TSettingsForm::btn_saveClick() {
         store.write(Setting::SqlLog, cb_sql_log->isChecked());
         store.write(Setting::ModSettings, adv_mod_settings->isChecked());
         store.write(Setting::DataFolder, eDataFolder->text());
+        store.write(Setting::Language, cb_language->currentData().toString());
         store.sync();
     }
     done(1);
 }
 
 void TSettingsForm::btn_folder1Click() {
-    const QString folder = Dialogs::instance().folderName(QStringLiteral("Select Data Folder"));
+    const QString folder = Dialogs::instance().folderName(tr("Select Data Folder"));
     if (!folder.isEmpty())
         eDataFolder->setText(folder);
 }

@@ -3,13 +3,14 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-// The Settings window: the SQL trace, the log book preview choice and the
-// custom application folder. Created for one use; nothing is written before
-// "Save".
+// The Settings window: the SQL trace, the log book preview choice, the
+// custom application folder and the language. Created for one use; nothing
+// is written before "Save".
 class TSettingsForm : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ private:
     QGroupBox* adv_mod_settings;
     QLineEdit* eDataFolder;
     QPushButton* btn_folder1;
+    QComboBox* cb_language;
     QPushButton* btn_save;
     QPushButton* btn_cancel;
 };
