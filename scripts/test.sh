@@ -5,7 +5,7 @@
 #               sanitizer report fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh"
+bash "$root/scripts/deps.sh"
 
 build="$root/build"
 if [[ "${1:-}" == "--sanitize" ]]; then
