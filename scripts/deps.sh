@@ -1,6 +1,6 @@
-#!/ usr / bin / env bash
-#Installs the Debian packages Hoofmark needs to build, run and test.
-#Only what is missing is installed, so a second run is quick.
+#!/usr/bin/env bash
+# Installs the Debian packages Hoofmark needs to build, run and test.
+# Only what is missing is installed, so a second run is quick.
 set -euo pipefail
 
 packages=(
@@ -17,12 +17,14 @@ packages=(
 )
 
 missing=()
-for p in "${packages[@]}";
-do
-    dpkg - query - W - f =
-        '${Status}' "$p" 2 > / dev / null | grep - q "install ok installed" || missing += ("$p")done
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
 
-        if[$ { #missing[@] } - gt 0];
-then sudo_cmd = ""["$(id -u)" - ne 0]&& sudo_cmd = "sudo" export DEBIAN_FRONTEND =
-    noninteractive $sudo_cmd apt - get update - qq $sudo_cmd apt - get install - y - qq-- no -
-    install - recommends "${missing[@]}" fi
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo_cmd apt-get update -qq
+  $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
