@@ -1,4 +1,5 @@
 #include "DModuleWin.h"
+#include "DeleteWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "RunningApp.h"
@@ -26,6 +27,8 @@ private slots:
     void languageFollowsDesktopUnlessChosen();
     void settingsWindowChoosesLanguageForNextStart();
     void programSpeaksGerman();
+    void germanWordConfirmsDeletingAHorse_data();
+    void germanWordConfirmsDeletingAHorse();
 };
 
 void TestLanguage::initTestCase() {
@@ -125,6 +128,40 @@ void TestLanguage::programSpeaksGerman() {
              QStringList{"1234.50"});
     QCOMPARE(app.dialogs->texts("box").size(), 1);
     QVERIFY(app.dialogs->texts("error").isEmpty());
+}
+
+void TestLanguage::germanWordConfirmsDeletingAHorse_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("result");
+    // clang-format off
+    QTest::newRow("German word") << "ja" << "LÖSCHEN" << 1;
+    QTest::newRow("German word in capitals") << "JA" << "LÖSCHEN" << 1;
+    QTest::newRow("English word still works") << "yes" << "LÖSCHEN" << 1;
+    QTest::newRow("half typed") << "j" << "Abbrechen" << 2;
+    // clang-format on
+}
+
+void TestLanguage::germanWordConfirmsDeletingAHorse() {
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    QFETCH(int, result);
+    auto* dialogs = ScriptedDialogs::install();
+    QString prompt;
+    QString shownCaption;
+    dialogs->modalScripts = {[&](QDialog* dialog) {
+        auto* edit = namedChild<QLineEdit>(dialog, "e_value");
+        prompt = namedChild<QLabel>(dialog, "lb_prompt")->text();
+        QTest::keyClicks(edit, typed);
+        auto* button = namedChild<QPushButton>(dialog, "btn_delete");
+        shownCaption = button->text();
+        button->click();
+    }};
+    TAskDeleteForm form;
+    QCOMPARE(form.AskDeleteHorse(QStringLiteral("Bramble")), result);
+    QCOMPARE(prompt, QStringLiteral("Zum Löschen „ja“ eingeben"));
+    QCOMPARE(shownCaption, caption);
+    Dialogs::install(nullptr);
 }
 
 int main(int argc, char** argv) {

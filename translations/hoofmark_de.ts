@@ -1393,7 +1393,7 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     </message>
     <message>
         <source>Type yes to delete</source>
-        <translation>Zum Löschen „yes“ eingeben</translation>
+        <translation>Zum Löschen „ja“ eingeben</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1402,6 +1402,15 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     <message>
         <source>(no name)</source>
         <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <comment>the word typed to confirm deleting a horse</comment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString DeleteCaption = QStringLiteral("DELETE");
-} // namespace
-
 TAskDeleteForm::TAskDeleteForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AskDeleteForm"));
     setWindowTitle(tr("Delete Horse"));
@@ -64,12 +60,18 @@ int TAskDeleteForm::AskDeleteHorse(const QString& horseName) {
 }
 
 void TAskDeleteForm::e_valueChange(const QString& text) {
-    if (text.toUpper() == QLatin1String("YES"))
-        btn_delete->setText(DeleteCaption);
+    // The English word always confirms, as the English guide says; a
+    // translation names a word of its own language beside it.
+    const QString typed = text.toUpper();
+    if (typed == QLatin1String("YES") ||
+        typed == tr("yes", "the word typed to confirm deleting a horse").toUpper()) {
+        m_confirmed = true;
+        btn_delete->setText(tr("DELETE"));
+    }
 }
 
 void TAskDeleteForm::btn_deleteClick() {
-    done(btn_delete->text() == DeleteCaption ? 1 : 2);
+    done(m_confirmed ? 1 : 2);
 }
 
 void TAskDeleteForm::done(int result) {

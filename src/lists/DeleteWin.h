@@ -7,7 +7,8 @@ class QLineEdit;
 class QPushButton;
 
 // Guards the deletion of a horse: the one button reads "Cancel" until "yes"
-// is typed, in any case, and "DELETE" from then on.
+// (or the translation's own word) is typed, in any case, and "DELETE" from
+// then on.
 class TAskDeleteForm : public QDialog {
     Q_OBJECT
 public:
@@ -25,4 +26,5 @@ private:
     QLabel* lb_horse_name;
     QLineEdit* e_value;
     QPushButton* btn_delete;
+    bool m_confirmed = false;
 };
