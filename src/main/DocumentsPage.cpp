@@ -183,11 +183,7 @@ DocumentsPage::DocumentsPage(QWidget* parent) : QWidget(parent) {
         row->addWidget(button);
     }
     QPushButton* save = makeButton(tr("Save"), "btn_doc_save", this);
-    onClick(save, [this] {
-        m_documents->collectTyping();
-        if (m_documents->isEditing())
-            m_documents->post();
-    });
+    onClick(save, [this] { m_documents->post(); });
     m_details.append(save);
     row->addWidget(save);
     row->addStretch();

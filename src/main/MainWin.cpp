@@ -555,9 +555,7 @@ void TMainForm::attachDocumentClick(const CarePageSpec& decl) {
     if (!DModule->KeepsDocuments() || !records->isOpen() || records->isEmpty())
         return;
     // The record is written first: the documents are filed under its id.
-    records->collectTyping();
-    if (records->isEditing())
-        records->post();
+    records->post();
     m_documentsPage->chooseAndAdd(decl.index, records->longValue(QStringLiteral("id")));
     showDocumentCount(decl.index);
 }
