@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+// The messages are the data module's: they keep its translation context.
 namespace {
 
 void tell(const QString& text) {

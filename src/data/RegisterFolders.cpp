@@ -8,6 +8,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+// The messages are the data module's: they keep its translation context.
 namespace RegisterFolders {
 
 QString appDataPath() {
