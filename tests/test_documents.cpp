@@ -1,5 +1,7 @@
 #include "Connection.h"
+#include "DBGrid.h"
 #include "DModuleWin.h"
+#include "DateField.h"
 #include "DocumentStore.h"
 #include "DocumentViewWin.h"
 #include "DocumentsPage.h"
@@ -13,7 +15,9 @@
 #include "SqlTrace.h"
 #include "TestSupport.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDateTime>
 #include <QImage>
 #include <QLabel>
@@ -67,6 +71,10 @@ private slots:
     void listReadsNoBytes();
     void openAndSaveAsGiveTheBytesBack();
     void renameAndRedateInPlace();
+    void typedDateStoredOrRefused_data();
+    void typedDateStoredOrRefused();
+    void titleTypedInTheList();
+    void kindsEditedFromTheMenu();
     void deleteAsksFirst();
     void attachFromCareRecordLinksAndCounts();
     void horseDeleteKeepsDocuments();
@@ -92,6 +100,7 @@ void TestDocuments::init() {
 void TestDocuments::cleanup() {
     m_app.reset();
     m_files.reset();
+    QLocale::setDefault(QLocale::c());
     SqlTrace::instance().setActive(false);
 }
 
@@ -311,6 +320,118 @@ void TestDocuments::renameAndRedateInPlace() {
     QCOMPARE(stored("title, doc_date, file_name"),
              QStringList{"Passport, page 2|2024-06-09|IMG_2041.jpg.pdf"});
     QVERIFY(m_app->dialogs->texts("box").isEmpty());
+}
+
+void TestDocuments::typedDateStoredOrRefused_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty when refused
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    // clang-format off
+    QTest::newRow("German") << german << "09.06.2024" << "2024-06-09";
+    QTest::newRow("German half-typed") << german << "09.06." << "";
+    QTest::newRow("German no such day") << german << "30.02.2024" << "";
+    QTest::newRow("US") << american << "06/09/2024" << "2024-06-09";
+    QTest::newRow("US two-digit year") << american << "6/9/24" << "2024-06-09";
+    QTest::newRow("US half-typed") << american << "6/9/" << "";
+    QTest::newRow("US day first") << american << "13/06/2024" << "";
+    QTest::newRow("cleared") << american << "" << "NULL";
+    // clang-format on
+}
+
+void TestDocuments::typedDateStoredOrRefused() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    // The windows read the language they are made in.
+    m_app.reset();
+    QLocale::setDefault(locale);
+    m_app = std::make_unique<RunningApp>(true);
+    DocumentsPage* page = showPage();
+    page->addFiles({file("passport.pdf", "%PDF-1.4", QDateTime({2023, 1, 2}, {10, 0}))});
+    auto* date = namedChild<DateField>(page, "dt_doc_date");
+    date->setFocus();
+    date->selectAll();
+    QTest::keyClick(date, Qt::Key_Delete);
+    QTest::keyClicks(date, typed);
+    QTest::mouseClick(namedChild<QPushButton>(page, "btn_doc_save"), Qt::LeftButton);
+    const QStringList messages = m_app->dialogs->texts("box");
+    if (stored.isEmpty()) {
+        QCOMPARE(this->stored("doc_date"), QStringList{"2023-01-02"});
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith('"' + typed + QStringLiteral("\" is not a date.")),
+                 qPrintable(messages.first()));
+        QCOMPARE(date->text(), typed);
+        return;
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QCOMPARE(this->stored("ifnull(doc_date, 'NULL')"), QStringList{stored});
+}
+
+void TestDocuments::titleTypedInTheList() {
+    DocumentsPage* page = showPage();
+    page->addFiles({file("scan.pdf", "%PDF-1.4")});
+    auto* grid = namedChild<DBGrid>(page, "DBGridDocuments");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* cell = grid->viewport()->findChild<QLineEdit*>();
+    QVERIFY(cell);
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral("X-ray, left fore"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // The field below shows what the cell took, and the change of horse posts it.
+    QCOMPARE(namedChild<QLineEdit>(page, "e_doc_title")->text(),
+             QStringLiteral("X-ray, left fore"));
+    m_app->module->ZQueryHorses->setCurrentRow(1);
+    QCOMPARE(stored("title"), QStringList{QStringLiteral("X-ray, left fore")});
+
+    // Only the title is edited in the list.
+    m_app->module->ZQueryHorses->setCurrentRow(0);
+    for (int column = 1; column < grid->model()->columnCount(); ++column) {
+        grid->setCurrentIndex(grid->model()->index(0, column));
+        QTest::keyClick(grid, Qt::Key_F2);
+        for (const QLineEdit* editor : grid->viewport()->findChildren<QLineEdit*>())
+            QVERIFY2(!editor->isVisible(), qPrintable(QString::number(column)));
+    }
+}
+
+void TestDocuments::kindsEditedFromTheMenu() {
+    DocumentsPage* page = showPage();
+    page->addFiles({file("passport.pdf", "%PDF-1.4")});
+    auto* kind = namedChild<QComboBox>(page, "cb_doc_kind");
+    kind->setFocus();
+    QTest::keyClicks(kind, QStringLiteral("Passport"));
+    QTest::mouseClick(namedChild<QPushButton>(page, "btn_doc_save"), Qt::LeftButton);
+    QCOMPARE(stored("kind_id"), QStringList{"1"});
+
+    m_app->dialogs->modalScripts = {[this](QDialog* editor) {
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Document Kinds"));
+        auto* grid = namedChild<DBGrid>(editor, "DBGrid1");
+        // The kind a document has stays.
+        grid->selectRow(0);
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btn_delete"), Qt::LeftButton);
+        QCOMPARE(m_app->dialogs->texts("message"),
+                 QStringList{"Document kind in use, can't delete!"});
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btn_new"), Qt::LeftButton);
+        auto* cell = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(cell);
+        QTest::keyClicks(cell, QStringLiteral("Breeding papers"));
+        QTest::keyClick(cell, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btn_save"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(editor, "btn_close"), Qt::LeftButton);
+    }};
+    m_app->form->findChild<QAction*>(QStringLiteral("EditDocumentKinds1"))->trigger();
+    QVERIFY(m_app->dialogs->modalScripts.isEmpty());
+    QCOMPARE(
+        selectRows(m_app->home->dataFile(), "SELECT name FROM document_kind ORDER BY id"),
+        (QStringList{"Passport", "X-ray", "Invoice", "Certificate", "Other", "Breeding papers"}));
+    // The page offers the new kind at once.
+    QVERIFY(kind->findText(QStringLiteral("Breeding papers")) >= 0);
+    QCOMPARE(m_app->dialogs->texts("error"), QStringList());
 }
 
 void TestDocuments::deleteAsksFirst() {
