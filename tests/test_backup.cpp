@@ -122,6 +122,28 @@ void click(QDialog* dialog, const char* name) {
     button->click();
 }
 
+// Dialogs whose progress window ends the process on the spot, as a kill
+// would, once the copy it shows has gone as far as stopAt of its total.
+class StoppingDialogs : public ScriptedDialogs {
+public:
+    explicit StoppingDialogs(double stopAt) : m_stopAt(stopAt) {}
+    std::unique_ptr<Progress> progress(const QString&) override {
+        struct Stopping : Progress {
+            double stopAt;
+            void setProgress(int done, int total) override {
+                if (total > 0 && done >= stopAt * total)
+                    _exit(0);
+            }
+        };
+        auto progress = std::make_unique<Stopping>();
+        progress->stopAt = m_stopAt;
+        return progress;
+    }
+
+private:
+    double m_stopAt;
+};
+
 } // namespace
 
 // The Settings, Backup and Recovery windows and the data module's backup and
@@ -145,6 +167,8 @@ private slots:
     void failedBackupKeepsEarlierCopy();
     void backupShowsProgressInSteps();
     void backupOfDamagedDataFileKeepsLastBackup();
+    void backupStoppedMidwayKeepsLastBackup_data();
+    void backupStoppedMidwayKeepsLastBackup();
     void backupOfWriteAheadDataFileHoldsEveryCommit();
     void backupKeepsTenDatedGenerations();
     void runBackupPostsPendingEdits_data();
@@ -503,6 +527,57 @@ void TestBackup::backupShowsProgressInSteps() {
     QCOMPARE(QFileInfo(copy).size(), QFileInfo(m_app->home->dataFile()).size());
     QCOMPARE(dataFileProblem(copy, true), QString());
     QCOMPARE(registerOf(copy), registerOf(m_app->home->dataFile()));
+}
+
+void TestBackup::backupStoppedMidwayKeepsLastBackup_data() {
+    QTest::addColumn<double>("stopAt"); // of the copy's steps
+    QTest::newRow("while copying") << 0.5;
+    QTest::newRow("copy complete, not yet checked") << 1.0;
+}
+
+// A backup is stopped as a kill would stop it, in a child process that ends
+// on the spot: the last backup stays complete, the data file opens with every
+// row, and the next backup goes through.
+void TestBackup::backupStoppedMidwayKeepsLastBackup() {
+    QFETCH(double, stopAt);
+    TestHome home;
+    home.install(true);
+    // Large enough for the copy to take several steps.
+    execSql(home.dataFile(),
+            QStringLiteral("UPDATE horse_info SET image=zeroblob(6000000) WHERE id_horse=1"));
+    const QString folder = home.dataHome() + QStringLiteral("/backups");
+    QVERIFY(QDir().mkpath(folder));
+    const QString backup = folder + QStringLiteral("/horsedata.db3");
+    {
+        ScriptedDialogs::install();
+        TDModule module;
+        QVERIFY(module.BackupDataFile(folder));
+    }
+    const QByteArray lastBackup = fileHash(backup);
+    execSql(home.dataFile(), QStringLiteral("UPDATE horse_info SET markings='after the backup'"));
+    const QStringList rows = registerOf(home.dataFile());
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        Dialogs::install(std::make_unique<StoppingDialogs>(stopAt));
+        TDModule module;
+        module.BackupDataFile(folder);
+        _exit(1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the child did not stop midway");
+
+    QCOMPARE(fileHash(backup), lastBackup);
+    QCOMPARE(dataFileProblem(backup, true), QString());
+    ScriptedDialogs* dialogs = ScriptedDialogs::install();
+    TDModule module;
+    QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->allTexts().join('\n')));
+    QVERIFY(module.IsConnected());
+    QCOMPARE(registerOf(home.dataFile()), rows);
+    QVERIFY(module.BackupDataFile(folder));
+    QCOMPARE(registerOf(backup), rows);
 }
 
 void TestBackup::backupOfDamagedDataFileKeepsLastBackup() {
