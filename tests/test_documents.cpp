@@ -5,6 +5,7 @@
 #include "DocumentStore.h"
 #include "DocumentViewWin.h"
 #include "DocumentsPage.h"
+#include "Encodings.h"
 #include "MainWin.h"
 #include "PreviewSupport.h"
 #include "PreviewWin.h"
@@ -48,6 +49,12 @@ QByteArray everyByte(int repeats) {
         for (int b = 0; b < 256; ++b)
             bytes.append(char(b));
     return bytes;
+}
+
+// What a cell of the documents list shows.
+QString shownText(QAbstractItemView* grid, int row, int column) {
+    const QModelIndex index = grid->model()->index(row, column);
+    return qobject_cast<DocumentCells*>(grid->itemDelegateForColumn(column))->shownText(index);
 }
 
 QByteArray readAll(const QString& path) {
@@ -454,6 +461,8 @@ void TestDocuments::attachFromCareRecordLinksAndCounts() {
     RecordSet* vets = m_app->module->ZQueryVets;
     QVERIFY(!vets->isEmpty());
     const qint64 visit = vets->longValue("id");
+    const QDate visitDay = Encoding::readDate(vets->value(QStringLiteral("date")));
+    QVERIFY(visitDay.isValid());
     auto* count = namedChild<QLabel>(m_app->form.get(), "lb_veterinary_documents");
     QCOMPARE(count->text(), QString());
 
@@ -471,6 +480,15 @@ void TestDocuments::attachFromCareRecordLinksAndCounts() {
     auto* page = namedChild<DocumentsPage>(m_app->form.get(), "AdvTabDocuments");
     tabs->setCurrentWidget(page);
     QCOMPARE(page->documents()->rowCount(), 2);
+    // The list names the record by its page and day, and keeps the page of one deleted since.
+    auto* grid = namedChild<DBGrid>(page, "DBGridDocuments");
+    const QString caption =
+        QStringLiteral("Veterinary, ") + QLocale().toString(visitDay, QLocale::ShortFormat);
+    QCOMPARE(shownText(grid, 0, 4), caption);
+    execSql(m_app->home->dataFile(), "DELETE FROM veterinary WHERE id=" + QString::number(visit));
+    m_app->module->ZQueryHorses->setCurrentRow(1);
+    m_app->module->ZQueryHorses->setCurrentRow(0);
+    QCOMPARE(shownText(grid, 1, 4), QStringLiteral("Veterinary"));
 }
 
 void TestDocuments::horseDeleteKeepsDocuments() {

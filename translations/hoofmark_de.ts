@@ -867,6 +867,13 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     </message>
 </context>
 <context>
+    <name>DocumentCells</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>DocumentStore</name>
     <message>
         <source>%1 is %2, more than the %3 MB a document may have; it was not added.</source>

@@ -93,6 +93,9 @@ struct CareKind {
     // first of these columns that holds a value.
     const char* recordCaption = nullptr;
     std::vector<const char*> namingColumns = {"name", "date"};
+
+    // The record's day: every kind's naming ends with it.
+    const char* dayColumn() const { return namingColumns.back(); }
 };
 
 // The kinds in care page order.

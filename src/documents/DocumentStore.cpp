@@ -138,9 +138,27 @@ QByteArray content(Connection& connection, qint64 id) {
     return query.value(0).toByteArray();
 }
 
-QString listSql() {
-    return QStringLiteral("SELECT id, horse_id, title, doc_date, kind_id, file_name, byte_size, "
-                          "link_type, link_id, added_at, thumbnail FROM document WHERE horse_id=?");
+QString listSql(const QList<LinkedDay>& linkedDays) {
+    // One join per kind of record, each a look-up by key that only the
+    // documents of that kind make.
+    QStringList days;
+    QString joins;
+    for (int i = 0; i < linkedDays.size(); ++i) {
+        const LinkedDay& linked = linkedDays.at(i);
+        joins += QStringLiteral(" LEFT JOIN %1 r%2 ON d.link_type=%3 AND r%2.id=d.link_id")
+                     .arg(linked.table)
+                     .arg(i)
+                     .arg(linked.linkType);
+        days.append(QStringLiteral("r%1.%2").arg(i).arg(linked.dayColumn));
+    }
+    const QString careDay = days.isEmpty() ? QStringLiteral("NULL")
+                            : days.size() == 1
+                                ? days.first()
+                                : QStringLiteral("COALESCE(%1)").arg(days.join(u','));
+    return QStringLiteral("SELECT d.id, d.horse_id, d.title, d.doc_date, d.kind_id, d.file_name, "
+                          "d.byte_size, d.link_type, d.link_id, d.added_at, d.thumbnail, "
+                          "%1 AS care_day FROM document d%2 WHERE d.horse_id=?")
+        .arg(careDay, joins);
 }
 
 QString reportSql() {

@@ -62,9 +62,17 @@ qint64 add(Connection& connection, const NewDocument& document);
 // The bytes as they were added. Throws DataError when the document is gone.
 QByteArray content(Connection& connection, qint64 id);
 
+// Where the day of a record a document is linked to is read: the record's
+// table and date column, by the link's type.
+struct LinkedDay {
+    int linkType;
+    QString table;
+    QString dayColumn;
+};
+
 // The statement listing a horse's documents ('?' the horse): every column
-// but the bytes.
-QString listSql();
+// but the bytes, and as "care_day" the day of the record each is linked to.
+QString listSql(const QList<LinkedDay>& linkedDays);
 
 // The statement a report lists a horse's documents with ('?' the horse):
 // title, kind (its name), doc_date, file_name and byte_size, by date.

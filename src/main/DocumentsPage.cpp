@@ -1,6 +1,7 @@
 #include "DocumentsPage.h"
 
 #include "Bindings.h"
+#include "CareKinds.h"
 #include "CarePages.h"
 #include "Connection.h"
 #include "DBGrid.h"
@@ -11,6 +12,7 @@
 #include "DocumentStore.h"
 #include "DocumentThumbnail.h"
 #include "DocumentViewWin.h"
+#include "Encodings.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
@@ -38,6 +40,16 @@ constexpr int ThumbnailSide = 48;
 // large scan takes a noticeable moment.
 constexpr qint64 LargeAdd = 20LL * 1024 * 1024;
 
+// Where the day of each kind of care record is read, for the list's
+// "Care record" column.
+QList<DocumentStore::LinkedDay> careRecordDays() {
+    QList<DocumentStore::LinkedDay> days;
+    for (const CarePageSpec& page : carePages())
+        days.append(
+            {page.index, QLatin1String(page.kind().table), QLatin1String(page.kind().dayColumn())});
+    return days;
+}
+
 QStringList localFiles(const QMimeData* data) {
     QStringList files;
     for (const QUrl& url : data->urls()) {
@@ -56,11 +68,7 @@ QString DocumentCells::displayText(const QVariant& value, const QLocale& locale)
     switch (m_shows) {
     case Shows::Size:
         return value.toString().isEmpty() ? QString() : DocumentStore::sizeText(value.toLongLong());
-    case Shows::CareRecord: {
-        const int page = value.toInt();
-        return page >= 1 && page <= int(carePages().size()) ? tr(carePages().at(page - 1).caption)
-                                                            : QString();
-    }
+    case Shows::CareRecord:
     case Shows::Title:
     case Shows::Plain:
         break;
@@ -77,11 +85,30 @@ QWidget* DocumentCells::createEditor(QWidget* parent, const QStyleOptionViewItem
 
 void DocumentCells::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (m_shows == Shows::CareRecord)
+        option->text = careRecordText(index.row());
     if (m_shows != Shows::Title)
         return;
     option->icon = thumbnail(index.row());
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->decorationSize = {ThumbnailSide, ThumbnailSide};
+}
+
+QString DocumentCells::shownText(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initStyleOption(&option, index);
+    return option.text;
+}
+
+QString DocumentCells::careRecordText(int row) const {
+    const int page = m_documents->value(row, QStringLiteral("link_type")).toInt();
+    if (page < 1 || page > int(carePages().size()))
+        return QString();
+    const QString caption = tr(carePages().at(page - 1).caption);
+    const QDate day = Encoding::readDate(m_documents->value(row, QStringLiteral("care_day")));
+    // A record deleted since keeps its kind.
+    return day.isValid() ? tr("%1, %2").arg(caption, QLocale().toString(day, QLocale::ShortFormat))
+                         : caption;
 }
 
 QIcon DocumentCells::thumbnail(int row) const {
@@ -227,7 +254,7 @@ void DocumentsPage::reload() {
     m_stale = false;
     m_documents->close();
     if (DModule->IsConnected() && DModule->HasHorse()) {
-        m_documents->setSql(DocumentStore::listSql());
+        m_documents->setSql(DocumentStore::listSql(careRecordDays()));
         m_documents->setParams({DModule->GetHorseId()});
         m_documents->open();
     }

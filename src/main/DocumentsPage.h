@@ -13,7 +13,7 @@ class RecordSet;
 
 // How the documents grid shows a cell the record set holds raw: the title
 // with the document's thumbnail, the size in bytes as "2.4 MB", the care
-// record by its page. Only the title is edited in the cell.
+// record by its page and day. Only the title is edited in the cell.
 class DocumentCells : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -23,6 +23,8 @@ public:
     QString displayText(const QVariant& value, const QLocale& locale) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    // The text a cell shows, as painted.
+    QString shownText(const QModelIndex& index) const;
     // A document's thumbnail never changes, so the ones shown last are kept,
     // at the size shown, for as long as the data file stays the same.
     void forgetThumbnails() { m_thumbnails.clear(); }
@@ -32,6 +34,7 @@ protected:
 
 private:
     QIcon thumbnail(int row) const;
+    QString careRecordText(int row) const;
 
     RecordSet* m_documents;
     Shows m_shows;
