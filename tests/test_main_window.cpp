@@ -20,11 +20,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryFile>
+#include <QToolButton>
 #include <QtTest>
 
 // The main window driven as a user would, on an empty and on the demo register.
@@ -35,6 +37,7 @@ private slots:
 
     void careKindsNameWhatTheRegisterHolds();
     void emptyRegisterStartsWithoutHorse();
+    void pageListReachesEveryPage();
     void addHorseOnEmptyRegisterThenCareRecords();
     void newSaveDeleteOnEachPage_data();
     void newSaveDeleteOnEachPage();
@@ -122,6 +125,7 @@ void TestMainWindow::careKindsNameWhatTheRegisterHolds() {
         const QString where = QLatin1String(kind.table);
         const QStringList columns = columnsOf(kind.table);
         QStringList named = {QLatin1String(kind.costs.column), QLatin1String(kind.question.column)};
+        named.append(QLatin1String(kind.dayColumn()));
         if (kind.costs.dateColumn)
             named.append(QLatin1String(kind.costs.dateColumn));
         for (const PresetSpec& preset : kind.presets)
@@ -160,6 +164,25 @@ void TestMainWindow::emptyRegisterStartsWithoutHorse() {
         QVERIFY2(!find(QLatin1String(hidden))->isVisible(), hidden);
     QVERIFY(!find<QAction>("View1_horse")->isEnabled());
     QVERIFY(!find<QAction>("Print1_horse")->isEnabled());
+}
+
+void TestMainWindow::pageListReachesEveryPage() {
+    start(true);
+    auto* tabs = find<QTabWidget>("AdvTabWindow");
+    auto* list = find<QToolButton>("btn_all_pages");
+    QCOMPARE(tabs->cornerWidget(Qt::TopRightCorner), list);
+    QMenu* menu = list->menu();
+    emit menu->aboutToShow();
+    QStringList listed;
+    for (const QAction* item : menu->actions())
+        listed.append(item->text() + (item->isChecked() ? "*" : ""));
+    QStringList pages;
+    for (int page = 0; page < tabs->count(); ++page)
+        pages.append(tabs->tabText(page) + (page == 0 ? "*" : ""));
+    QCOMPARE(listed, pages);
+    QCOMPARE(listed.last(), QStringLiteral("Documents"));
+    menu->actions().last()->trigger();
+    QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
 }
 
 void TestMainWindow::addHorseOnEmptyRegisterThenCareRecords() {

@@ -2335,6 +2335,10 @@ Ohne diese Änderungen schließen? OK beendet Hoofmark und die Änderungen gehen
         <source>%1 documents</source>
         <translation>%1 Dokumente</translation>
     </message>
+    <message>
+        <source>All pages</source>
+        <translation>Alle Seiten</translation>
+    </message>
 </context>
 <context>
     <name>TMessageForm</name>

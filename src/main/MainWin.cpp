@@ -41,6 +41,7 @@
 #include "WeightChartWin.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -53,6 +54,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -159,6 +161,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     AdvTabWindow->addTab(buildProfilePage(), tr("Profile"));
     buildCarePages();
     buildDocumentsPage();
+    buildPageList();
     wireSaveTracking();
 
     auto* central = new QWidget;
@@ -346,6 +349,35 @@ void TMainForm::buildDocumentsPage() {
     AdvTabWindow->addTab(m_documentsPage, tr("Documents"));
     connect(m_documentsPage, &DocumentsPage::documentsChanged, this,
             [this] { showDocumentCount(AdvTabWindow->currentIndex()); });
+}
+
+void TMainForm::buildPageList() {
+    // Thirteen pages do not all fit the window's width; the tab bar scrolls,
+    // and this list reaches every page in one step.
+    auto* button = new QToolButton;
+    button->setObjectName(QStringLiteral("btn_all_pages"));
+    button->setArrowType(Qt::DownArrow);
+    button->setAutoRaise(true);
+    button->setPopupMode(QToolButton::InstantPopup);
+    // The arrow says it all; the style's second, smaller one is left off.
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    button->setToolTip(tr("All pages"));
+    button->setAccessibleName(tr("All pages"));
+    auto* menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("PageListMenu"));
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        auto* shown = new QActionGroup(menu);
+        for (int page = 0; page < AdvTabWindow->count(); ++page) {
+            QAction* item = menu->addAction(AdvTabWindow->tabText(page),
+                                            [this, page] { AdvTabWindow->setCurrentIndex(page); });
+            item->setCheckable(true);
+            item->setChecked(page == AdvTabWindow->currentIndex());
+            shown->addAction(item);
+        }
+    });
+    button->setMenu(menu);
+    AdvTabWindow->setCornerWidget(button, Qt::TopRightCorner);
 }
 
 void TMainForm::wireCarePage(const CarePageSpec& decl, const BuiltPage& built) {

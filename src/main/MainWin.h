@@ -50,6 +50,7 @@ private:
     QWidget* buildProfilePage();
     void buildCarePages();
     void buildDocumentsPage();
+    void buildPageList();
     void wireCarePage(const CarePageSpec& decl, const BuiltPage& built);
     void wireSubList(const SubListSpec& decl, const SubListButtons& buttons);
     void wireSaveTracking();
