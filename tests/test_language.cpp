@@ -2,6 +2,7 @@
 #include "DeleteWin.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
+#include "ProgramWindows.h"
 #include "RunningApp.h"
 #include "SettingsStore.h"
 #include "SettingsWin.h"
@@ -29,6 +30,7 @@ private slots:
     void programSpeaksGerman();
     void germanWordConfirmsDeletingAHorse_data();
     void germanWordConfirmsDeletingAHorse();
+    void firstStartLaysOutGermanTemplates();
 };
 
 void TestLanguage::initTestCase() {
@@ -161,6 +163,20 @@ void TestLanguage::germanWordConfirmsDeletingAHorse() {
     QCOMPARE(form.AskDeleteHorse(QStringLiteral("Bramble")), result);
     QCOMPARE(prompt, QStringLiteral("Zum Löschen „ja“ eingeben"));
     QCOMPARE(shownCaption, caption);
+    Dialogs::install(nullptr);
+}
+
+void TestLanguage::firstStartLaysOutGermanTemplates() {
+    TestHome home;
+    ScriptedDialogs* dialogs = ScriptedDialogs::install();
+    ProgramWindows program;
+    program.open(DueListAtStart::Skip);
+    QCOMPARE(dialogs->texts("message").size(), 1); // a new, empty register? yes
+    QVERIFY(program.module->IsConnected());
+    QFile summary(home.appFolder() + QStringLiteral("/Reports/horse.fr3"));
+    QVERIFY(summary.open(QIODevice::ReadOnly));
+    QVERIFY(summary.readAll().contains("Pferd"));
+    program.close();
     Dialogs::install(nullptr);
 }
 

@@ -3,10 +3,13 @@
 #include "DueWin.h"
 #include "Installer.h"
 #include "ReportOperations.h"
+#include "Translations.h"
 
 void ProgramWindows::open(DueListAtStart due) {
     // What the data module asks of the layers above it, in place before it starts.
-    TDModule::installRegisterLayout(&Installer::layOutEmptyRegister);
+    TDModule::installRegisterLayout([](const QString& folder) {
+        return Installer::layOutEmptyRegister(folder, QLocale(startLanguage()).language());
+    });
     ReportRunner::install(std::make_unique<ModuleReports>());
     module = std::make_unique<TDModule>();
     form = std::make_unique<TMainForm>();

@@ -197,7 +197,7 @@ Installer::Result Installer::install(const QString& appFolder, bool demo,
     return result;
 }
 
-QString Installer::layOutEmptyRegister(const QString& appFolder) {
-    const Result result = install(appFolder, false);
+QString Installer::layOutEmptyRegister(const QString& appFolder, QLocale::Language language) {
+    const Result result = install(appFolder, false, language);
     return result.ok ? QString() : result.error;
 }

@@ -34,6 +34,7 @@ public:
     // The statements that create the twenty tables and their indexes.
     static QString schemaSql();
 
-    // A new, empty register for a first start: empty when laid out, else why not.
-    static QString layOutEmptyRegister(const QString& appFolder);
+    // A new, empty register for a first start, its templates in the language
+    // the program shows: empty when laid out, else why not.
+    static QString layOutEmptyRegister(const QString& appFolder, QLocale::Language language);
 };

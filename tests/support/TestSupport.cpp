@@ -137,7 +137,9 @@ TestHome::TestHome()
     qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
     // A first start may lay out a new register here, as the application lets it.
-    TDModule::installRegisterLayout(&Installer::layOutEmptyRegister);
+    TDModule::installRegisterLayout([](const QString& folder) {
+        return Installer::layOutEmptyRegister(folder, QLocale::English);
+    });
 }
 
 TestHome::~TestHome() {
