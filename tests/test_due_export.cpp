@@ -441,9 +441,9 @@ void TestDueExport::dueItemsAreFoundThroughIndexes_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<bool>("writable");
     // clang-format off
-    QTest::newRow("indexes missing") << QStringLiteral("DROP INDEX IF EXISTS calendar_open_day; DROP INDEX IF EXISTS vaccination_newest") << true;
+    QTest::newRow("indexes missing") << QStringLiteral("DROP INDEX IF EXISTS calendar_open_day; DROP INDEX IF EXISTS vaccination_newest; DROP INDEX IF EXISTS vaccination_next_due") << true;
     QTest::newRow("index made differently") << QStringLiteral("DROP INDEX IF EXISTS calendar_open_day; CREATE INDEX calendar_open_day ON calendar (due_date)") << true;
-    QTest::newRow("file takes no index") << QStringLiteral("DROP INDEX IF EXISTS calendar_open_day; DROP INDEX IF EXISTS vaccination_newest") << false;
+    QTest::newRow("file takes no index") << QStringLiteral("DROP INDEX IF EXISTS calendar_open_day; DROP INDEX IF EXISTS vaccination_newest; DROP INDEX IF EXISTS vaccination_next_due") << false;
     // clang-format on
 }
 

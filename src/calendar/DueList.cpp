@@ -86,10 +86,21 @@ QString openEntry(const QString& complete, const QString& dueDate) {
     return readsFalse(complete) + QStringLiteral(" AND ") + namesDay(dueDate);
 }
 
+// What makes a vaccination's next date one at all: a day, after the
+// vaccination's own day when that is a day. A next date not after it is what
+// a "Next:" left at its preset holds. prefix names the table ("v." or none).
+QString hasNextDate(const QString& prefix) {
+    const QString next = prefix + QStringLiteral("next_due");
+    const QString given = prefix + QStringLiteral("date");
+    return QStringLiteral("%1 AND (NOT %2 OR %3>%4)")
+        .arg(namesDay(next), namesDay(given), dayOfFast(next), dayOfFast(given));
+}
+
 // Indexes of the program's own, so that the list reads only what it needs: the
-// open entries by the day they name (the condition and the day are built by the
-// same functions as the list's statement, which is how SQLite matches them),
-// and each horse's vaccinations of a type newest first. An index changes no table.
+// open entries by the day they name, each horse's vaccinations of a type newest
+// first, and the horses and types that have a vaccination with a next date at
+// all. Conditions and days are built by the same functions as the list's
+// statement, which is how SQLite matches them. An index changes no table.
 struct DueIndex {
     QString name;
     QString statement;
@@ -98,12 +109,17 @@ struct DueIndex {
 QList<DueIndex> dueIndexes() {
     const QString openDay = QStringLiteral("calendar_open_day");
     const QString newest = QStringLiteral("vaccination_newest");
+    const QString withNext = QStringLiteral("vaccination_next_due");
     return {{openDay, QStringLiteral("CREATE INDEX %1 ON calendar(%2) WHERE %3")
                           .arg(openDay, dayOfFast(QStringLiteral("due_date")),
                                openEntry(QStringLiteral("complete"), QStringLiteral("due_date")))},
             {newest, QStringLiteral("CREATE INDEX %1 ON vaccination(horse_id,type_id,date DESC,"
                                     "id DESC)")
-                         .arg(newest)}};
+                         .arg(newest)},
+            // The days it tests are held too, so that it is read without the table.
+            {withNext, QStringLiteral("CREATE INDEX %1 ON vaccination(horse_id,type_id,next_due,"
+                                      "date) WHERE %2")
+                           .arg(withNext, hasNextDate(QString()))}};
 }
 
 // Creates the indexes that are missing, and remakes one that an earlier
@@ -264,16 +280,15 @@ QString DueList::keysSql(Connection* connection, const QDate& last) {
                     lastDay) +
            vaccinations +
            QStringLiteral(
-               // Each horse's types, and of each the newest, looked up newest first.
-               "FROM (SELECT DISTINCT horse_id,type_id FROM vaccination) g "
+               // Each horse's types that have a next date in any row, and of each
+               // the newest row, looked up newest first.
+               "FROM (SELECT DISTINCT horse_id,type_id FROM vaccination WHERE %1) g "
                "JOIN vaccination v ON v.id=(SELECT w.id FROM vaccination w "
                "WHERE w.horse_id IS g.horse_id AND w.type_id IS g.type_id "
                "ORDER BY w.date DESC,w.id DESC LIMIT 1) "
                "JOIN horse_info h ON h.id_horse=v.horse_id "
-               // A next date not after the day given is no next date.
-               "WHERE %1 AND %2<=%3 AND (NOT %4 OR %2>%5)")
-               .arg(namesDay(QStringLiteral("v.next_due")), nextDay, lastDay,
-                    namesDay(QStringLiteral("v.date")), dayOfFast(QStringLiteral("v.date"))) +
+               "WHERE %2 AND %3<=%4")
+               .arg(hasNextDate(QString()), hasNextDate(QStringLiteral("v.")), nextDay, lastDay) +
            doneMark;
 }
 
