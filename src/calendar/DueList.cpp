@@ -151,8 +151,8 @@ void keepIndexes(Connection* connection) {
 }
 
 bool hasDoneVaccinations(Connection* connection) {
-    // Until something is marked done the table does not exist: the list is
-    // read without writing to the file.
+    // Until something is marked done the table does not exist: reading the
+    // list does not make it.
     return !connection
                 ->select(
                     QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"),
