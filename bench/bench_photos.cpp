@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -159,14 +160,25 @@ void showPictures(TMainForm& form) {
     while (list->pictureModel()->hasWaitingPictures() || photo->isWaiting());
 }
 
+// Whether a start-up benchmark also waits for the toolbar's "Due (n)", which
+// the window fills once it is up.
+enum class DueCount { Skipped, Awaited };
+
 // The data module built and the main window shown, as the program starts.
-void startUp(benchmark::State& state, Register& reg) {
+void startUp(benchmark::State& state, Register& reg, DueCount due = DueCount::Skipped) {
     use(reg);
     for (auto _ : state) {
         auto module = std::make_unique<TDModule>();
         auto form = std::make_unique<TMainForm>();
         form->show();
         paint(*form);
+        if (due == DueCount::Awaited) {
+            QApplication::processEvents();
+            if (!form->findChild<QPushButton*>(QStringLiteral("btn_due"))
+                     ->text()
+                     .startsWith(QStringLiteral("Due (")))
+                state.SkipWithError("the due count was not shown");
+        }
         state.PauseTiming();
         // The horse list painted: it has asked for the pictures in view.
         if (reg.pictures &&
@@ -189,6 +201,10 @@ void BM_StartUp_photos(benchmark::State& state) {
 
 void BM_StartUp_large(benchmark::State& state) {
     startUp(state, largeRegister());
+}
+
+void BM_StartUp_large_due(benchmark::State& state) {
+    startUp(state, largeRegister(), DueCount::Awaited);
 }
 
 // The pictures in view after start-up: the thumbnails of the horse list and
@@ -321,6 +337,9 @@ void BM_PeakMemory_large(benchmark::State& state) {
 BENCHMARK(BM_StartUp_demo)->Name("BM_StartUp/demo")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp_photos)->Name("BM_StartUp/photos")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp_large)->Name("BM_StartUp/large")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp_large_due)
+    ->Name("BM_StartUp/large_with_due_count")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowPictures_photos)->Name("BM_ShowPictures/photos")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchHorse_demo)->Name("BM_SwitchHorse/demo")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchHorse_photos)->Name("BM_SwitchHorse/photos")->Unit(benchmark::kMillisecond);

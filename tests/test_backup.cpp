@@ -92,13 +92,22 @@ template <typename T> T* child(QDialog* dialog, const char* name) {
     return widget;
 }
 
-// Scribbles over the last pages of a data file, which hold a large picture's
-// overflow chain: the schema still reads, the structure check fails.
-void damageLastPages(const QString& path) {
+// Scribbles over the last pages of a large picture stored as zeroblob (its
+// overflow chain: pages of zeros after their link): the schema still reads,
+// the structure check fails. The picture is found by its pages rather than
+// taken to be at the end of the file, where the program may have put indexes.
+void damagePicturePages(const QString& path) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
     const qint64 pageSize = 4096;
-    for (qint64 offset = file.size() - 8 * pageSize; offset < file.size(); offset += pageSize) {
+    QList<qint64> picturePages;
+    for (qint64 offset = pageSize; offset < file.size(); offset += pageSize) {
+        file.seek(offset);
+        if (file.read(pageSize).mid(4).count('\0') == pageSize - 4)
+            picturePages.append(offset);
+    }
+    QVERIFY(picturePages.size() >= 8);
+    for (qint64 offset : picturePages.mid(picturePages.size() - 8)) {
         file.seek(offset);
         file.write(QByteArray(64, '\xa5'));
     }
@@ -585,7 +594,7 @@ void TestBackup::backupOfDamagedDataFileKeepsLastBackup() {
     const QString copy = backupFolder() + QStringLiteral("/horsedata.db3");
     QVERIFY(m_app->module->BackupDataFile(backupFolder()));
     const QByteArray lastGood = fileHash(copy);
-    damageLastPages(m_app->home->dataFile());
+    damagePicturePages(m_app->home->dataFile());
 
     m_app->dialogs->modalScripts.append([this](QDialog* window) {
         child<QLineEdit>(window, "e_backup_folder")->setText(backupFolder());
@@ -828,7 +837,7 @@ void TestBackup::recoveryThatChangesNothing() {
         createDatabase(source, QStringLiteral("CREATE TABLE horses (name TEXT)"));
     } else if (kind == QLatin1String("damaged")) {
         source = makeBackup(QStringLiteral("Damaged"));
-        damageLastPages(source);
+        damagePicturePages(source);
     } else if (kind != QLatin1String("missing")) {
         source = makeBackup(QStringLiteral("Other"));
     }

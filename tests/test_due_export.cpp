@@ -145,6 +145,8 @@ private slots:
     void dayChangeRefreshesGroupsAndCount();
     void countFollowsEntriesMadeAnywhere_data();
     void countFollowsEntriesMadeAnywhere();
+    void dueItemsAreFoundThroughIndexes_data();
+    void dueItemsAreFoundThroughIndexes();
     void doneWritesCompleteAndLeavesOverdue();
     void presetNextDateIsNoNextDate();
     void linkedEntryShowsItsRecordsHorse_data();
@@ -291,6 +293,14 @@ void TestDueExport::dueCountMatchesTheList_data() {
                "next_due DATE NOT NULL, PRIMARY KEY (vaccination_id, next_due));"
                "INSERT INTO vaccination_done VALUES (3, '2026-03-08'), (4, '2025-03-12')")
         << 7 << 7;
+    // Which vaccination of a horse and type is the newest: on the same day
+    // the later row; a row without a day comes after every dated one; rows
+    // without a type make a type of their own.
+    // clang-format off
+    QTest::newRow("same day, later row") << QStringLiteral("INSERT INTO vaccination (id, horse_id, user_id, date, next_due, type_id) VALUES (6, 2, 1, '2025-09-12', '2027-01-01', 1)") << 7 << 7;
+    QTest::newRow("undated after dated") << QStringLiteral("INSERT INTO vaccination (id, horse_id, user_id, date, next_due, type_id) VALUES (6, 2, 1, NULL, '2026-03-09', 2), (7, 2, 1, '2025-01-01', '2025-01-01', 2)") << 7 << 8;
+    QTest::newRow("no type") << QStringLiteral("INSERT INTO vaccination (id, horse_id, user_id, date, next_due, type_id) VALUES (6, 2, 1, '2025-01-01', '2026-03-09', NULL), (7, 2, 1, '2024-01-01', '2026-03-02', NULL)") << 7 << 9;
+    // clang-format on
 }
 
 void TestDueExport::dueCountMatchesTheList() {
@@ -425,6 +435,45 @@ void TestDueExport::doneWritesCompleteAndLeavesOverdue() {
     QVERIFY(tetanus(Today.addDays(30)).isEmpty());
     execSql(m_app->home->dataFile(), "UPDATE vaccination SET next_due='2026-03-09' WHERE id=3");
     QCOMPARE(tetanus(Today), QStringList{"Overdue|Vaccination: Tetanus|Star"});
+}
+
+void TestDueExport::dueItemsAreFoundThroughIndexes_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("writable");
+    // clang-format off
+    QTest::newRow("indexes missing") << QStringLiteral("DROP INDEX IF EXISTS calendar_open_day; DROP INDEX IF EXISTS vaccination_newest; DROP INDEX IF EXISTS vaccination_next_due") << true;
+    QTest::newRow("index made differently") << QStringLiteral("DROP INDEX IF EXISTS calendar_open_day; CREATE INDEX calendar_open_day ON calendar (due_date)") << true;
+    QTest::newRow("file takes no index") << QStringLiteral("DROP INDEX IF EXISTS calendar_open_day; DROP INDEX IF EXISTS vaccination_newest; DROP INDEX IF EXISTS vaccination_next_due") << false;
+    // clang-format on
+}
+
+void TestDueExport::dueItemsAreFoundThroughIndexes() {
+    // On years of entries the list and the toolbar's count read only the open
+    // entries and each horse's newest vaccinations, not every row.
+    QFETCH(QString, before);
+    QFETCH(bool, writable);
+    if (!before.isEmpty())
+        execSql(m_app->home->dataFile(), before);
+    Connection* connection = DModule->ZConnectSqlLite;
+    if (!writable)
+        connection->exec(QStringLiteral("PRAGMA query_only=ON"));
+    const QDate last = Today.addDays(DueList::DefaultDays);
+    QCOMPARE(DueList::count(connection, Today, DueList::DefaultDays), 8);
+    QCOMPARE(DueList::load(connection, Today, DueList::DefaultDays).size(), 8);
+    if (!writable)
+        return;
+    QStringList fullScans;
+    const Connection::Rows plan =
+        connection->select(QStringLiteral("EXPLAIN QUERY PLAN SELECT count(*) FROM (%1)")
+                               .arg(DueList::keysSql(connection, last)));
+    for (qsizetype row = 0; row < plan.values.size(); ++row) {
+        const QString step = plan.values.value(row, 3).toString();
+        if (QRegularExpression(QStringLiteral("^SCAN (c|v|w|calendar|vaccination)$"))
+                .match(step)
+                .hasMatch())
+            fullScans.append(step);
+    }
+    QCOMPARE(fullScans, QStringList());
 }
 
 void TestDueExport::presetNextDateIsNoNextDate() {

@@ -2,6 +2,7 @@
 
 #include "CareKinds.h"
 #include "Connection.h"
+#include "DataError.h"
 #include "EditCalendarWin.h"
 #include "Encodings.h"
 
@@ -80,9 +81,78 @@ QString readsFalse(const QString& column) {
         .arg(column, text);
 }
 
+// What makes a calendar entry due at all: not marked done, and a day it names.
+QString openEntry(const QString& complete, const QString& dueDate) {
+    return readsFalse(complete) + QStringLiteral(" AND ") + namesDay(dueDate);
+}
+
+// What makes a vaccination's next date one at all: a day, after the
+// vaccination's own day when that is a day. A next date not after it is what
+// a "Next:" left at its preset holds. prefix names the table ("v." or none).
+QString hasNextDate(const QString& prefix) {
+    const QString next = prefix + QStringLiteral("next_due");
+    const QString given = prefix + QStringLiteral("date");
+    return QStringLiteral("%1 AND (NOT %2 OR %3>%4)")
+        .arg(namesDay(next), namesDay(given), dayOfFast(next), dayOfFast(given));
+}
+
+// Indexes of the program's own, so that the list reads only what it needs: the
+// open entries by the day they name, each horse's vaccinations of a type newest
+// first, and the horses and types that have a vaccination with a next date at
+// all. Conditions and days are built by the same functions as the list's
+// statement, which is how SQLite matches them. An index changes no table.
+struct DueIndex {
+    QString name;
+    QString statement;
+};
+
+QList<DueIndex> dueIndexes() {
+    const QString openDay = QStringLiteral("calendar_open_day");
+    const QString newest = QStringLiteral("vaccination_newest");
+    const QString withNext = QStringLiteral("vaccination_next_due");
+    return {{openDay, QStringLiteral("CREATE INDEX %1 ON calendar(%2) WHERE %3")
+                          .arg(openDay, dayOfFast(QStringLiteral("due_date")),
+                               openEntry(QStringLiteral("complete"), QStringLiteral("due_date")))},
+            {newest, QStringLiteral("CREATE INDEX %1 ON vaccination(horse_id,type_id,date DESC,"
+                                    "id DESC)")
+                         .arg(newest)},
+            // The days it tests are held too, so that it is read without the table.
+            {withNext, QStringLiteral("CREATE INDEX %1 ON vaccination(horse_id,type_id,next_due,"
+                                      "date) WHERE %2")
+                           .arg(withNext, hasNextDate(QString()))}};
+}
+
+// Creates the indexes that are missing, and remakes one that an earlier
+// version made differently, which SQLite would no longer use. A file that takes
+// no index (read-only, busy) is read without it: the same items, only slower.
+void keepIndexes(Connection* connection) {
+    for (const DueIndex& index : dueIndexes()) {
+        const Connection::Rows made = connection->select(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND name=?"),
+            {index.name});
+        if (!made.values.isEmpty() && made.values.value(0, 0).toString() == index.statement)
+            continue;
+        const QString savepoint = QStringLiteral("due_index");
+        try {
+            connection->exec(QStringLiteral("SAVEPOINT %1").arg(savepoint));
+            try {
+                connection->exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index.name));
+                connection->exec(index.statement);
+            } catch (const DataError&) {
+                connection->exec(QStringLiteral("ROLLBACK TO %1").arg(savepoint));
+                connection->exec(QStringLiteral("RELEASE %1").arg(savepoint));
+                continue;
+            }
+            connection->exec(QStringLiteral("RELEASE %1").arg(savepoint));
+        } catch (const DataError&) {
+            // Not even a savepoint: the file is read as it is.
+        }
+    }
+}
+
 bool hasDoneVaccinations(Connection* connection) {
-    // Until something is marked done the table does not exist: the list is
-    // read without writing to the file.
+    // Until something is marked done the table does not exist: reading the
+    // list does not make it.
     return !connection
                 ->select(
                     QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"),
@@ -205,24 +275,26 @@ QString DueList::keysSql(Connection* connection, const QDate& last) {
         QStringLiteral("SELECT 0 AS kind,c.key,%1 AS day FROM calendar c ").arg(entryDay);
     const QString vaccinations = QStringLiteral("SELECT 1,v.id,%1 ").arg(nextDay);
     return entries +
-           QStringLiteral("WHERE %1 AND %2 AND %3<=%4 UNION ALL ")
-               .arg(readsFalse(QStringLiteral("c.complete")),
-                    namesDay(QStringLiteral("c.due_date")), entryDay, lastDay) +
+           QStringLiteral("WHERE %1 AND %2<=%3 UNION ALL ")
+               .arg(openEntry(QStringLiteral("c.complete"), QStringLiteral("c.due_date")), entryDay,
+                    lastDay) +
            vaccinations +
            QStringLiteral(
-               "FROM (SELECT id,horse_id,type_id,date,next_due,vet_name,row_number() OVER "
-               "(PARTITION BY horse_id,type_id ORDER BY date DESC,id DESC) AS newest "
-               "FROM vaccination) v "
+               // Each horse's types that have a next date in any row, and of each
+               // the newest row, looked up newest first.
+               "FROM (SELECT DISTINCT horse_id,type_id FROM vaccination WHERE %1) g "
+               "JOIN vaccination v ON v.id=(SELECT w.id FROM vaccination w "
+               "WHERE w.horse_id IS g.horse_id AND w.type_id IS g.type_id "
+               "ORDER BY w.date DESC,w.id DESC LIMIT 1) "
                "JOIN horse_info h ON h.id_horse=v.horse_id "
-               // A next date not after the day given is no next date.
-               "WHERE v.newest=1 AND %1 AND %2<=%3 AND (NOT %4 OR %2>%5)")
-               .arg(namesDay(QStringLiteral("v.next_due")), nextDay, lastDay,
-                    namesDay(QStringLiteral("v.date")), dayOfFast(QStringLiteral("v.date"))) +
+               "WHERE %2 AND %3<=%4")
+               .arg(hasNextDate(QString()), hasNextDate(QStringLiteral("v.")), nextDay, lastDay) +
            doneMark;
 }
 
 QList<DueItem> DueList::load(Connection* connection, const QDate& today, int days, int overdueLimit,
                              qsizetype* overdueTotal) {
+    keepIndexes(connection);
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
     const QString todayText = dayLiteral(today);
     // The items are chosen once into a table of keys that every part of the
@@ -284,6 +356,7 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
 }
 
 qsizetype DueList::count(Connection* connection, const QDate& today, int days) {
+    keepIndexes(connection);
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
     static CountCache cache;
     const CountCache::Key key{connection, last, fileState(connection)};
@@ -310,6 +383,7 @@ QString DueList::caption(DueItem::Group group) {
 }
 
 bool DueList::needsAttention(Connection* connection, const QDate& today) {
+    keepIndexes(connection);
     // Stops at the first item found, where a count would read them all.
     return countOf(connection,
                    QStringLiteral("SELECT EXISTS (%1)").arg(keysSql(connection, today))) > 0;

@@ -59,6 +59,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -544,7 +545,9 @@ void TMainForm::FormCreate() {
     ShowDataState();
     SetHorsePresent(DModule->HasHorse());
     DBHorseImageThumbs->pictureModel()->reload();
-    runReportingErrors([this] { RefreshDueCount(); });
+    // Counted once the window is up: on years of entries the window then
+    // appears first, and "Due (n)" follows at once.
+    QTimer::singleShot(0, this, [this] { runReportingErrors([this] { RefreshDueCount(); }); });
 }
 
 void TMainForm::AdvTabWindowChanging(int pageIndex) {
