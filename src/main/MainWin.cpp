@@ -59,7 +59,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -547,7 +546,8 @@ void TMainForm::FormCreate() {
     DBHorseImageThumbs->pictureModel()->reload();
     // Counted once the window is up: on years of entries the window then
     // appears first, and "Due (n)" follows at once.
-    QTimer::singleShot(0, this, [this] { runReportingErrors([this] { RefreshDueCount(); }); });
+    QMetaObject::invokeMethod(
+        this, [this] { runReportingErrors([this] { RefreshDueCount(); }); }, Qt::QueuedConnection);
 }
 
 void TMainForm::AdvTabWindowChanging(int pageIndex) {
