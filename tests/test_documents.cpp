@@ -63,6 +63,7 @@ private slots:
     void addsFilesAndRefusesBadOnes();
     void failedAddLeavesNothing();
     void largeAddShowsProgress();
+    void cancelledAddLeavesNothingOfTheFile();
     void droppedFilesAreAdded();
     void listReadsNoBytes();
     void openAndSaveAsGiveTheBytesBack();
@@ -209,7 +210,7 @@ void TestDocuments::failedAddLeavesNothing() {
 void TestDocuments::largeAddShowsProgress() {
     DocumentsPage* page = showPage();
     page->addFiles({file("small.pdf", "%PDF-1.4 s")});
-    QVERIFY(m_app->dialogs->texts("progress").isEmpty());
+    QVERIFY(m_app->dialogs->progressSteps.isEmpty());
 
     const QString scan = m_files->filePath("scan.tif");
     {
@@ -217,10 +218,31 @@ void TestDocuments::largeAddShowsProgress() {
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(25 * 1024 * 1024));
     }
     QCOMPARE(page->addFiles({scan, file("note.txt", "n")}), 2);
-    QCOMPARE(m_app->dialogs->texts("progress"), QStringList{"Adding documents..."});
-    QCOMPARE(m_app->dialogs->progressSteps.last(), QStringLiteral("2/2"));
+    // Counted in KiB, it moves within the large file and ends at the whole.
+    const QStringList steps = m_app->dialogs->progressSteps;
+    QVERIFY2(steps.size() > 10 && steps.first() == "1024/25600" && steps.last() == "25600/25600",
+             qPrintable(steps.join(' ')));
     QCOMPARE(stored("title, byte_size"),
              (QStringList{"small.pdf|10", "scan.tif|26214400", "note.txt|1"}));
+}
+
+void TestDocuments::cancelledAddLeavesNothingOfTheFile() {
+    DocumentsPage* page = showPage();
+    const QByteArray pattern = everyByte(4096);
+    QByteArray scan;
+    while (scan.size() < 30 * 1024 * 1024)
+        scan.append(pattern);
+    const QString first = file("first.bin", scan);
+    const QString second = file("second.bin", scan);
+    m_app->dialogs->cancelAfterSteps = 40;
+    QCOMPARE(page->addFiles({first, second, file("note.txt", "n")}), 1);
+    // The first file whole; the second, cancelled part way, not at all, nor
+    // any file after it; and no message for a cancel.
+    QCOMPARE(stored("title"), QStringList{"first.bin"});
+    QVERIFY(DocumentStore::content(*m_app->module->ZConnectSqlLite,
+                                   page->documents()->longValue("id")) == scan);
+    QVERIFY(m_app->dialogs->texts("box").isEmpty());
+    QCOMPARE(page->documents()->rowCount(), 1);
 }
 
 void TestDocuments::droppedFilesAreAdded() {
