@@ -24,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +67,7 @@ private slots:
     void failedAddLeavesNothing();
     void largeAddShowsProgress();
     void cancelledAddLeavesNothingOfTheFile();
+    void killedWhileAddingKeepsEarlierDocuments();
     void droppedFilesAreAdded();
     void listReadsNoBytes();
     void openAndSaveAsGiveTheBytesBack();
@@ -243,6 +247,69 @@ void TestDocuments::cancelledAddLeavesNothingOfTheFile() {
                                    page->documents()->longValue("id")) == scan);
     QVERIFY(m_app->dialogs->texts("box").isEmpty());
     QCOMPARE(page->documents()->rowCount(), 1);
+}
+
+// The program is killed (kill -9) part way through storing a large file, in
+// a child process that kills itself there; the next start finds the data
+// file whole, with every earlier document and nothing of the one cut short.
+void TestDocuments::killedWhileAddingKeepsEarlierDocuments() {
+    // The child opens the file afresh: a connection must not cross a fork.
+    m_app.reset();
+    TestHome home;
+    home.install(true);
+    const QString dataFile = home.dataFile();
+    const QStringList horses = selectRows(dataFile, "SELECT * FROM horse_info ORDER BY id_horse");
+    const QByteArray earlierBytes = everyByte(64);
+    const QString earlier = file("earlier.bin", earlierBytes);
+    const QByteArray pattern = everyByte(4096);
+    QByteArray scanBytes;
+    while (scanBytes.size() < 30 * 1024 * 1024)
+        scanBytes.append(pattern);
+    const QString scan = file("scan.bin", scanBytes);
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        Connection connection(QStringLiteral("Killed"));
+        connection.setDatabase(dataFile);
+        connection.open();
+        DocumentStore::createTablesWhenMissing(connection);
+        const auto add = [&connection](const QString& path, const DocumentStore::StoredSoFar& at) {
+            const DocumentStore::FileToAdd file = DocumentStore::lookAt(path);
+            DocumentStore::NewDocument document;
+            document.horseId = 1;
+            document.title = file.fileName;
+            DocumentStore::addFile(connection, document, file, at);
+        };
+        add(earlier, {});
+        add(scan, [](qint64 stored) {
+            if (stored >= 20 * 1024 * 1024)
+                kill(getpid(), SIGKILL);
+            return true;
+        });
+        _exit(1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the child was not killed");
+    // It died inside its transaction.
+    QVERIFY(QFile::exists(dataFile + "-journal"));
+
+    ScriptedDialogs* dialogs = ScriptedDialogs::install();
+    {
+        ProgramWindows windows;
+        windows.open(DueListAtStart::Skip);
+        QVERIFY(windows.module->IsConnected());
+        auto* page = namedChild<DocumentsPage>(windows.form.get(), "AdvTabDocuments");
+        namedChild<QTabWidget>(windows.form.get(), "AdvTabWindow")->setCurrentWidget(page);
+        QCOMPARE(page->documents()->rowCount(), 1);
+    }
+    QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->allTexts().join('\n')));
+    QCOMPARE(selectRows(dataFile, "PRAGMA integrity_check"), QStringList{"ok"});
+    QCOMPARE(selectRows(dataFile, "SELECT * FROM horse_info ORDER BY id_horse"), horses);
+    QCOMPARE(
+        selectRows(dataFile, "SELECT title, byte_size, hex(content) FROM document"),
+        QStringList{"earlier.bin|16384|" + QString::fromLatin1(earlierBytes.toHex().toUpper())});
 }
 
 void TestDocuments::droppedFilesAreAdded() {
