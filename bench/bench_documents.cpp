@@ -132,7 +132,8 @@ void use(const Register& reg) {
 }
 
 // Horse 1's page painted after coming from horse 2, which has nothing.
-void showPageOfHorse(benchmark::State& state, int tab) {
+// firstShowing: with no thumbnail kept from the showing before.
+void showPageOfHorse(benchmark::State& state, int tab, bool firstShowing = false) {
     use(listRegister());
     TDModule module;
     TMainForm form;
@@ -144,6 +145,10 @@ void showPageOfHorse(benchmark::State& state, int tab) {
         state.PauseTiming();
         horses->setCurrentRow(1);
         QApplication::processEvents();
+        if (firstShowing) {
+            for (DocumentCells* cells : form.findChildren<DocumentCells*>())
+                cells->forgetThumbnails();
+        }
         state.ResumeTiming();
         horses->setCurrentRow(0);
         benchmark::DoNotOptimize(tabs->currentWidget()->grab());
@@ -153,9 +158,15 @@ void showPageOfHorse(benchmark::State& state, int tab) {
                                  : form.findChild<DocumentsPage*>()->documents()->rowCount();
 }
 
+// The documents page follows the profile and the eleven care pages.
+constexpr int DocumentsTab = 12;
+
 void BM_OpenHorseDocuments(benchmark::State& state) {
-    // The documents page follows the profile and the eleven care pages.
-    showPageOfHorse(state, 12);
+    showPageOfHorse(state, DocumentsTab);
+}
+
+void BM_OpenHorseDocuments_first(benchmark::State& state) {
+    showPageOfHorse(state, DocumentsTab, true);
 }
 
 void BM_ShowCarePage200(benchmark::State& state) {
@@ -357,6 +368,9 @@ void BM_SwitchHorse_none(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_OpenHorseDocuments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHorseDocuments_first)
+    ->Name("BM_OpenHorseDocuments/first")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowCarePage200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFile)->Unit(benchmark::kMillisecond);

@@ -24,6 +24,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -124,12 +125,14 @@ QIcon DocumentCells::thumbnail(int row) const {
     const qint64 id = m_documents->value(row, QStringLiteral("id")).toLongLong();
     if (const QIcon* kept = m_thumbnails.object(id))
         return *kept;
-    QPixmap picture;
+    QImage picture;
     const QByteArray png = m_documents->value(row, QStringLiteral("thumbnail")).toByteArray();
-    const QIcon icon = !png.isEmpty() && picture.loadFromData(png)
-                           ? QIcon(picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation))
-                           : DocumentThumbnail::genericIcon();
+    // Named, the format is not guessed by asking every image reader.
+    const QIcon icon =
+        !png.isEmpty() && picture.loadFromData(png, "PNG")
+            ? QIcon(QPixmap::fromImage(picture.scaled(
+                  ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)))
+            : DocumentThumbnail::genericIcon();
     m_thumbnails.insert(id, new QIcon(icon));
     return icon;
 }
