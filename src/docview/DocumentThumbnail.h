@@ -17,9 +17,9 @@ inline constexpr qsizetype SignatureBytes = 16;
 Kind kindOf(const QByteArray& bytes, const QString& fileName);
 
 // A small PNG (longest side <= 128 px) of a picture or a PDF's first page;
-// empty for Other or unreadable bytes.
-// A PDF whose end lacks the pointer to its cross-reference is damaged, and
-// gets none: Poppler would read all of it to rebuild the table.
+// empty for Other or unreadable bytes. A PDF whose end lacks the pointer to
+// its cross-reference is damaged and gets none: Poppler would read all of it
+// to rebuild the table.
 QByteArray make(const QByteArray& bytes, const QString& fileName);
 // The same for the file at path, reading of it only what the thumbnail needs.
 QByteArray makeFromFile(const QString& path, const QString& fileName);
