@@ -19,8 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -30,9 +33,9 @@
 
 namespace {
 
-QByteArray pngBytes() {
+QByteArray pngBytes(QColor colour = Qt::darkGreen) {
     QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -70,6 +73,7 @@ private slots:
     void killedWhileAddingKeepsEarlierDocuments();
     void droppedFilesAreAdded();
     void listReadsNoBytes();
+    void rowsShowTheirOwnThumbnails();
     void openAndSaveAsGiveTheBytesBack();
     void renameAndRedateInPlace();
     void deleteAsksFirst();
@@ -356,6 +360,50 @@ void TestDocuments::listReadsNoBytes() {
     QVERIFY(events.join(u'\n').contains("FROM document"));
     for (const QString& event : events)
         QVERIFY2(!event.contains("content"), qPrintable(event));
+}
+
+// Each row shows its own document's thumbnail, however many rows are read
+// together, and a document without one the generic icon.
+void TestDocuments::rowsShowTheirOwnThumbnails() {
+    DocumentsPage* page = showPage();
+    QStringList files;
+    QList<QColor> colours;
+    for (int i = 0; i < 30; ++i) {
+        colours.append(i % 3 == 0 ? Qt::red : i % 3 == 1 ? Qt::blue : Qt::white);
+        files.append(colours.last() == Qt::white
+                         ? file(QStringLiteral("note%1.txt").arg(i), "n")
+                         : file(QStringLiteral("scan%1.png").arg(i), pngBytes(colours.last())));
+    }
+    QCOMPARE(page->addFiles(files), 30);
+    auto* grid = namedChild<QTableView>(page, "DBGridDocuments");
+    QAbstractItemDelegate* cells = grid->itemDelegateForColumn(0);
+    const auto shows = [](const QImage& image, QColor colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    for (int row = 0; row < 30; ++row) {
+        QImage painted(240, 60, QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.initFrom(grid);
+        option.rect = painted.rect();
+        QPainter painter(&painted);
+        cells->paint(&painter, option, grid->model()->index(row, 0));
+        painter.end();
+        const int number = grid->model()
+                               ->index(row, 0)
+                               .data()
+                               .toString()
+                               .remove(QRegularExpression("\\D"))
+                               .toInt();
+        const QColor colour = colours.at(number);
+        QVERIFY2(shows(painted, Qt::red) == (colour == Qt::red) &&
+                     shows(painted, Qt::blue) == (colour == Qt::blue),
+                 qPrintable(grid->model()->index(row, 0).data().toString()));
+    }
 }
 
 void TestDocuments::openAndSaveAsGiveTheBytesBack() {

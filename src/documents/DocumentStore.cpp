@@ -243,6 +243,22 @@ QByteArray content(Connection& connection, qint64 id) {
     return query.value(0).toByteArray();
 }
 
+QHash<qint64, QByteArray> thumbnails(Connection& connection, const QList<qint64>& ids) {
+    QHash<qint64, QByteArray> read;
+    if (ids.isEmpty())
+        return read;
+    QVariantList binds;
+    for (qint64 id : ids)
+        binds.append(id);
+    QStringList marks(ids.size(), QStringLiteral("?"));
+    QSqlQuery query = connection.exec(
+        QStringLiteral("SELECT id, thumbnail FROM document WHERE id IN (%1)").arg(marks.join(u',')),
+        binds);
+    while (query.next())
+        read.insert(query.value(0).toLongLong(), query.value(1).toByteArray());
+    return read;
+}
+
 QString listSql() {
     return QStringLiteral("SELECT id, horse_id, title, doc_date, kind_id, file_name, byte_size, "
                           "link_type, link_id, added_at, thumbnail FROM document WHERE horse_id=?");

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -81,6 +83,10 @@ Added addFile(Connection& connection, const NewDocument& document, const FileToA
 
 // The bytes as they were added. Throws DataError when the document is gone.
 QByteArray content(Connection& connection, qint64 id);
+
+// The stored thumbnails of the documents ids, by id; empty for a document
+// without one. Throws DataError.
+QHash<qint64, QByteArray> thumbnails(Connection& connection, const QList<qint64>& ids);
 
 // The statement listing a horse's documents ('?' the horse): every column
 // but the bytes.

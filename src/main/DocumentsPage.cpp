@@ -126,7 +126,7 @@ QIcon DocumentCells::thumbnail(int row) const {
     if (const QIcon* kept = m_thumbnails.object(id))
         return *kept;
     QImage picture;
-    const QByteArray png = m_documents->value(row, QStringLiteral("thumbnail")).toByteArray();
+    const QByteArray png = thumbnailBytes(row, id);
     // Named, the format is not guessed by asking every image reader.
     const QIcon icon =
         !png.isEmpty() && picture.loadFromData(png, "PNG")
@@ -135,6 +135,24 @@ QIcon DocumentCells::thumbnail(int row) const {
             : DocumentThumbnail::genericIcon();
     m_thumbnails.insert(id, new QIcon(icon));
     return icon;
+}
+
+QByteArray DocumentCells::thumbnailBytes(int row, qint64 id) const {
+    if (!m_readAhead.contains(id)) {
+        QList<qint64> ids;
+        for (int below = row; below < qMin(row + ReadTogether, m_documents->rowCount()); ++below) {
+            const qint64 other = m_documents->value(below, QStringLiteral("id")).toLongLong();
+            if (!m_thumbnails.contains(other))
+                ids.append(other);
+        }
+        try {
+            m_readAhead = DocumentStore::thumbnails(*DModule->ZConnectSqlLite, ids);
+        } catch (const DataError&) {
+            // Reading happens while painting: the row shows the generic icon.
+            m_readAhead.clear();
+        }
+    }
+    return m_readAhead.take(id);
 }
 
 DocumentsPage::DocumentsPage(QWidget* parent) : QWidget(parent) {
