@@ -68,6 +68,8 @@ private slots:
     void dataFileWithoutTablesGetsThem();
     void addsFilesAndRefusesBadOnes();
     void failedAddLeavesNothing();
+    void fileChangedSinceLookedAtIsRefused_data();
+    void fileChangedSinceLookedAtIsRefused();
     void largeAddShowsProgress();
     void cancelledAddLeavesNothingOfTheFile();
     void killedWhileAddingKeepsEarlierDocuments();
@@ -213,6 +215,46 @@ void TestDocuments::failedAddLeavesNothing() {
     // The failure ended its transaction: the connection takes the next add.
     QCOMPARE(page->addFiles({file("third.pdf", "%PDF-1.4 third")}), 1);
     QCOMPARE(stored("title"), (QStringList{"first.pdf", "third.pdf"}));
+}
+
+void TestDocuments::fileChangedSinceLookedAtIsRefused_data() {
+    QTest::addColumn<qint64>("sizeBefore");
+    QTest::addColumn<qint64>("sizeWhileRead");
+    QTest::addColumn<QString>("told");
+    const QString changed = "changed while it was being added; it was not added.";
+    // clang-format off
+    QTest::newRow("grew past the limit") << DocumentStore::MaxBytes + 1 << qint64(-1) << "more than the 200 MB a document may have";
+    QTest::newRow("emptied") << qint64(0) << qint64(-1) << "is empty; it was not added.";
+    QTest::newRow("grew while read") << qint64(-1) << qint64(3 * 1024 * 1024 + 10) << changed;
+    QTest::newRow("shrank while read") << qint64(-1) << qint64(1024 * 1024) << changed;
+    // clang-format on
+}
+
+// A file changed after it was looked at is measured again and refused,
+// leaving nothing of it; the size is its own then, not the one looked at.
+void TestDocuments::fileChangedSinceLookedAtIsRefused() {
+    QFETCH(qint64, sizeBefore);
+    QFETCH(qint64, sizeWhileRead);
+    QFETCH(QString, told);
+    const QString path = file("scan.bin", QByteArray(3 * 1024 * 1024, 's'));
+    const DocumentStore::FileToAdd file = DocumentStore::lookAt(path);
+    QVERIFY(file.refusal.isEmpty());
+    QFile changing(path);
+    QVERIFY(changing.open(QIODevice::ReadWrite));
+    if (sizeBefore >= 0)
+        QVERIFY(changing.resize(sizeBefore));
+    DocumentStore::NewDocument document;
+    document.horseId = 1;
+    const DocumentStore::Added added =
+        DocumentStore::addFile(*m_app->module->ZConnectSqlLite, document, file, [&](qint64) {
+            if (sizeWhileRead >= 0)
+                changing.resize(sizeWhileRead);
+            return true;
+        });
+    QCOMPARE(added.id, qint64(-1));
+    QVERIFY2(added.refusal.startsWith(path) && added.refusal.contains(told),
+             qPrintable(added.refusal));
+    QVERIFY(stored("id").isEmpty());
 }
 
 void TestDocuments::largeAddShowsProgress() {
