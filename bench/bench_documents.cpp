@@ -210,7 +210,6 @@ QByteArray scannedPdf(qsizetype size) {
     object("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " >>");
     const QByteArray draw = "q 595 0 0 842 0 0 cm /Scan Do Q";
     for (int page = 0; page < pages; ++page) {
-        const QByteArray first = QByteArray::number(3 + 3 * page);
         object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /XObject "
                "<< /Scan " +
                QByteArray::number(4 + 3 * page) + " 0 R >> >> /Contents " +
