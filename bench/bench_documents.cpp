@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -130,7 +132,8 @@ void use(const Register& reg) {
 }
 
 // Horse 1's page painted after coming from horse 2, which has nothing.
-void showPageOfHorse(benchmark::State& state, int tab) {
+// firstShowing: with no thumbnail kept from the showing before.
+void showPageOfHorse(benchmark::State& state, int tab, bool firstShowing = false) {
     use(listRegister());
     TDModule module;
     TMainForm form;
@@ -142,6 +145,10 @@ void showPageOfHorse(benchmark::State& state, int tab) {
         state.PauseTiming();
         horses->setCurrentRow(1);
         QApplication::processEvents();
+        if (firstShowing) {
+            for (DocumentCells* cells : form.findChildren<DocumentCells*>())
+                cells->forgetThumbnails();
+        }
         state.ResumeTiming();
         horses->setCurrentRow(0);
         benchmark::DoNotOptimize(tabs->currentWidget()->grab());
@@ -151,30 +158,94 @@ void showPageOfHorse(benchmark::State& state, int tab) {
                                  : form.findChild<DocumentsPage*>()->documents()->rowCount();
 }
 
+// The documents page follows the profile and the eleven care pages.
+constexpr int DocumentsTab = 12;
+
 void BM_OpenHorseDocuments(benchmark::State& state) {
-    // The documents page follows the profile and the eleven care pages.
-    showPageOfHorse(state, 12);
+    showPageOfHorse(state, DocumentsTab);
+}
+
+void BM_OpenHorseDocuments_first(benchmark::State& state) {
+    showPageOfHorse(state, DocumentsTab, true);
 }
 
 void BM_ShowCarePage200(benchmark::State& state) {
     showPageOfHorse(state, VetPage);
 }
 
-// A 50 MB PDF on disk, made once.
-QString addedPdf() {
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        const QString file = folder.filePath(QStringLiteral("scan.pdf"));
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write(pdfBytes(AddedPdfBytes, 7));
-        return file;
-    }();
-    return path;
+// A scanned page: a JPEG of noise, which compresses no further, at A4 and
+// 200 dpi.
+QByteArray scannedPage() {
+    QImage page(1654, 2339, QImage::Format_RGB32);
+    quint32 seed = 11;
+    for (int y = 0; y < page.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(page.scanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = 0xff000000u | (seed >> 8);
+        }
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    page.save(&buffer, "JPG", 85);
+    return jpeg;
 }
 
-void BM_AddDocument(benchmark::State& state) {
-    const QString pdf = addedPdf();
+// A PDF as a scanner makes it: one JPEG per A4 page, as many pages as make
+// about size bytes.
+QByteArray scannedPdf(qsizetype size) {
+    const QByteArray jpeg = scannedPage();
+    const int pages = int((size + jpeg.size() - 1) / jpeg.size());
+    QByteArray pdf("%PDF-1.4\n");
+    QList<qsizetype> offsets;
+    const auto object = [&](const QByteArray& body) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    object("<< /Type /Catalog /Pages 2 0 R >>");
+    QByteArray kids;
+    for (int page = 0; page < pages; ++page)
+        kids += QByteArray::number(3 + 3 * page) + " 0 R ";
+    object("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " >>");
+    const QByteArray draw = "q 595 0 0 842 0 0 cm /Scan Do Q";
+    for (int page = 0; page < pages; ++page) {
+        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /XObject "
+               "<< /Scan " +
+               QByteArray::number(4 + 3 * page) + " 0 R >> >> /Contents " +
+               QByteArray::number(5 + 3 * page) + " 0 R >>");
+        object("<< /Type /XObject /Subtype /Image /Width 1654 /Height 2339 /ColorSpace "
+               "/DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode /Length " +
+               QByteArray::number(jpeg.size()) + " >>\nstream\n" + jpeg + "\nendstream");
+        object("<< /Length " + QByteArray::number(draw.size()) + " >>\nstream\n" + draw +
+               "\nendstream");
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(offsets.size() + 1) +
+           " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+enum class Added { Scan, Damaged };
+
+// A 50 MB PDF on disk, made once: a scan, or bytes that only begin as a PDF.
+QString addedPdf(Added added) {
+    static QTemporaryDir folder;
+    const QString file = folder.filePath(added == Added::Scan ? QStringLiteral("scan.pdf")
+                                                              : QStringLiteral("damaged.pdf"));
+    if (!QFile::exists(file)) {
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(added == Added::Scan ? scannedPdf(AddedPdfBytes) : pdfBytes(AddedPdfBytes, 7));
+    }
+    return file;
+}
+
+void addDocument(benchmark::State& state, Added added) {
+    const QString pdf = addedPdf(added);
     use(listRegister());
     TDModule module;
     TMainForm form;
@@ -182,43 +253,71 @@ void BM_AddDocument(benchmark::State& state) {
     auto* page = form.findChild<DocumentsPage*>();
     form.findChild<QTabWidget*>(QStringLiteral("AdvTabWindow"))->setCurrentWidget(page);
     module.ZQueryHorses->setCurrentRow(1);
+    bool thumbnail = false;
     for (auto _ : state) {
         if (page->addFiles({pdf}) != 1)
             state.SkipWithError("the file was not added");
         state.PauseTiming();
+        QSqlQuery made = module.ZConnectSqlLite->exec(
+            QStringLiteral("SELECT thumbnail IS NOT NULL FROM document WHERE horse_id=2"));
+        thumbnail = made.next() && made.value(0).toBool();
+        made.finish();
         module.ZConnectSqlLite->exec(QStringLiteral("DELETE FROM document WHERE horse_id=2"));
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() * AddedPdfBytes);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(pdf).size());
+    // The scan's first page is drawn; the damaged file gets the generic icon.
+    state.counters["thumbnail"] = thumbnail;
 }
 
-// A plain copy of the same file; synced: written through to the disk as
-// the data file's commit is, so that a crash right after keeps it.
-void copyFile(benchmark::State& state, bool synced) {
-    const QString pdf = addedPdf();
+void BM_AddDocument(benchmark::State& state) {
+    addDocument(state, Added::Scan);
+}
+
+void BM_AddDocument_damaged(benchmark::State& state) {
+    addDocument(state, Added::Damaged);
+}
+
+// A plain copy of the scan. synced: written through to the disk as the data
+// file's commit is, so that a crash right after keeps it. Whole: read into
+// memory at once, as a short program would; else in pieces, as cp does.
+void copyFile(benchmark::State& state, bool synced, bool whole) {
+    const QString pdf = addedPdf(Added::Scan);
+    const qint64 size = QFileInfo(pdf).size();
     QTemporaryDir target;
     const QString copy = target.filePath(QStringLiteral("copy.pdf"));
+    QByteArray piece(1024 * 1024, Qt::Uninitialized);
     for (auto _ : state) {
         QFile source(pdf);
         QFile out(copy);
-        if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
-            out.write(source.readAll()) != AddedPdfBytes || !out.flush() ||
-            (synced && fsync(out.handle()) != 0))
+        bool copied = source.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
+                      out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        if (whole) {
+            copied = copied && out.write(source.readAll()) == size;
+        } else {
+            for (qint64 read = 0; copied && (read = source.read(piece.data(), piece.size())) > 0;)
+                copied = out.write(piece.constData(), read) == read;
+        }
+        if (!copied || !out.flush() || (synced && fsync(out.handle()) != 0))
             state.SkipWithError("the file was not copied");
         out.close();
         state.PauseTiming();
         QFile::remove(copy);
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() * AddedPdfBytes);
+    state.SetBytesProcessed(state.iterations() * size);
 }
 
 void BM_CopyFile(benchmark::State& state) {
-    copyFile(state, false);
+    copyFile(state, false, true);
 }
 
 void BM_CopyFile_synced(benchmark::State& state) {
-    copyFile(state, true);
+    copyFile(state, true, true);
+}
+
+void BM_CopyFile_pieces_synced(benchmark::State& state) {
+    copyFile(state, true, false);
 }
 
 void startUp(benchmark::State& state, bool documents) {
@@ -268,10 +367,17 @@ void BM_SwitchHorse_none(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_OpenHorseDocuments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHorseDocuments_first)
+    ->Name("BM_OpenHorseDocuments/first")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowCarePage200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddDocument_damaged)->Name("BM_AddDocument/damaged")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFile_synced)->Name("BM_CopyFile/synced")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyFile_pieces_synced)
+    ->Name("BM_CopyFile/pieces_synced")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp_documents)->Name("BM_StartUp/documents")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp_none)->Name("BM_StartUp/none")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchHorse_documents)

@@ -24,17 +24,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
-QByteArray pngBytes() {
+QByteArray pngBytes(QColor colour = Qt::darkGreen) {
     QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -73,9 +79,14 @@ private slots:
     void dataFileWithoutTablesGetsThem();
     void addsFilesAndRefusesBadOnes();
     void failedAddLeavesNothing();
+    void fileChangedSinceLookedAtIsRefused_data();
+    void fileChangedSinceLookedAtIsRefused();
     void largeAddShowsProgress();
+    void cancelledAddLeavesNothingOfTheFile();
+    void killedWhileAddingKeepsEarlierDocuments();
     void droppedFilesAreAdded();
     void listReadsNoBytes();
+    void rowsShowTheirOwnThumbnails();
     void openAndSaveAsGiveTheBytesBack();
     void renameAndRedateInPlace();
     void typedDateStoredOrRefused_data();
@@ -222,10 +233,50 @@ void TestDocuments::failedAddLeavesNothing() {
     QCOMPARE(stored("title"), (QStringList{"first.pdf", "third.pdf"}));
 }
 
+void TestDocuments::fileChangedSinceLookedAtIsRefused_data() {
+    QTest::addColumn<qint64>("sizeBefore");
+    QTest::addColumn<qint64>("sizeWhileRead");
+    QTest::addColumn<QString>("told");
+    const QString changed = "changed while it was being added; it was not added.";
+    // clang-format off
+    QTest::newRow("grew past the limit") << DocumentStore::MaxBytes + 1 << qint64(-1) << "more than the 200 MB a document may have";
+    QTest::newRow("emptied") << qint64(0) << qint64(-1) << "is empty; it was not added.";
+    QTest::newRow("grew while read") << qint64(-1) << qint64(3 * 1024 * 1024 + 10) << changed;
+    QTest::newRow("shrank while read") << qint64(-1) << qint64(1024 * 1024) << changed;
+    // clang-format on
+}
+
+// A file changed after it was looked at is measured again and refused,
+// leaving nothing of it; the size is its own then, not the one looked at.
+void TestDocuments::fileChangedSinceLookedAtIsRefused() {
+    QFETCH(qint64, sizeBefore);
+    QFETCH(qint64, sizeWhileRead);
+    QFETCH(QString, told);
+    const QString path = file("scan.bin", QByteArray(3 * 1024 * 1024, 's'));
+    const DocumentStore::FileToAdd file = DocumentStore::lookAt(path);
+    QVERIFY(file.refusal.isEmpty());
+    QFile changing(path);
+    QVERIFY(changing.open(QIODevice::ReadWrite));
+    if (sizeBefore >= 0)
+        QVERIFY(changing.resize(sizeBefore));
+    DocumentStore::NewDocument document;
+    document.horseId = 1;
+    const DocumentStore::Added added =
+        DocumentStore::addFile(*m_app->module->ZConnectSqlLite, document, file, [&](qint64) {
+            if (sizeWhileRead >= 0)
+                changing.resize(sizeWhileRead);
+            return true;
+        });
+    QCOMPARE(added.id, qint64(-1));
+    QVERIFY2(added.refusal.startsWith(path) && added.refusal.contains(told),
+             qPrintable(added.refusal));
+    QVERIFY(stored("id").isEmpty());
+}
+
 void TestDocuments::largeAddShowsProgress() {
     DocumentsPage* page = showPage();
     page->addFiles({file("small.pdf", "%PDF-1.4 s")});
-    QVERIFY(m_app->dialogs->texts("progress").isEmpty());
+    QVERIFY(m_app->dialogs->progressSteps.isEmpty());
 
     const QString scan = m_files->filePath("scan.tif");
     {
@@ -233,10 +284,94 @@ void TestDocuments::largeAddShowsProgress() {
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(25 * 1024 * 1024));
     }
     QCOMPARE(page->addFiles({scan, file("note.txt", "n")}), 2);
-    QCOMPARE(m_app->dialogs->texts("progress"), QStringList{"Adding documents..."});
-    QCOMPARE(m_app->dialogs->progressSteps.last(), QStringLiteral("2/2"));
+    // Counted in KiB, it moves within the large file and ends at the whole.
+    const QStringList steps = m_app->dialogs->progressSteps;
+    QVERIFY2(steps.size() > 10 && steps.first() == "1024/25600" && steps.last() == "25600/25600",
+             qPrintable(steps.join(' ')));
     QCOMPARE(stored("title, byte_size"),
              (QStringList{"small.pdf|10", "scan.tif|26214400", "note.txt|1"}));
+}
+
+void TestDocuments::cancelledAddLeavesNothingOfTheFile() {
+    DocumentsPage* page = showPage();
+    const QByteArray pattern = everyByte(4096);
+    QByteArray scan;
+    while (scan.size() < 30 * 1024 * 1024)
+        scan.append(pattern);
+    const QString first = file("first.bin", scan);
+    const QString second = file("second.bin", scan);
+    m_app->dialogs->cancelAfterSteps = 40;
+    QCOMPARE(page->addFiles({first, second, file("note.txt", "n")}), 1);
+    // The first file whole; the second, cancelled part way, not at all, nor
+    // any file after it; and no message for a cancel.
+    QCOMPARE(stored("title"), QStringList{"first.bin"});
+    QVERIFY(DocumentStore::content(*m_app->module->ZConnectSqlLite,
+                                   page->documents()->longValue("id")) == scan);
+    QVERIFY(m_app->dialogs->texts("box").isEmpty());
+    QCOMPARE(page->documents()->rowCount(), 1);
+}
+
+// The program is killed (kill -9) part way through storing a large file, in
+// a child process that kills itself there; the next start finds the data
+// file whole, with every earlier document and nothing of the one cut short.
+void TestDocuments::killedWhileAddingKeepsEarlierDocuments() {
+    // The child opens the file afresh: a connection must not cross a fork.
+    m_app.reset();
+    TestHome home;
+    home.install(true);
+    const QString dataFile = home.dataFile();
+    const QStringList horses = selectRows(dataFile, "SELECT * FROM horse_info ORDER BY id_horse");
+    const QByteArray earlierBytes = everyByte(64);
+    const QString earlier = file("earlier.bin", earlierBytes);
+    const QByteArray pattern = everyByte(4096);
+    QByteArray scanBytes;
+    while (scanBytes.size() < 30 * 1024 * 1024)
+        scanBytes.append(pattern);
+    const QString scan = file("scan.bin", scanBytes);
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        Connection connection(QStringLiteral("Killed"));
+        connection.setDatabase(dataFile);
+        connection.open();
+        DocumentStore::createTablesWhenMissing(connection);
+        const auto add = [&connection](const QString& path, const DocumentStore::StoredSoFar& at) {
+            const DocumentStore::FileToAdd file = DocumentStore::lookAt(path);
+            DocumentStore::NewDocument document;
+            document.horseId = 1;
+            document.title = file.fileName;
+            DocumentStore::addFile(connection, document, file, at);
+        };
+        add(earlier, {});
+        add(scan, [](qint64 stored) {
+            if (stored >= 20 * 1024 * 1024)
+                kill(getpid(), SIGKILL);
+            return true;
+        });
+        _exit(1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the child was not killed");
+    // It died inside its transaction.
+    QVERIFY(QFile::exists(dataFile + "-journal"));
+
+    ScriptedDialogs* dialogs = ScriptedDialogs::install();
+    {
+        ProgramWindows windows;
+        windows.open(DueListAtStart::Skip);
+        QVERIFY(windows.module->IsConnected());
+        auto* page = namedChild<DocumentsPage>(windows.form.get(), "AdvTabDocuments");
+        namedChild<QTabWidget>(windows.form.get(), "AdvTabWindow")->setCurrentWidget(page);
+        QCOMPARE(page->documents()->rowCount(), 1);
+    }
+    QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->allTexts().join('\n')));
+    QCOMPARE(selectRows(dataFile, "PRAGMA integrity_check"), QStringList{"ok"});
+    QCOMPARE(selectRows(dataFile, "SELECT * FROM horse_info ORDER BY id_horse"), horses);
+    QCOMPARE(
+        selectRows(dataFile, "SELECT title, byte_size, hex(content) FROM document"),
+        QStringList{"earlier.bin|16384|" + QString::fromLatin1(earlierBytes.toHex().toUpper())});
 }
 
 void TestDocuments::droppedFilesAreAdded() {
@@ -283,6 +418,50 @@ void TestDocuments::listReadsNoBytes() {
     QVERIFY(events.join(u'\n').contains("FROM document"));
     for (const QString& event : events)
         QVERIFY2(!event.contains("content"), qPrintable(event));
+}
+
+// Each row shows its own document's thumbnail, however many rows are read
+// together, and a document without one the generic icon.
+void TestDocuments::rowsShowTheirOwnThumbnails() {
+    DocumentsPage* page = showPage();
+    QStringList files;
+    QList<QColor> colours;
+    for (int i = 0; i < 30; ++i) {
+        colours.append(i % 3 == 0 ? Qt::red : i % 3 == 1 ? Qt::blue : Qt::white);
+        files.append(colours.last() == Qt::white
+                         ? file(QStringLiteral("note%1.txt").arg(i), "n")
+                         : file(QStringLiteral("scan%1.png").arg(i), pngBytes(colours.last())));
+    }
+    QCOMPARE(page->addFiles(files), 30);
+    auto* grid = namedChild<QTableView>(page, "DBGridDocuments");
+    QAbstractItemDelegate* cells = grid->itemDelegateForColumn(0);
+    const auto shows = [](const QImage& image, QColor colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    for (int row = 0; row < 30; ++row) {
+        QImage painted(240, 60, QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.initFrom(grid);
+        option.rect = painted.rect();
+        QPainter painter(&painted);
+        cells->paint(&painter, option, grid->model()->index(row, 0));
+        painter.end();
+        const int number = grid->model()
+                               ->index(row, 0)
+                               .data()
+                               .toString()
+                               .remove(QRegularExpression("\\D"))
+                               .toInt();
+        const QColor colour = colours.at(number);
+        QVERIFY2(shows(painted, Qt::red) == (colour == Qt::red) &&
+                     shows(painted, Qt::blue) == (colour == Qt::blue),
+                 qPrintable(grid->model()->index(row, 0).data().toString()));
+    }
 }
 
 void TestDocuments::openAndSaveAsGiveTheBytesBack() {

@@ -93,6 +93,7 @@ private slots:
     void thumbnailIsTheFirstPageSmall();
     void damagedBytesGiveNoThumbnailAndAMessage_data();
     void damagedBytesGiveNoThumbnailAndAMessage();
+    void pdfLackingItsEndGetsNoThumbnailButOpens();
     void pagesTurnByButtonsKeysAndNumber();
     void zoomFollowsKeysWheelAndWindow();
     void saveAsWritesTheStoredBytes_data();
@@ -100,9 +101,12 @@ private slots:
 
 private:
     TDocumentViewForm* openActive(const QByteArray& bytes, const QString& fileName);
+    // A file of the test's own holding bytes.
+    QString fileWith(const QByteArray& bytes);
 
     std::unique_ptr<TestHome> m_home;
     ScriptedDialogs* m_dialogs = nullptr;
+    int m_files = 0;
 };
 
 void TestDocumentsView::init() {
@@ -124,6 +128,14 @@ TDocumentViewForm* TestDocumentsView::openActive(const QByteArray& bytes, const 
     if (!QTest::qWaitForWindowActive(form))
         qFatal("the viewer did not become the active window");
     return form;
+}
+
+QString TestDocumentsView::fileWith(const QByteArray& bytes) {
+    const QString path = m_home->dataHome() + QStringLiteral("/file%1").arg(++m_files);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 void TestDocumentsView::kindFollowsContentAndName_data() {
@@ -190,6 +202,8 @@ void TestDocumentsView::thumbnailIsTheFirstPageSmall() {
     QFETCH(QSize, size);
     const QByteArray png = DocumentThumbnail::make(bytes, fileName);
     QVERIFY(png.startsWith("\x89PNG"));
+    // Made from the file, as adding does, it is the same.
+    QCOMPARE(DocumentThumbnail::makeFromFile(fileWith(bytes), fileName), png);
     const QImage thumbnail = thumbnailImage(png);
     QVERIFY(qAbs(thumbnail.width() - size.width()) <= 1);
     QVERIFY(qAbs(thumbnail.height() - size.height()) <= 1);
@@ -227,6 +241,7 @@ void TestDocumentsView::damagedBytesGiveNoThumbnailAndAMessage() {
     QFETCH(QString, message);
     QFETCH(bool, pageShown);
     QVERIFY(DocumentThumbnail::make(bytes, fileName).isEmpty());
+    QVERIFY(DocumentThumbnail::makeFromFile(fileWith(bytes), fileName).isEmpty());
 
     auto* form = TDocumentViewForm::open(bytes, QStringLiteral("Scan"), fileName, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -238,6 +253,18 @@ void TestDocumentsView::damagedBytesGiveNoThumbnailAndAMessage() {
     QCOMPARE(command(form, "btn_zoom_in")->isEnabled(), pageShown);
     QVERIFY(command(form, "btn_save_as")->isEnabled());
     QVERIFY(m_dialogs->shown.isEmpty());
+}
+
+// A PDF whose end does not point to its cross-reference would be read whole
+// to rebuild it: the list shows the generic icon, and the viewer still shows
+// the pages it can rebuild.
+void TestDocumentsView::pdfLackingItsEndGetsNoThumbnailButOpens() {
+    const QByteArray pdf = pdfBytes({Qt::red}) + QByteArray(4096, '\n');
+    QVERIFY(DocumentThumbnail::make(pdf, "invoice.pdf").isEmpty());
+    QVERIFY(DocumentThumbnail::makeFromFile(fileWith(pdf), "invoice.pdf").isEmpty());
+    TDocumentViewForm* form = openActive(pdf, "invoice.pdf");
+    QCOMPARE(shownProblem(form), QString());
+    QVERIFY(near(shownColour(form), Qt::red));
 }
 
 void TestDocumentsView::pagesTurnByButtonsKeysAndNumber() {

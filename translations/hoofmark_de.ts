@@ -891,6 +891,10 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
         <source>The document is no longer in the data file.</source>
         <translation>Das Dokument ist nicht mehr in der Datendatei.</translation>
     </message>
+    <message>
+        <source>%1 changed while it was being added; it was not added.</source>
+        <translation>%1 hat sich beim Hinzufügen geändert; es wurde nicht hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentsPage</name>

@@ -3,12 +3,14 @@
 #include "Connection.h"
 #include "DataError.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace DocumentStore {
 
@@ -49,6 +51,112 @@ bool tableExists(Connection& connection, const char* table) {
     return query.next();
 }
 
+// Large enough that a file is read and stored in few calls, small enough
+// that progress moves often on a large file.
+constexpr qint64 Piece = 1024 * 1024;
+
+QString tooLarge(const QString& path, qint64 size) {
+    return tr("%1 is %2, more than the %3 MB a document may have; it was not added.")
+        .arg(path, sizeText(size), QLocale().toString(MaxBytes / (1024 * 1024)));
+}
+
+QString unreadable(const QString& path, const QString& reason) {
+    return tr("%1 could not be read (%2); it was not added.").arg(path, reason);
+}
+
+QString empty(const QString& path) {
+    return tr("%1 is empty; it was not added.").arg(path);
+}
+
+DataError databaseError(Connection& connection) {
+    return DataError(QString::fromUtf8(sqlite3_errmsg(connection.handle())));
+}
+
+// An open blob, closed however its writing ends.
+class BlobHandle {
+public:
+    BlobHandle(Connection& connection, qint64 id) : m_connection(connection) {
+        if (sqlite3_blob_open(connection.handle(), "main", Table, "content", id, 1, &m_blob) !=
+            SQLITE_OK) {
+            const DataError failure = databaseError(connection);
+            sqlite3_blob_close(m_blob);
+            throw failure;
+        }
+    }
+    ~BlobHandle() { sqlite3_blob_close(m_blob); }
+    BlobHandle(const BlobHandle&) = delete;
+    BlobHandle& operator=(const BlobHandle&) = delete;
+
+    void write(const char* bytes, qint64 size, qint64 at) {
+        if (sqlite3_blob_write(m_blob, bytes, int(size), int(at)) != SQLITE_OK)
+            throw databaseError(m_connection);
+    }
+
+private:
+    Connection& m_connection;
+    sqlite3_blob* m_blob = nullptr;
+};
+
+enum class Filled { All, Stopped, ReadFailed, Changed };
+
+// Copies size bytes from source into the document's content, a piece at a
+// time: the row was inserted with room for them, so no piece is copied twice.
+Filled fillContent(Connection& connection, qint64 id, QIODevice& source, qint64 size,
+                   const StoredSoFar& storedSoFar) {
+    BlobHandle blob(connection, id);
+    QByteArray piece(qMin(Piece, size), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 read = source.read(piece.data(), qMin(Piece, size - done));
+        if (read < 0)
+            return Filled::ReadFailed;
+        if (read == 0)
+            return Filled::Changed; // it became shorter
+        blob.write(piece.constData(), read, done);
+        done += read;
+        if (storedSoFar && !storedSoFar(done))
+            return Filled::Stopped;
+    }
+    char beyond = 0;
+    return source.read(&beyond, 1) == 0 ? Filled::All : Filled::Changed;
+}
+
+struct Stored {
+    qint64 id = -1;
+    Filled filled = Filled::All;
+};
+
+// The row and its bytes in one transaction; anything but all of the bytes
+// rolls it back.
+Stored store(Connection& connection, const NewDocument& document, QIODevice& source, qint64 size,
+             const StoredSoFar& storedSoFar) {
+    connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    Stored stored;
+    try {
+        QSqlQuery insert = connection.exec(
+            QStringLiteral("INSERT INTO document (horse_id, title, doc_date, kind_id, file_name, "
+                           "byte_size, link_type, link_id, added_at, thumbnail, content) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, zeroblob(?))"),
+            {document.horseId, document.title,
+             document.date.isValid() ? document.date.toString(Qt::ISODate) : QVariant(),
+             document.kindId, document.fileName, size, document.linkType, document.linkId,
+             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+             document.thumbnail.isEmpty() ? QVariant() : QVariant(document.thumbnail), size});
+        stored.id = insert.lastInsertId().toLongLong();
+        stored.filled = fillContent(connection, stored.id, source, size, storedSoFar);
+        if (stored.filled == Filled::All)
+            connection.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        connection.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+    if (stored.filled != Filled::All) {
+        connection.exec(QStringLiteral("ROLLBACK"));
+        stored.id = -1;
+    }
+    return stored;
+}
+
 } // namespace
 
 QStringList tables() {
@@ -78,56 +186,53 @@ void createTablesWhenMissing(Connection& connection) {
     }
 }
 
-FileToAdd readFile(const QString& path) {
+FileToAdd lookAt(const QString& path) {
     FileToAdd file;
     const QFileInfo info(path);
+    file.path = path;
     file.fileName = info.fileName();
     file.date = info.lastModified().date();
-    const QString shown = QLocale().toString(MaxBytes / (1024 * 1024));
-    if (info.size() > MaxBytes) {
-        file.refusal = tr("%1 is %2, more than the %3 MB a document may have; it was not added.")
-                           .arg(path, sizeText(info.size()), shown);
-        return file;
-    }
+    file.size = info.size();
     QFile source(path);
-    if (!source.open(QIODevice::ReadOnly)) {
-        file.refusal =
-            tr("%1 could not be read (%2); it was not added.").arg(path, source.errorString());
-        return file;
-    }
-    file.bytes = source.readAll();
-    // A file that grew since it was looked at is measured again.
-    if (file.bytes.size() > MaxBytes) {
-        file.refusal = tr("%1 is %2, more than the %3 MB a document may have; it was not added.")
-                           .arg(path, sizeText(file.bytes.size()), shown);
-        file.bytes.clear();
-    } else if (file.bytes.isEmpty()) {
-        file.refusal = tr("%1 is empty; it was not added.").arg(path);
-    }
+    if (file.size > MaxBytes)
+        file.refusal = tooLarge(path, file.size);
+    else if (!source.open(QIODevice::ReadOnly))
+        file.refusal = unreadable(path, source.errorString());
+    else if (file.size == 0)
+        file.refusal = empty(path);
     return file;
 }
 
 qint64 add(Connection& connection, const NewDocument& document) {
-    connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
-        QSqlQuery insert = connection.exec(
-            QStringLiteral("INSERT INTO document (horse_id, title, doc_date, kind_id, file_name, "
-                           "byte_size, link_type, link_id, added_at, thumbnail, content) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {document.horseId, document.title,
-             document.date.isValid() ? document.date.toString(Qt::ISODate) : QVariant(),
-             document.kindId, document.fileName, qint64(document.content.size()), document.linkType,
-             document.linkId,
-             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-             document.thumbnail.isEmpty() ? QVariant() : QVariant(document.thumbnail),
-             document.content});
-        const qint64 id = insert.lastInsertId().toLongLong();
-        connection.exec(QStringLiteral("COMMIT"));
-        return id;
-    } catch (...) {
-        connection.exec(QStringLiteral("ROLLBACK"));
-        throw;
+    QBuffer source;
+    source.setData(document.content);
+    source.open(QIODevice::ReadOnly);
+    return store(connection, document, source, document.content.size(), {}).id;
+}
+
+Added addFile(Connection& connection, const NewDocument& document, const FileToAdd& file,
+              const StoredSoFar& storedSoFar) {
+    // Unbuffered: the pieces are read straight into the one buffer.
+    QFile source(file.path);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {-1, unreadable(file.path, source.errorString())};
+    // Measured again: the file may have changed since it was looked at.
+    const qint64 size = source.size();
+    if (size > MaxBytes)
+        return {-1, tooLarge(file.path, size)};
+    if (size == 0)
+        return {-1, empty(file.path)};
+    const Stored stored = store(connection, document, source, size, storedSoFar);
+    switch (stored.filled) {
+    case Filled::All:
+    case Filled::Stopped:
+        return {stored.id, {}};
+    case Filled::ReadFailed:
+        return {-1, unreadable(file.path, source.errorString())};
+    case Filled::Changed:
+        return {-1, tr("%1 changed while it was being added; it was not added.").arg(file.path)};
     }
+    return {};
 }
 
 QByteArray content(Connection& connection, qint64 id) {
@@ -136,6 +241,22 @@ QByteArray content(Connection& connection, qint64 id) {
     if (!query.next())
         throw DataError(tr("The document is no longer in the data file."));
     return query.value(0).toByteArray();
+}
+
+QHash<qint64, QByteArray> thumbnails(Connection& connection, const QList<qint64>& ids) {
+    QHash<qint64, QByteArray> read;
+    if (ids.isEmpty())
+        return read;
+    QVariantList binds;
+    for (qint64 id : ids)
+        binds.append(id);
+    QStringList marks(ids.size(), QStringLiteral("?"));
+    QSqlQuery query = connection.exec(
+        QStringLiteral("SELECT id, thumbnail FROM document WHERE id IN (%1)").arg(marks.join(u',')),
+        binds);
+    while (query.next())
+        read.insert(query.value(0).toLongLong(), query.value(1).toByteArray());
+    return read;
 }
 
 QString listSql(const QList<LinkedDay>& linkedDays) {

@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class Connection;
 
@@ -30,18 +33,19 @@ QStringList tables();
 // list starts with the usual kinds. Throws DataError.
 void createTablesWhenMissing(Connection& connection);
 
-// A file read for adding, or why it is refused.
+// A file looked at for adding, or why it is refused.
 struct FileToAdd {
+    QString path;
     QString fileName;
-    QByteArray bytes;
     // The file's last change, the day the paper is dated by default.
     QDate date;
+    qint64 size = 0;
     // Empty when the file may be added.
     QString refusal;
 };
-// Refuses a file over MaxBytes (without reading it), an empty one and one
-// that cannot be read, each with a message naming it.
-FileToAdd readFile(const QString& path);
+// Refuses a file over MaxBytes, an empty one and one that cannot be read,
+// each with a message naming it. Reads none of its bytes.
+FileToAdd lookAt(const QString& path);
 
 struct NewDocument {
     qint64 horseId = -1;
@@ -49,6 +53,7 @@ struct NewDocument {
     QDate date;
     QVariant kindId;
     QString fileName;
+    // The bytes, when they are in memory; addFile reads them from the file.
     QByteArray content;
     QByteArray thumbnail;
     // The care record it belongs to: its page number and id; 0 for none.
@@ -59,8 +64,29 @@ struct NewDocument {
 // nothing of it behind; returns its id. Throws DataError.
 qint64 add(Connection& connection, const NewDocument& document);
 
+// Told how many of a file's bytes are stored so far; returns false to stop.
+using StoredSoFar = std::function<bool(qint64 stored)>;
+// What became of a file given to addFile.
+struct Added {
+    // -1 when nothing was added.
+    qint64 id = -1;
+    // Why the file was not added (it became unreadable, empty, too large, or
+    // changed while it was read); empty when it was, or when stopped.
+    QString refusal;
+};
+// Adds the file's bytes as the document's, reading and storing them a piece
+// at a time, so that a large file never sits whole in memory and storedSoFar
+// can show progress and stop. One transaction: a failure, a refusal or a stop
+// leaves nothing of the document behind. Throws DataError.
+Added addFile(Connection& connection, const NewDocument& document, const FileToAdd& file,
+              const StoredSoFar& storedSoFar = {});
+
 // The bytes as they were added. Throws DataError when the document is gone.
 QByteArray content(Connection& connection, qint64 id);
+
+// The stored thumbnails of the documents ids, by id; empty for a document
+// without one. Throws DataError.
+QHash<qint64, QByteArray> thumbnails(Connection& connection, const QList<qint64>& ids);
 
 // Where the day of a record a document is linked to is read: the record's
 // table and date column, by the link's type.

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <poppler/qt6/poppler-qt6.h>
 
@@ -127,15 +128,14 @@ public:
             .arg(page + 1);
     }
 
-    static std::unique_ptr<DocumentPages> open(const QByteArray& bytes, QString* problem) {
+    // Poppler reads the PDF through source, only the parts a page needs.
+    static std::unique_ptr<DocumentPages> open(std::unique_ptr<QIODevice> source,
+                                               QString* problem) {
         // The reasons go into the window; Poppler's own would only reach the console.
         Poppler::setDebugErrorFunction(ignorePopplerMessage, {});
         auto pages = std::make_unique<PdfPages>();
-        // Read through a device: handed the bytes themselves, Poppler copies
-        // all of them before it reads a page.
-        pages->m_source.setData(bytes);
-        pages->m_source.open(QIODevice::ReadOnly);
-        pages->m_document = Poppler::Document::load(&pages->m_source);
+        pages->m_source = std::move(source);
+        pages->m_document = Poppler::Document::load(pages->m_source.get());
         if (!pages->m_document || pages->m_document->numPages() < 1) {
             *problem = QCoreApplication::translate("TDocumentViewForm",
                                                    "This PDF can't be shown: it is damaged.");
@@ -153,7 +153,7 @@ public:
     }
 
 private:
-    QBuffer m_source;
+    std::unique_ptr<QIODevice> m_source;
     std::unique_ptr<Poppler::Document> m_document;
 };
 
@@ -168,8 +168,14 @@ std::unique_ptr<DocumentPages> DocumentPages::open(const QByteArray& bytes, cons
     switch (DocumentThumbnail::kindOf(bytes, fileName)) {
     case DocumentThumbnail::Kind::Picture:
         return PicturePages::open(bytes, problem);
-    case DocumentThumbnail::Kind::Pdf:
-        return PdfPages::open(bytes, problem);
+    case DocumentThumbnail::Kind::Pdf: {
+        // Read through a device: handed the bytes themselves, Poppler copies
+        // all of them before it reads a page.
+        auto source = std::make_unique<QBuffer>();
+        source->setData(bytes);
+        source->open(QIODevice::ReadOnly);
+        return PdfPages::open(std::move(source), problem);
+    }
     case DocumentThumbnail::Kind::Other:
         break;
     }
@@ -178,4 +184,20 @@ std::unique_ptr<DocumentPages> DocumentPages::open(const QByteArray& bytes, cons
                              "name says, so it can't be shown here. \"Save As\u2026\" writes it "
                              "out unchanged.");
     return nullptr;
+}
+
+std::unique_ptr<DocumentPages> DocumentPages::openFile(const QString& path, const QString& fileName,
+                                                       QString* problem) {
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        *problem = file->errorString();
+        return nullptr;
+    }
+    const QByteArray head = file->peek(DocumentThumbnail::SignatureBytes);
+    const DocumentThumbnail::Kind kind = DocumentThumbnail::kindOf(head, fileName);
+    if (kind == DocumentThumbnail::Kind::Pdf)
+        return PdfPages::open(std::move(file), problem);
+    // A picture is decoded from memory; any other kind is told by its head.
+    return open(kind == DocumentThumbnail::Kind::Picture ? file->readAll() : head, fileName,
+                problem);
 }

@@ -17,6 +17,10 @@ public:
     // shown, with the reason in problem.
     static std::unique_ptr<DocumentPages> open(const QByteArray& bytes, const QString& fileName,
                                                QString* problem);
+    // The same for the bytes of a file; a PDF is read from the file as its
+    // pages need it, never whole.
+    static std::unique_ptr<DocumentPages> openFile(const QString& path, const QString& fileName,
+                                                   QString* problem);
 
     virtual int count() const = 0;
     // A page's own size in screen units (1/96 inch): a picture's pixels, a

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QStyle>
@@ -45,6 +46,32 @@ bool startsAs(const QByteArray& bytes, const ContentType& type) {
         .startsWith(type.signature);
 }
 
+// Where a PDF reader looks for "startxref", the pointer to the table of
+// where each object lies.
+constexpr qsizetype PdfTailBytes = 1024;
+
+bool pointsToCrossReference(QByteArrayView tail) {
+    return tail.contains("startxref");
+}
+
+// A small PNG of the first page, drawn only at the thumbnail's size.
+QByteArray thumbnailOf(const DocumentPages* pages) {
+    // A damaged file shows the generic icon, a sign that something is wrong.
+    if (!pages || !pages->notice().isEmpty())
+        return {};
+    const QSize own = pages->size(0).toSize().expandedTo({1, 1});
+    const QSize bounds = own.width() > LongestSide || own.height() > LongestSide
+                             ? own.scaled(LongestSide, LongestSide, Qt::KeepAspectRatio)
+                             : own;
+    const QImage image = pages->render(0, bounds.expandedTo({1, 1}));
+    if (image.isNull())
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") ? png : QByteArray();
+}
+
 } // namespace
 
 Kind kindOf(const QByteArray& bytes, const QString& fileName) {
@@ -59,23 +86,26 @@ Kind kindOf(const QByteArray& bytes, const QString& fileName) {
 }
 
 QByteArray make(const QByteArray& bytes, const QString& fileName) {
+    if (kindOf(bytes, fileName) == Kind::Pdf &&
+        !pointsToCrossReference(QByteArrayView(bytes).last(qMin(bytes.size(), PdfTailBytes))))
+        return {};
     QString problem;
-    const auto pages = DocumentPages::open(bytes, fileName, &problem);
-    // A damaged file shows the generic icon, a sign that something is wrong.
-    if (!pages || !pages->notice().isEmpty())
+    return thumbnailOf(DocumentPages::open(bytes, fileName, &problem).get());
+}
+
+QByteArray makeFromFile(const QString& path, const QString& fileName) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    // Only the first page is drawn, and only at the thumbnail's size.
-    const QSize own = pages->size(0).toSize().expandedTo({1, 1});
-    const QSize bounds = own.width() > LongestSide || own.height() > LongestSide
-                             ? own.scaled(LongestSide, LongestSide, Qt::KeepAspectRatio)
-                             : own;
-    const QImage image = pages->render(0, bounds.expandedTo({1, 1}));
-    if (image.isNull())
+    const Kind kind = kindOf(file.peek(SignatureBytes), fileName);
+    if (kind == Kind::Other)
         return {};
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG") ? png : QByteArray();
+    if (kind == Kind::Pdf && (!file.seek(qMax(qint64(0), file.size() - PdfTailBytes)) ||
+                              !pointsToCrossReference(file.read(PdfTailBytes))))
+        return {};
+    file.close();
+    QString problem;
+    return thumbnailOf(DocumentPages::openFile(path, fileName, &problem).get());
 }
 
 QIcon genericIcon() {

@@ -18,6 +18,7 @@
 #include "ReportingConnect.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,6 +26,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -58,6 +60,41 @@ QStringList localFiles(const QMimeData* data) {
     }
     return files;
 }
+
+// The progress of adding files, in the bytes stored, so that it moves within
+// a large file; shown only when the files are large together. Cancel stops
+// between pieces of a file.
+class AddingProgress {
+public:
+    explicit AddingProgress(qint64 total) : m_total(total) {
+        if (total > LargeAdd)
+            m_window = Dialogs::instance().cancellableProgress(
+                QCoreApplication::translate("DocumentsPage", "Adding documents..."));
+    }
+
+    // Follows the file of size bytes to be added next.
+    DocumentStore::StoredSoFar ofFile(qint64 size) {
+        const qint64 before = m_done;
+        m_done += size;
+        if (!m_window)
+            return {};
+        return [this, before](qint64 stored) {
+            show(before + stored);
+            return !m_window->cancelled();
+        };
+    }
+    bool cancelled() const { return m_window && m_window->cancelled(); }
+    // Closes the window before any message is shown.
+    void finish() { m_window.reset(); }
+
+private:
+    // In KiB: the window counts in int.
+    void show(qint64 done) { m_window->setProgress(int(done / 1024), int(m_total / 1024)); }
+
+    qint64 m_total;
+    qint64 m_done = 0;
+    std::unique_ptr<Progress> m_window;
+};
 
 } // namespace
 
@@ -115,14 +152,34 @@ QIcon DocumentCells::thumbnail(int row) const {
     const qint64 id = m_documents->value(row, QStringLiteral("id")).toLongLong();
     if (const QIcon* kept = m_thumbnails.object(id))
         return *kept;
-    QPixmap picture;
-    const QByteArray png = m_documents->value(row, QStringLiteral("thumbnail")).toByteArray();
-    const QIcon icon = !png.isEmpty() && picture.loadFromData(png)
-                           ? QIcon(picture.scaled(ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation))
-                           : DocumentThumbnail::genericIcon();
+    QImage picture;
+    const QByteArray png = thumbnailBytes(row, id);
+    // Named, the format is not guessed by asking every image reader.
+    const QIcon icon =
+        !png.isEmpty() && picture.loadFromData(png, "PNG")
+            ? QIcon(QPixmap::fromImage(picture.scaled(
+                  ThumbnailSide, ThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)))
+            : DocumentThumbnail::genericIcon();
     m_thumbnails.insert(id, new QIcon(icon));
     return icon;
+}
+
+QByteArray DocumentCells::thumbnailBytes(int row, qint64 id) const {
+    if (!m_readAhead.contains(id)) {
+        QList<qint64> ids;
+        for (int below = row; below < qMin(row + ReadTogether, m_documents->rowCount()); ++below) {
+            const qint64 other = m_documents->value(below, QStringLiteral("id")).toLongLong();
+            if (!m_thumbnails.contains(other))
+                ids.append(other);
+        }
+        try {
+            m_readAhead = DocumentStore::thumbnails(*DModule->ZConnectSqlLite, ids);
+        } catch (const DataError&) {
+            // Reading happens while painting: the row shows the generic icon.
+            m_readAhead.clear();
+        }
+    }
+    return m_readAhead.take(id);
 }
 
 DocumentsPage::DocumentsPage(QWidget* parent) : QWidget(parent) {
@@ -280,18 +337,19 @@ int DocumentsPage::addFiles(const QStringList& paths, int linkType, qint64 linkI
         return 0;
     if (m_documents->isOpen())
         m_documents->post();
+    QList<DocumentStore::FileToAdd> files;
     qint64 total = 0;
-    for (const QString& path : paths)
-        total += QFileInfo(path).size();
-    std::unique_ptr<Progress> progress;
-    if (total > LargeAdd)
-        progress = Dialogs::instance().progress(tr("Adding documents..."));
+    for (const QString& path : paths) {
+        files.append(DocumentStore::lookAt(path));
+        total += files.last().refusal.isEmpty() ? files.last().size : 0;
+    }
+    AddingProgress progress(total);
     QStringList refusals;
     qint64 lastAdded = -1;
-    for (int i = 0; i < paths.size(); ++i) {
-        if (progress)
-            progress->setProgress(i, int(paths.size()));
-        const DocumentStore::FileToAdd file = DocumentStore::readFile(paths.at(i));
+    int added = 0;
+    for (const DocumentStore::FileToAdd& file : std::as_const(files)) {
+        if (progress.cancelled())
+            break;
         if (!file.refusal.isEmpty()) {
             refusals.append(file.refusal);
             continue;
@@ -301,20 +359,23 @@ int DocumentsPage::addFiles(const QStringList& paths, int linkType, qint64 linkI
         document.title = file.fileName;
         document.date = file.date;
         document.fileName = file.fileName;
-        document.content = file.bytes;
-        document.thumbnail = DocumentThumbnail::make(file.bytes, file.fileName);
+        document.thumbnail = DocumentThumbnail::makeFromFile(file.path, file.fileName);
         document.linkType = linkType;
         document.linkId = linkId;
         try {
-            lastAdded = DocumentStore::add(*DModule->ZConnectSqlLite, document);
+            const DocumentStore::Added result = DocumentStore::addFile(
+                *DModule->ZConnectSqlLite, document, file, progress.ofFile(file.size));
+            if (!result.refusal.isEmpty())
+                refusals.append(result.refusal);
+            if (result.id >= 0) {
+                lastAdded = result.id;
+                ++added;
+            }
         } catch (const DataError& failure) {
-            refusals.append(tr("%1 could not be added: %2").arg(paths.at(i), failure.message()));
+            refusals.append(tr("%1 could not be added: %2").arg(file.path, failure.message()));
         }
     }
-    if (progress)
-        progress->setProgress(int(paths.size()), int(paths.size()));
-    progress.reset();
-    const int added = int(paths.size() - refusals.size());
+    progress.finish();
     if (added > 0) {
         reload();
         m_documents->locate(QStringLiteral("id"), lastAdded);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QHash>
 #include <QIcon>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
@@ -27,7 +28,10 @@ public:
     QString shownText(const QModelIndex& index) const;
     // A document's thumbnail never changes, so the ones shown last are kept,
     // at the size shown, for as long as the data file stays the same.
-    void forgetThumbnails() { m_thumbnails.clear(); }
+    void forgetThumbnails() {
+        m_thumbnails.clear();
+        m_readAhead.clear();
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
@@ -35,11 +39,16 @@ protected:
 private:
     QIcon thumbnail(int row) const;
     QString careRecordText(int row) const;
+    // The stored PNG of the row's document. A grid paints its rows top down,
+    // so the ones below it not yet shown are read in the same statement.
+    QByteArray thumbnailBytes(int row, qint64 id) const;
 
     RecordSet* m_documents;
     Shows m_shows;
     static constexpr int KeptThumbnails = 2000;
     mutable QCache<qint64, QIcon> m_thumbnails{KeptThumbnails};
+    static constexpr int ReadTogether = 24;
+    mutable QHash<qint64, QByteArray> m_readAhead;
 };
 
 // The "Documents" page: the current horse's papers kept in the data file,
