@@ -113,6 +113,15 @@ void damagePicturePages(const QString& path) {
     }
 }
 
+// Scribbles over the head of the schema's page: the file cannot even be
+// copied, as its tables are no longer found.
+void damageSchemaPage(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    file.seek(100);
+    file.write(QByteArray(64, '\xa5'));
+}
+
 mode_t modeOf(const QString& path) {
     struct stat info {};
     stat(QFile::encodeName(path).constData(), &info);
@@ -175,6 +184,7 @@ private slots:
     void failedBackupKeepsEarlierCopy_data();
     void failedBackupKeepsEarlierCopy();
     void backupShowsProgressInSteps();
+    void backupOfDamagedDataFileKeepsLastBackup_data();
     void backupOfDamagedDataFileKeepsLastBackup();
     void backupStoppedMidwayKeepsLastBackup_data();
     void backupStoppedMidwayKeepsLastBackup();
@@ -589,12 +599,22 @@ void TestBackup::backupStoppedMidwayKeepsLastBackup() {
     QCOMPARE(registerOf(backup), rows);
 }
 
+void TestBackup::backupOfDamagedDataFileKeepsLastBackup_data() {
+    QTest::addColumn<bool>("schema"); // else a picture's pages
+    QTest::newRow("picture pages: the copy fails its check") << false;
+    QTest::newRow("schema page: no copy can be made") << true;
+}
+
 void TestBackup::backupOfDamagedDataFileKeepsLastBackup() {
+    QFETCH(bool, schema);
     start(true, QStringLiteral("UPDATE horse_info SET image=zeroblob(300000) WHERE id_horse=2"));
     const QString copy = backupFolder() + QStringLiteral("/horsedata.db3");
     QVERIFY(m_app->module->BackupDataFile(backupFolder()));
     const QByteArray lastGood = fileHash(copy);
-    damagePicturePages(m_app->home->dataFile());
+    if (schema)
+        damageSchemaPage(m_app->home->dataFile());
+    else
+        damagePicturePages(m_app->home->dataFile());
 
     m_app->dialogs->modalScripts.append([this](QDialog* window) {
         child<QLineEdit>(window, "e_backup_folder")->setText(backupFolder());
@@ -605,8 +625,8 @@ void TestBackup::backupOfDamagedDataFileKeepsLastBackup() {
     QCOMPARE(m_app->dialogs->texts("message"),
              QStringList{"The data file is damaged; the last backup was kept: " + copy +
                          "\nUse System > Recovery to go back to it."});
-    QVERIFY(m_app->module->EventLog()->last().contains(
-        ": Backup refused, the data file it is damaged ("));
+    QVERIFY2(m_app->module->EventLog()->last().contains(": Backup refused, the data file it "),
+             qPrintable(m_app->module->EventLog()->last()));
     QCOMPARE(fileHash(copy), lastGood);
     QCOMPARE(QDir(backupFolder()).entryList(QDir::Files), QStringList{"horsedata.db3"});
 }

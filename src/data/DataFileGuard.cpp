@@ -128,17 +128,25 @@ bool DataFileGuard::backup(const QString& dataFile, const QString& folder) {
         copied = copy.copyFrom(dataFile,
                                [&](int done, int total) { progress->setProgress(done, total); });
     }
-    if (!copied || !copy.takeModeOf(dataFile))
+    // A data file too damaged to copy is told as damaged, not as a folder that
+    // takes no copy.
+    const auto refuseDamaged = [&](const QString& damage) {
+        m_log(QStringLiteral("Backup refused, the data file ") + damage, false);
+        tell(damagedDataFileText(target));
+        return false;
+    };
+    if (!copied || !copy.takeModeOf(dataFile)) {
+        if (const QString damage = dataFileProblem(dataFile, true); !copied && !damage.isEmpty())
+            return refuseDamaged(damage);
         return failWith(copy.errorString());
+    }
     // A copy that would not pass recovery's check never replaces a backup.
     if (const QString problem = dataFileProblem(copy.temporaryPath(), true); !problem.isEmpty()) {
         const QString damage = dataFileProblem(dataFile, true);
         if (damage.isEmpty())
             return failWith(QCoreApplication::translate("TDModule", "Backup refused, the copy ") +
                             problem);
-        m_log(QStringLiteral("Backup refused, the data file ") + damage, false);
-        tell(damagedDataFileText(target));
-        return false;
+        return refuseDamaged(damage);
     }
     // The backup it replaces stays as a dated generation, named when it was made.
     QString generation;
