@@ -202,7 +202,7 @@ void TestRecordSet::filterKeepsOrMovesCurrentRow() {
 void TestRecordSet::sortPutsEmptyNamesLastWhenDescending() {
     execSql(m_file,
             QStringLiteral("INSERT INTO contacts (name) VALUES ('bob'), (NULL), ('Carl'), (''), "
-                           "('anna'), ('Bob')"));
+                           "('anna'), ('Bob'), ('Ärger'), ('ärger')"));
     RecordSet contacts(m_connection, QStringLiteral("ZQueryContacts"));
     contacts.setSql(QStringLiteral("SELECT * FROM contacts"));
     contacts.setSort(QStringLiteral("name"), Qt::DescendingOrder);
@@ -212,12 +212,14 @@ void TestRecordSet::sortPutsEmptyNamesLastWhenDescending() {
         names.append(contacts.value(row, QStringLiteral("name")).isNull()
                          ? QStringLiteral("NULL")
                          : contacts.value(row, QStringLiteral("name")).toString());
-    QCOMPARE(names, (QStringList{"Carl", "bob", "Bob", "anna", "NULL", ""}));
+    // Letters beyond ASCII fold too; then the order is that of the characters.
+    QCOMPARE(names, (QStringList{QStringLiteral("ärger"), QStringLiteral("Ärger"), "Carl", "bob",
+                                 "Bob", "anna", "NULL", ""}));
 
     // The sort is applied again on every open.
-    execSql(m_file, QStringLiteral("INSERT INTO contacts (name) VALUES ('Zoe')"));
+    execSql(m_file, QStringLiteral("INSERT INTO contacts (name) VALUES ('Öl')"));
     contacts.open();
-    QCOMPARE(contacts.text(QStringLiteral("name")), QStringLiteral("Zoe"));
+    QCOMPARE(contacts.text(QStringLiteral("name")), QStringLiteral("Öl"));
 }
 
 void TestRecordSet::rowidIdentityForTableWithoutKey() {

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -43,21 +44,40 @@ bool isEmptyValue(const QVariant& v) {
     return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }
 
-// Empty values first, numbers by value, text without regard to letter case.
-int compareValues(const QVariant& a, const QVariant& b) {
-    const bool aEmpty = isEmptyValue(a);
-    const bool bEmpty = isEmptyValue(b);
-    if (aEmpty || bEmpty)
-        return int(bEmpty) - int(aEmpty);
-    if (isNumber(a) && isNumber(b)) {
-        const double x = a.toDouble();
-        const double y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    const QString x = a.toString();
-    const QString y = b.toString();
-    const int folded = QString::compare(x, y, Qt::CaseInsensitive);
-    return folded != 0 ? folded : QString::compare(x, y, Qt::CaseSensitive);
+// A value as sorting orders it: empty values first, numbers by value, text
+// without regard to letter case (then with it). Worked out once per row
+// rather than once per comparison: text is folded to one case a character at
+// a time, as a comparison without regard to case folds it.
+struct SortKey {
+    bool empty = false;
+    bool number = false;
+    double value = 0;
+    QString text;
+    QString folded;
+};
+
+SortKey sortKeyOf(const QVariant& v) {
+    SortKey key;
+    key.empty = isEmptyValue(v);
+    if (key.empty)
+        return key;
+    key.number = isNumber(v);
+    if (key.number)
+        key.value = v.toDouble();
+    key.text = v.toString();
+    key.folded = key.text;
+    for (QChar& c : key.folded)
+        c = QChar(QChar::toCaseFolded(c.unicode()));
+    return key;
+}
+
+int compareKeys(const SortKey& a, const SortKey& b) {
+    if (a.empty || b.empty)
+        return int(b.empty) - int(a.empty);
+    if (a.number && b.number)
+        return a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
+    const int folded = QString::compare(a.folded, b.folded, Qt::CaseSensitive);
+    return folded != 0 ? folded : QString::compare(a.text, b.text, Qt::CaseSensitive);
 }
 
 bool sameValue(const QVariant& a, const QVariant& b) {
@@ -219,15 +239,15 @@ void RecordSet::applySort() {
     if (m_sortColumn.isEmpty() || column < 0 || column >= m_storedColumns)
         return;
     const bool descending = m_sortOrder == Qt::DescendingOrder;
-    // Each row's value decoded once, not once per comparison.
-    QVariantList keys;
+    // Each row's key worked out once, not once per comparison.
+    std::vector<SortKey> keys;
     keys.reserve(m_rows.size());
     for (const Row& row : std::as_const(m_rows))
-        keys.append(storedValue(row, column));
+        keys.push_back(sortKeyOf(storedValue(row, column)));
     QList<qsizetype> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int compared = compareValues(keys.at(a), keys.at(b));
+        const int compared = compareKeys(keys[a], keys[b]);
         return descending ? compared > 0 : compared < 0;
     });
     QList<Row> sorted;
