@@ -57,10 +57,9 @@ QByteArray everyByte(int repeats) {
     return bytes;
 }
 
-// What a cell of the documents list shows.
+// What a cell of the documents list shows, as a screen reader reads it too.
 QString shownText(QAbstractItemView* grid, int row, int column) {
-    const QModelIndex index = grid->model()->index(row, column);
-    return qobject_cast<DocumentCells*>(grid->itemDelegateForColumn(column))->shownText(index);
+    return grid->model()->index(row, column).data().toString();
 }
 
 QByteArray readAll(const QString& path) {
@@ -664,6 +663,7 @@ void TestDocuments::attachFromCareRecordLinksAndCounts() {
     const QString caption =
         QStringLiteral("Veterinary, ") + QLocale().toString(visitDay, QLocale::ShortFormat);
     QCOMPARE(shownText(grid, 0, 4), caption);
+    QVERIFY((QStringList{shownText(grid, 0, 3), shownText(grid, 1, 3)}).contains("10 bytes"));
     execSql(m_app->home->dataFile(), "DELETE FROM veterinary WHERE id=" + QString::number(visit));
     m_app->module->ZQueryHorses->setCurrentRow(1);
     m_app->module->ZQueryHorses->setCurrentRow(0);

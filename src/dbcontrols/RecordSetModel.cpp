@@ -40,6 +40,8 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     const QVariant value = m_records->value(index.row(), column.column);
     if (role == Qt::EditRole)
         return LongText::shown(value.toString());
+    if (column.shown)
+        return column.shown(index.row());
     switch (column.kind) {
     case CellKind::Date: {
         const QDate day = Encoding::readDate(value);

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <functional>
 
 class RecordSet;
 
@@ -12,6 +13,9 @@ struct GridColumn {
     QString header;
     QString column;
     CellKind kind = CellKind::Text;
+    // Text made from the row, shown in place of the value: in the model, so
+    // that screen readers read it too.
+    std::function<QString(int row)> shown = nullptr;
 };
 
 // The rows of a record set as a table. With editing on, a cell edit makes its

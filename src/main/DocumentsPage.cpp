@@ -52,6 +52,24 @@ QList<DocumentStore::LinkedDay> careRecordDays() {
     return days;
 }
 
+// The care record a document belongs to, by its page and day; a record
+// deleted since keeps its page.
+QString careRecordText(const RecordSet* documents, int row) {
+    const int page = documents->value(row, QStringLiteral("link_type")).toInt();
+    if (page < 1 || page > int(carePages().size()))
+        return QString();
+    const QString caption = carePageText(carePages().at(page - 1).caption);
+    const QDate day = Encoding::readDate(documents->value(row, QStringLiteral("care_day")));
+    return day.isValid() ? QCoreApplication::translate("DocumentCells", "%1, %2")
+                               .arg(caption, QLocale().toString(day, QLocale::ShortFormat))
+                         : caption;
+}
+
+QString sizeText(const RecordSet* documents, int row) {
+    const QVariant bytes = documents->value(row, QStringLiteral("byte_size"));
+    return bytes.toString().isEmpty() ? QString() : DocumentStore::sizeText(bytes.toLongLong());
+}
+
 QStringList localFiles(const QMimeData* data) {
     QStringList files;
     for (const QUrl& url : data->urls()) {
@@ -101,18 +119,6 @@ private:
 DocumentCells::DocumentCells(RecordSet* documents, Shows shows, QObject* parent)
     : QStyledItemDelegate(parent), m_documents(documents), m_shows(shows) {}
 
-QString DocumentCells::displayText(const QVariant& value, const QLocale& locale) const {
-    switch (m_shows) {
-    case Shows::Size:
-        return value.toString().isEmpty() ? QString() : DocumentStore::sizeText(value.toLongLong());
-    case Shows::CareRecord:
-    case Shows::Title:
-    case Shows::Plain:
-        break;
-    }
-    return QStyledItemDelegate::displayText(value, locale);
-}
-
 QWidget* DocumentCells::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
     if (m_shows != Shows::Title)
@@ -122,30 +128,11 @@ QWidget* DocumentCells::createEditor(QWidget* parent, const QStyleOptionViewItem
 
 void DocumentCells::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (m_shows == Shows::CareRecord)
-        option->text = careRecordText(index.row());
     if (m_shows != Shows::Title)
         return;
     option->icon = thumbnail(index.row());
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->decorationSize = {ThumbnailSide, ThumbnailSide};
-}
-
-QString DocumentCells::shownText(const QModelIndex& index) const {
-    QStyleOptionViewItem option;
-    initStyleOption(&option, index);
-    return option.text;
-}
-
-QString DocumentCells::careRecordText(int row) const {
-    const int page = m_documents->value(row, QStringLiteral("link_type")).toInt();
-    if (page < 1 || page > int(carePages().size()))
-        return QString();
-    const QString caption = tr(carePages().at(page - 1).caption);
-    const QDate day = Encoding::readDate(m_documents->value(row, QStringLiteral("care_day")));
-    // A record deleted since keeps its kind.
-    return day.isValid() ? tr("%1, %2").arg(caption, QLocale().toString(day, QLocale::ShortFormat))
-                         : caption;
 }
 
 QIcon DocumentCells::thumbnail(int row) const {
@@ -204,8 +191,10 @@ DocumentsPage::DocumentsPage(QWidget* parent) : QWidget(parent) {
                                  {{tr("Title"), QStringLiteral("title")},
                                   {tr("Date"), QStringLiteral("doc_date"), CellKind::Date},
                                   {tr("Kind"), QStringLiteral("kind_name")},
-                                  {tr("Size"), QStringLiteral("byte_size")},
-                                  {tr("Care record"), QStringLiteral("link_type")}},
+                                  {tr("Size"), QStringLiteral("byte_size"), CellKind::Text,
+                                   [this](int row) { return sizeText(m_documents, row); }},
+                                  {tr("Care record"), QStringLiteral("link_type"), CellKind::Text,
+                                   [this](int row) { return careRecordText(m_documents, row); }}},
                                  this);
     DBGridDocuments->setObjectName(QStringLiteral("DBGridDocuments"));
     DBGridDocuments->setAccessibleName(tr("Documents"));
@@ -214,8 +203,7 @@ DocumentsPage::DocumentsPage(QWidget* parent) : QWidget(parent) {
     DBGridDocuments->verticalHeader()->setDefaultSectionSize(ThumbnailSide + 6);
     DBGridDocuments->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     using Shows = DocumentCells::Shows;
-    const Shows shows[] = {Shows::Title, Shows::Plain, Shows::Plain, Shows::Size,
-                           Shows::CareRecord};
+    const Shows shows[] = {Shows::Title, Shows::Plain, Shows::Plain, Shows::Plain, Shows::Plain};
     for (int column = 0; column < int(std::size(shows)); ++column) {
         auto* cells = new DocumentCells(m_documents, shows[column], DBGridDocuments);
         DBGridDocuments->setItemDelegateForColumn(column, cells);

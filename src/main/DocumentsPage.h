@@ -12,20 +12,16 @@ class DBGrid;
 class QPushButton;
 class RecordSet;
 
-// How the documents grid shows a cell the record set holds raw: the title
-// with the document's thumbnail, the size in bytes as "2.4 MB", the care
-// record by its page and day. Only the title is edited in the cell.
+// How the documents grid paints a cell: the title with the document's
+// thumbnail, and only the title edited in place.
 class DocumentCells : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    enum class Shows { Title, Plain, Size, CareRecord };
+    enum class Shows { Title, Plain };
     DocumentCells(RecordSet* documents, Shows shows, QObject* parent);
 
-    QString displayText(const QVariant& value, const QLocale& locale) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
-    // The text a cell shows, as painted.
-    QString shownText(const QModelIndex& index) const;
     // A document's thumbnail never changes, so the ones shown last are kept,
     // at the size shown, for as long as the data file stays the same.
     void forgetThumbnails() {
@@ -38,7 +34,6 @@ protected:
 
 private:
     QIcon thumbnail(int row) const;
-    QString careRecordText(int row) const;
     // The stored PNG of the row's document. A grid paints its rows top down,
     // so the ones below it not yet shown are read in the same statement.
     QByteArray thumbnailBytes(int row, qint64 id) const;
