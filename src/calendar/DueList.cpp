@@ -356,12 +356,15 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
 }
 
 qsizetype DueList::count(Connection* connection, const QDate& today, int days) {
-    keepIndexes(connection);
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
     static CountCache cache;
-    const CountCache::Key key{connection, last, fileState(connection)};
-    if (const std::optional<qsizetype> known = cache.find(key))
+    if (const std::optional<qsizetype> known =
+            cache.find({connection, last, fileState(connection)}))
         return *known;
+    // Indexes made now change the file: the count is kept under the state
+    // after them.
+    keepIndexes(connection);
+    const CountCache::Key key{connection, last, fileState(connection)};
     const qsizetype counted = countOf(
         connection, QStringLiteral("SELECT count(*) FROM (%1)").arg(keysSql(connection, last)));
     cache.keep(key, counted);
