@@ -173,6 +173,7 @@ DocumentsPage::DocumentsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AdvTabDocuments"));
     setAcceptDrops(true);
     m_documents = new RecordSet(DModule->ZConnectSqlLite, QStringLiteral("ZQueryDocuments"), this);
+    m_documents->setSql(DocumentStore::listSql(careRecordDays()));
     m_documents->setSort(QStringLiteral("doc_date"), Qt::AscendingOrder);
     m_documents->addLookup(QStringLiteral("kind_name"), QStringLiteral("kind_id"),
                            DModule->ZQDocumentKinds, QStringLiteral("id"), QStringLiteral("name"),
@@ -299,7 +300,6 @@ void DocumentsPage::reload() {
     m_stale = false;
     m_documents->close();
     if (DModule->IsConnected() && DModule->HasHorse()) {
-        m_documents->setSql(DocumentStore::listSql(careRecordDays()));
         m_documents->setParams({DModule->GetHorseId()});
         m_documents->open();
     }
