@@ -395,15 +395,12 @@ void TestDocuments::droppedFilesAreAdded() {
 }
 
 void TestDocuments::listReadsNoBytes() {
-    const QByteArray bytes = everyByte(8);
+    const DocumentStore::FileToAdd scan = DocumentStore::lookAt(file("scan.bin", everyByte(8)));
     for (int i = 0; i < 3; ++i)
-        DocumentStore::add(*m_app->module->ZConnectSqlLite, {1,
-                                                             QStringLiteral("scan %1").arg(i),
-                                                             QDate(2026, 1, i + 1),
-                                                             {},
-                                                             QStringLiteral("scan.bin"),
-                                                             bytes,
-                                                             {}});
+        DocumentStore::addFile(
+            *m_app->module->ZConnectSqlLite,
+            {1, QStringLiteral("scan %1").arg(i), QDate(2026, 1, i + 1), {}, scan.fileName, {}},
+            scan);
     SqlTrace& trace = SqlTrace::instance();
     trace.setFileName(m_files->filePath("sql-log.txt"));
     trace.setActive(true);

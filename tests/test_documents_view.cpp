@@ -200,10 +200,8 @@ void TestDocumentsView::thumbnailIsTheFirstPageSmall() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, fileName);
     QFETCH(QSize, size);
-    const QByteArray png = DocumentThumbnail::make(bytes, fileName);
+    const QByteArray png = DocumentThumbnail::makeFromFile(fileWith(bytes), fileName);
     QVERIFY(png.startsWith("\x89PNG"));
-    // Made from the file, as adding does, it is the same.
-    QCOMPARE(DocumentThumbnail::makeFromFile(fileWith(bytes), fileName), png);
     const QImage thumbnail = thumbnailImage(png);
     QVERIFY(qAbs(thumbnail.width() - size.width()) <= 1);
     QVERIFY(qAbs(thumbnail.height() - size.height()) <= 1);
@@ -240,7 +238,6 @@ void TestDocumentsView::damagedBytesGiveNoThumbnailAndAMessage() {
     QFETCH(QString, fileName);
     QFETCH(QString, message);
     QFETCH(bool, pageShown);
-    QVERIFY(DocumentThumbnail::make(bytes, fileName).isEmpty());
     QVERIFY(DocumentThumbnail::makeFromFile(fileWith(bytes), fileName).isEmpty());
 
     auto* form = TDocumentViewForm::open(bytes, QStringLiteral("Scan"), fileName, nullptr);
@@ -260,7 +257,6 @@ void TestDocumentsView::damagedBytesGiveNoThumbnailAndAMessage() {
 // the pages it can rebuild.
 void TestDocumentsView::pdfLackingItsEndGetsNoThumbnailButOpens() {
     const QByteArray pdf = pdfBytes({Qt::red}) + QByteArray(4096, '\n');
-    QVERIFY(DocumentThumbnail::make(pdf, "invoice.pdf").isEmpty());
     QVERIFY(DocumentThumbnail::makeFromFile(fileWith(pdf), "invoice.pdf").isEmpty());
     TDocumentViewForm* form = openActive(pdf, "invoice.pdf");
     QCOMPARE(shownProblem(form), QString());

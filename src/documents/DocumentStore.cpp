@@ -3,7 +3,6 @@
 #include "Connection.h"
 #include "DataError.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -201,13 +200,6 @@ FileToAdd lookAt(const QString& path) {
     else if (file.size == 0)
         file.refusal = empty(path);
     return file;
-}
-
-qint64 add(Connection& connection, const NewDocument& document) {
-    QBuffer source;
-    source.setData(document.content);
-    source.open(QIODevice::ReadOnly);
-    return store(connection, document, source, document.content.size(), {}).id;
 }
 
 Added addFile(Connection& connection, const NewDocument& document, const FileToAdd& file,

@@ -53,17 +53,11 @@ struct NewDocument {
     QDate date;
     QVariant kindId;
     QString fileName;
-    // The bytes, when they are in memory; addFile reads them from the file.
-    QByteArray content;
     QByteArray thumbnail;
     // The care record it belongs to: its page number and id; 0 for none.
     int linkType = 0;
     qint64 linkId = 0;
 };
-// Adds one document in a transaction of its own, so a failure leaves
-// nothing of it behind; returns its id. Throws DataError.
-qint64 add(Connection& connection, const NewDocument& document);
-
 // Told how many of a file's bytes are stored so far; returns false to stop.
 using StoredSoFar = std::function<bool(qint64 stored)>;
 // What became of a file given to addFile.

@@ -50,7 +50,7 @@ bool startsAs(const QByteArray& bytes, const ContentType& type) {
 // where each object lies.
 constexpr qsizetype PdfTailBytes = 1024;
 
-bool pointsToCrossReference(QByteArrayView tail) {
+bool pointsToCrossReference(const QByteArray& tail) {
     return tail.contains("startxref");
 }
 
@@ -83,14 +83,6 @@ Kind kindOf(const QByteArray& bytes, const QString& fileName) {
         return extension.isEmpty() || type.extensions.contains(extension) ? type.kind : Kind::Other;
     }
     return Kind::Other;
-}
-
-QByteArray make(const QByteArray& bytes, const QString& fileName) {
-    if (kindOf(bytes, fileName) == Kind::Pdf &&
-        !pointsToCrossReference(QByteArrayView(bytes).last(qMin(bytes.size(), PdfTailBytes))))
-        return {};
-    QString problem;
-    return thumbnailOf(DocumentPages::open(bytes, fileName, &problem).get());
 }
 
 QByteArray makeFromFile(const QString& path, const QString& fileName) {
