@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -43,6 +44,9 @@ private slots:
     void insertedRowHoldsWhatFileStored();
     void selectKeepsEveryValueExactly();
     void resultsReadOneAfterAnotherKeepTheirOwnValues();
+    void rowsReadOnFirstUseActAsRowsReadAtOpen_data();
+    void rowsReadOnFirstUseActAsRowsReadAtOpen();
+    void rowsReadOnFirstUseTellFailureOnceBackInEventLoop();
 
 private:
     std::unique_ptr<RecordSet> farrierQuery();
@@ -649,6 +653,105 @@ void TestRecordSet::resultsReadOneAfterAnotherKeepTheirOwnValues() {
     QVERIFY(holds(kept, QStringLiteral("b")));
     QVERIFY(holds(moved, QStringLiteral("c")));
     QVERIFY(holds(reused, QStringLiteral("d")));
+}
+
+namespace {
+
+using FirstUse = std::function<void(RecordSet&)>;
+
+// What a set shows and what its file holds, to compare two sets by.
+QStringList seen(RecordSet& set, const QString& file) {
+    QStringList shown{QString::number(int(set.state())), QString::number(set.rowCount()),
+                      QString::number(set.currentRow())};
+    for (int row = 0; row < set.rowCount(); ++row)
+        shown.append(set.value(row, QStringLiteral("farrier_name")).toString() + u'|' +
+                     set.value(row, QStringLiteral("notes")).toString() + u'|' +
+                     set.rowKey(row).toString());
+    return shown + selectRows(file, QStringLiteral("SELECT * FROM farrier ORDER BY id"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FirstUse)
+
+void TestRecordSet::rowsReadOnFirstUseActAsRowsReadAtOpen_data() {
+    QTest::addColumn<FirstUse>("firstUse");
+    const auto name = QStringLiteral("farrier_name");
+    QTest::newRow("row count") << FirstUse([](RecordSet& set) { set.rowCount(); });
+    QTest::newRow("current value") << FirstUse([=](RecordSet& set) { set.text(name); });
+    QTest::newRow("next") << FirstUse([](RecordSet& set) { set.next(); });
+    QTest::newRow("last") << FirstUse([](RecordSet& set) { set.last(); });
+    QTest::newRow("locate") << FirstUse([=](RecordSet& set) { set.locate(name, "Ann"); });
+    QTest::newRow("filter") << FirstUse([=](RecordSet& set) {
+        set.setFilter(name, [](const QVariant& v) { return v.toString() != QLatin1String("Tom"); });
+        set.setFiltered(true);
+    });
+    QTest::newRow("edit and post") << FirstUse([](RecordSet& set) {
+        set.setValue(QStringLiteral("notes"), QStringLiteral("typed"));
+        set.post();
+    });
+    QTest::newRow("insert and post") << FirstUse([=](RecordSet& set) {
+        set.insert();
+        set.setValue(QStringLiteral("horse_id"), 1);
+        set.setValue(name, QStringLiteral("Kim"));
+        set.post();
+    });
+    QTest::newRow("append") << FirstUse([](RecordSet& set) { set.append(); });
+    QTest::newRow("remove") << FirstUse([](RecordSet& set) { set.remove(); });
+    QTest::newRow("reload") << FirstUse([](RecordSet& set) { set.reload(); });
+}
+
+void TestRecordSet::rowsReadOnFirstUseActAsRowsReadAtOpen() {
+    QFETCH(FirstUse, firstUse);
+    const QString lazyFile = m_dir->path() + QStringLiteral("/lazy.db3");
+    QVERIFY(QFile::copy(m_file, lazyFile));
+    Connection lazyConnection(QStringLiteral("lazy"));
+    lazyConnection.setDatabase(lazyFile);
+    lazyConnection.open();
+    RecordSet atOpen(m_connection, QStringLiteral("atOpen"));
+    RecordSet onFirstUse(&lazyConnection, QStringLiteral("onFirstUse"));
+    onFirstUse.setRowsReadOnFirstUse(true);
+    for (RecordSet* set : {&atOpen, &onFirstUse}) {
+        set->setSql(QStringLiteral("SELECT * FROM farrier WHERE horse_id=1"));
+        set->setSort(QStringLiteral("farrier_name"), Qt::DescendingOrder);
+        set->open();
+    }
+    QCOMPARE(onFirstUse.columnCount(), atOpen.columnCount());
+    QSignalSpy scrolledAtOpen(&atOpen, &RecordSet::afterScroll);
+    QSignalSpy scrolledOnFirstUse(&onFirstUse, &RecordSet::afterScroll);
+    firstUse(atOpen);
+    firstUse(onFirstUse);
+    QCOMPARE(seen(onFirstUse, lazyFile), seen(atOpen, m_file));
+    QCOMPARE(scrolledOnFirstUse.count(), scrolledAtOpen.count());
+}
+
+void TestRecordSet::rowsReadOnFirstUseTellFailureOnceBackInEventLoop() {
+    // The statement prepares, as its view is there; reading a row fails.
+    execSql(m_file, QStringLiteral("CREATE VIEW failing AS SELECT id, "
+                                   "abs(-9223372036854775807 - 1) AS boom FROM farrier"));
+    RecordSet set(m_connection, QStringLiteral("failing"));
+    set.setSql(QStringLiteral("SELECT * FROM failing"));
+    set.setRowsReadOnFirstUse(true);
+    set.open();
+    QVERIFY(set.isOpen());
+    QCOMPARE(set.columnCount(), 2);
+    QSignalSpy readErrors(&set, &RecordSet::readError);
+    QCOMPARE(set.rowCount(), 0);
+    QCOMPARE(set.value(QStringLiteral("boom")), QVariant());
+    QCOMPARE(readErrors.count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(readErrors.count(), 1);
+    QCOMPARE(readErrors.at(0).at(0).toString(), QStringLiteral("integer overflow"));
+    set.rowCount();
+    QCoreApplication::processEvents();
+    QCOMPARE(readErrors.count(), 1);
+
+    // A missing table is found at open, as when the rows are read there.
+    RecordSet missing(m_connection, QStringLiteral("missing"));
+    missing.setSql(QStringLiteral("SELECT * FROM no_such_table"));
+    missing.setRowsReadOnFirstUse(true);
+    QVERIFY_THROWS_EXCEPTION(DataError, missing.open());
+    QVERIFY(!missing.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TestRecordSet)

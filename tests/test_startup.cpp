@@ -243,6 +243,9 @@ void TestStartup::missingTableOpensWhatCameBefore() {
     QVERIFY(!module.ZQWormers->isOpen());
     QVERIFY(!module.ZQVccType->isOpen());
     QCOMPARE(module.GetHorseName(), QStringLiteral("Bramble"));
+    // The first horse's records are loaded all the same.
+    QVERIFY(module.ZQueryFarrier->isOpen());
+    QVERIFY(!module.ZQueryFarrier->isEmpty());
 }
 
 void TestStartup::firstStartOffersNewRegister_data() {
@@ -613,7 +616,13 @@ void TestStartup::backupFailures() {
 
 void TestStartup::errorHandlersShowPrefixedMessageThenFail() {
     m_home->install(true);
+    // The address book reads its rows when first shown; these fail there.
+    execSql(m_home->dataFile(),
+            QStringLiteral("DROP TABLE contacts; CREATE VIEW contacts AS SELECT 1 AS id, "
+                           "abs(-9223372036854775807 - 1) AS name"));
     TDModule module;
+    QCOMPARE(module.ZQueryContacts->rowCount(), 0);
+    QCoreApplication::processEvents();
     execOnConnection(module.ZConnectSqlLite,
                      QStringLiteral("CREATE TEMP TRIGGER no_update BEFORE UPDATE ON farrier "
                                     "BEGIN SELECT RAISE(ABORT, 'locked'); END;"
@@ -625,9 +634,10 @@ void TestStartup::errorHandlersShowPrefixedMessageThenFail() {
     module.ZQueryCalendar->close();
     QVERIFY_THROWS_EXCEPTION(DataError, module.ZQueryCalendar->edit());
 
-    QCOMPARE(m_dialogs->texts("message"),
-             (QStringList{"Post Error: locked", "Delete Error: kept",
-                          "Edit Error: Cannot edit: the data set has no current record"}));
+    QCOMPARE(
+        m_dialogs->texts("message"),
+        (QStringList{"Read Error: integer overflow", "Post Error: locked", "Delete Error: kept",
+                     "Edit Error: Cannot edit: the data set has no current record"}));
     for (const auto& shown : m_dialogs->shown)
         QCOMPARE(shown.mode, 1);
     QCOMPARE(module.ZQueryFarrier->state(), RecordSet::State::Edit);

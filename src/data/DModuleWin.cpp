@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <algorithm>
+#include <exception>
 
 TDModule* DModule = nullptr;
 
@@ -56,6 +57,9 @@ TDModule::TDModule(QObject* parent) : QObject(parent) {
     ZQueryContacts = makeQuery(QStringLiteral("ZQueryContacts"), true);
     ZQueryContacts->setSql(QStringLiteral("SELECT * FROM contacts"));
     ZQueryContacts->setSort(QStringLiteral("name"), Qt::DescendingOrder);
+    // A yard's address book grows to thousands; the main window never shows
+    // it, so start-up does not wait for it.
+    ZQueryContacts->setRowsReadOnFirstUse(true);
     ZQWormers = makeQuery(QStringLiteral("ZQWormers"), false);
     ZQWormers->setSql(QStringLiteral("SELECT * FROM wormers"));
     ZQVccType = makeQuery(QStringLiteral("ZQVccType"), false);
@@ -94,6 +98,7 @@ RecordSet* TDModule::makeQuery(const QString& name, bool reportsErrors) {
         connect(query, &RecordSet::postError, this, &TDModule::ZWorkQueryPostError);
         connect(query, &RecordSet::editError, this, &TDModule::ZWorkQueryEditError);
         connect(query, &RecordSet::deleteError, this, &TDModule::ZWorkQueryDeleteError);
+        connect(query, &RecordSet::readError, this, &TDModule::ZWorkQueryReadError);
     }
     return query;
 }
@@ -140,17 +145,27 @@ void TDModule::DataModuleDestroy() {
 void TDModule::ZConnection1AfterConnect() {
     m_connected = true;
     m_keepsDocuments = keepDocuments();
-    for (RecordSet* query :
-         {ZQueryHorses, ZQueryHorseStatus, ZQueryContacts, ZQWormers, ZQVccType}) {
-        if (!query->isOpen())
-            query->open();
+    // The first horse's records show names from the lookup lists opened after
+    // the horses, so they are loaded once those are open, not also by the
+    // horse query's first scroll; also when a list fails to open.
+    std::exception_ptr listFailure;
+    m_openingLists = true;
+    try {
+        for (RecordSet* query :
+             {ZQueryHorses, ZQueryHorseStatus, ZQueryContacts, ZQWormers, ZQVccType}) {
+            if (!query->isOpen())
+                query->open();
+        }
+        if (m_keepsDocuments && !ZQDocumentKinds->isOpen())
+            ZQDocumentKinds->open();
+    } catch (...) {
+        listFailure = std::current_exception();
     }
-    if (m_keepsDocuments && !ZQDocumentKinds->isOpen())
-        ZQDocumentKinds->open();
-    // The first horse was loaded by the scroll of the opening horse query,
-    // before the lookup lists were open; load it again now that they are.
+    m_openingLists = false;
     if (ZQueryHorses->isOpen() && !ZQueryHorses->isEmpty())
-        OpenHorseRecords(GetHorseId());
+        ZQueryHorsesAfterScroll();
+    if (listFailure)
+        std::rethrow_exception(listFailure);
 }
 
 bool TDModule::keepDocuments() {
@@ -480,7 +495,7 @@ void TDModule::WriteLog(const QString& text, bool show) {
 }
 
 void TDModule::ZQueryHorsesAfterScroll() {
-    if (m_undoingPick)
+    if (m_undoingPick || m_openingLists)
         return;
     const qint64 horseId = GetHorseId();
     try {
@@ -509,4 +524,8 @@ void TDModule::ZWorkQueryEditError(const QString& message) {
 
 void TDModule::ZWorkQueryPostError(const QString& message) {
     WriteLog(QStringLiteral("Post Error: ") + message, true);
+}
+
+void TDModule::ZWorkQueryReadError(const QString& message) {
+    WriteLog(QStringLiteral("Read Error: ") + message, true);
 }

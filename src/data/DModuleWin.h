@@ -99,6 +99,7 @@ public:
     void ZWorkQueryDeleteError(const QString& message);
     void ZWorkQueryEditError(const QString& message);
     void ZWorkQueryPostError(const QString& message);
+    void ZWorkQueryReadError(const QString& message);
 
     // The statements of the dependent lists: %1 the horse, %2 the event or plan.
     static constexpr const char* EventRecordsSql =
@@ -179,6 +180,8 @@ private:
     // The horse whose records the care queries hold; none before any.
     std::optional<qint64> m_recordsHorseId;
     bool m_undoingPick = false;
+    // While the connection's lists open, the horse query's scroll loads no records.
+    bool m_openingLists = false;
     bool m_connected = false;
     bool m_endRequested = false;
     bool m_keepsDocuments = false;

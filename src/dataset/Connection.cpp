@@ -127,7 +127,7 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& binds) {
 }
 
 Connection::Rows Connection::select(const QString& sql, const QVariantList& binds,
-                                    const QString& tracedAs) {
+                                    const QString& tracedAs, Reading reading) {
     auto& trace = SqlTrace::instance();
     sqlite3* db = handle();
     const QString& traced = tracedAs.isEmpty() ? sql : tracedAs;
@@ -148,6 +148,11 @@ Connection::Rows Connection::select(const QString& sql, const QVariantList& bind
             rows.declaredTypes.append(QString::fromUtf8(sqlite3_column_decltype(statement, c)));
         }
         rows.values = RowStore(columnCount);
+        if (reading == Reading::ColumnsOnly) {
+            sqlite3_finalize(statement);
+            trace.record(SqlTrace::Category::Prepare, traced, 0, QString());
+            return rows;
+        }
         while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
             for (int c = 0; c < columnCount; ++c) {
                 // Each column call locks the connection; the cell's value,

@@ -43,8 +43,11 @@ public:
         QStringList declaredTypes;
         RowStore values;
     };
+    // With ColumnsOnly the statement is prepared, which checks that what it
+    // names exists, and its columns are told; no row is read.
+    enum class Reading { AllRows, ColumnsOnly };
     Rows select(const QString& sql, const QVariantList& binds = {},
-                const QString& tracedAs = QString());
+                const QString& tracedAs = QString(), Reading reading = Reading::AllRows);
     // The names of the columns a SELECT would return, without running it.
     QStringList resultColumns(const QString& sql);
 

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DataError.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -140,7 +141,9 @@ void RecordSet::open() {
         statement = withoutDeferredColumns(statement, firstDeferred, tableColumns);
 
     // The trace shows the statement as the program states it.
-    Connection::Rows result = m_connection->select(statement, m_params, m_sql);
+    Connection::Rows result = m_connection->select(
+        statement, m_params, m_sql,
+        m_rowsReadOnFirstUse ? Connection::Reading::ColumnsOnly : Connection::Reading::AllRows);
     m_firstField = m_usesRowid ? 1 : 0;
 
     m_columns.clear();
@@ -181,15 +184,15 @@ void RecordSet::open() {
         m_columns.append(ColumnInfo{lookup.name, ColumnType::Lookup, lookup.width});
     }
 
-    m_rows.clear();
-    m_own.clear();
-    m_store = std::move(result.values);
-    m_rows.resize(m_store.size());
-    for (qsizetype stored = 0; stored < m_store.size(); ++stored)
-        m_rows[stored].stored = stored;
-    applySort();
-    rebuildVisible();
-    m_current = m_visible.isEmpty() ? -1 : 0;
+    m_rowsPending = m_rowsReadOnFirstUse;
+    if (m_rowsPending) {
+        m_pendingStatement = statement;
+        m_pendingParams = m_params;
+    }
+    takeRows(std::move(result.values));
+    // Whoever follows the current row would ask for it straight away.
+    if (m_rowsPending && isSignalConnected(QMetaMethod::fromSignal(&RecordSet::afterScroll)))
+        readRowsNow();
     m_state = State::Browse;
     emit stateChanged();
     emit afterOpen();
@@ -198,9 +201,37 @@ void RecordSet::open() {
         emit afterScroll();
 }
 
+void RecordSet::takeRows(RowStore rows) {
+    m_rows.clear();
+    m_own.clear();
+    m_store = std::move(rows);
+    m_rows.resize(m_store.size());
+    for (qsizetype stored = 0; stored < m_store.size(); ++stored)
+        m_rows[stored].stored = stored;
+    applySort();
+    rebuildVisible();
+    m_current = m_visible.isEmpty() ? -1 : 0;
+}
+
+void RecordSet::readRowsNow() {
+    m_rowsPending = false;
+    try {
+        takeRows(m_connection->select(m_pendingStatement, m_pendingParams, m_sql).values);
+    } catch (const DataError& e) {
+        takeRows(RowStore(m_firstField + m_storedColumns));
+        QMetaObject::invokeMethod(
+            this, [this, message = e.message()] { emit readError(message); }, Qt::QueuedConnection);
+    }
+}
+
 void RecordSet::reload() {
     if (!isOpen())
         return;
+    // Rows never read are read anew by opening again.
+    if (m_rowsPending) {
+        open();
+        return;
+    }
     const QVariant kept = rowKey(m_current);
     close();
     open();
@@ -217,6 +248,7 @@ void RecordSet::reload() {
 void RecordSet::close() {
     if (!isOpen())
         return;
+    m_rowsPending = false;
     m_rows.clear();
     m_own.clear();
     m_store = RowStore();
@@ -267,6 +299,7 @@ void RecordSet::setFilter(const QString& column, std::function<bool(const QVaria
 void RecordSet::setFiltered(bool on) {
     if (isOpen())
         post();
+    readPendingRows();
     const int currentRow = m_current >= 0 ? m_visible.at(m_current) : -1;
     m_filtered = on;
     if (!isOpen())
@@ -356,6 +389,7 @@ const ColumnInfo* RecordSet::columnInfo(const QString& name) const {
 }
 
 QVariant RecordSet::value(int row, int column) const {
+    readPendingRows();
     if (row < 0 || row >= m_visible.size() || column < 0 || column >= m_columns.size())
         return {};
     const Row& stored = m_rows.at(m_visible.at(row));
@@ -486,7 +520,7 @@ QVariant RecordSet::value(int row, const QString& column) const {
 }
 
 QVariant RecordSet::value(const QString& column) const {
-    return value(m_current, column);
+    return value(currentRow(), column);
 }
 
 QVariant RecordSet::identity(const Row& row) const {
@@ -500,12 +534,14 @@ QString RecordSet::keyName() const {
 }
 
 QVariant RecordSet::rowKey(int row) const {
+    readPendingRows();
     if (row < 0 || row >= m_visible.size())
         return {};
     return identity(m_rows.at(m_visible.at(row)));
 }
 
 void RecordSet::setCurrentRow(int row) {
+    readPendingRows();
     if (!isOpen() || row < 0 || row >= rowCount() || row == m_current)
         return;
     post();
@@ -514,11 +550,11 @@ void RecordSet::setCurrentRow(int row) {
 }
 
 void RecordSet::next() {
-    setCurrentRow(m_current + 1);
+    setCurrentRow(currentRow() + 1);
 }
 
 void RecordSet::prior() {
-    setCurrentRow(m_current - 1);
+    setCurrentRow(currentRow() - 1);
 }
 
 bool RecordSet::locate(const QString& column, const QVariant& wanted) {
@@ -535,6 +571,7 @@ bool RecordSet::locate(const QString& column, const QVariant& wanted) {
 void RecordSet::edit() {
     if (isEditing())
         return;
+    readPendingRows();
     if (m_readOnly)
         fail(&RecordSet::editError, tr("Cannot modify a read-only data set"));
     if (!isOpen() || m_current < 0)
@@ -565,6 +602,7 @@ void RecordSet::placeNewRow(int position) {
     if (!isOpen())
         fail(&RecordSet::editError, tr("Cannot insert: the data set is closed"));
     post();
+    readPendingRows();
     m_own.append(OwnCells{QVariantList(m_storedColumns), QVariant(), true});
     m_rows.append(Row{-1, m_own.size() - 1});
     // The row being inserted is always the last cached one.
@@ -578,7 +616,7 @@ void RecordSet::placeNewRow(int position) {
 }
 
 void RecordSet::insert() {
-    placeNewRow(m_current < 0 ? 0 : m_current);
+    placeNewRow(qMax(currentRow(), 0));
 }
 
 void RecordSet::append() {
@@ -703,6 +741,7 @@ void RecordSet::remove() {
     }
     if (m_readOnly)
         fail(&RecordSet::deleteError, tr("Cannot modify a read-only data set"));
+    readPendingRows();
     if (!isOpen() || m_current < 0)
         fail(&RecordSet::deleteError, tr("Cannot delete: the data set has no current record"));
     if (m_keyColumn < 0 && !m_usesRowid)

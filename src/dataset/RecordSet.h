@@ -52,6 +52,13 @@ public:
 
     // Runs the statement and caches every row; the first row becomes current.
     void open();
+    // For a long list opened at start but shown only on demand: open() checks
+    // the statement and tells its columns, and the rows are read when first
+    // asked for (at once when afterScroll is followed). A failure to read
+    // them then leaves the set empty and is told through readError once the
+    // program is back in its event loop, since the first asking may be a
+    // window painting. Takes effect at the next open.
+    void setRowsReadOnFirstUse(bool on) { m_rowsReadOnFirstUse = on; }
     // Reads the rows anew from the file, dropping any unposted change; the
     // current row stays current when it is still there.
     void reload();
@@ -81,9 +88,15 @@ public:
     const ColumnInfo* columnInfo(const QString& name) const;
 
     // Visible rows, in sorted order.
-    int rowCount() const { return m_visible.size(); }
-    bool isEmpty() const { return m_visible.isEmpty(); }
-    int currentRow() const { return m_current; }
+    int rowCount() const {
+        readPendingRows();
+        return m_visible.size();
+    }
+    bool isEmpty() const { return rowCount() == 0; }
+    int currentRow() const {
+        readPendingRows();
+        return m_current;
+    }
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString& column) const;
     // Values of the current row (the edit buffer while editing); null without a row.
@@ -142,6 +155,7 @@ signals:
     void postError(const QString& message);
     void editError(const QString& message);
     void deleteError(const QString& message);
+    void readError(const QString& message);
 
 private:
     // A cached row: small, as a set may hold 100,000 of them.
@@ -196,6 +210,15 @@ private:
     QVariant readDeferred(const Row& row, int large) const;
     QString withoutDeferredColumns(const QString& statement, int firstDeferred,
                                    const QList<ColumnInfo>& tableColumns) const;
+    // Takes a result's rows as the set's own, sorted and filtered; the
+    // first becomes current.
+    void takeRows(RowStore rows);
+    // Reads rows left for their first use. Const, as asking for the rows is.
+    void readPendingRows() const {
+        if (m_rowsPending)
+            const_cast<RecordSet*>(this)->readRowsNow();
+    }
+    void readRowsNow();
     void rebuildVisible();
     void applySort();
     void setState(State state);
@@ -209,6 +232,11 @@ private:
     QString m_sql;
     QVariantList m_params;
     bool m_readOnly = false;
+    bool m_rowsReadOnFirstUse = false;
+    // The statement and its values as opened, while its rows are still to read.
+    bool m_rowsPending = false;
+    QString m_pendingStatement;
+    QVariantList m_pendingParams;
     QString m_table;
     State m_state = State::Inactive;
     QList<ColumnInfo> m_columns;
