@@ -269,7 +269,7 @@ QString listSql(const QList<LinkedDay>& linkedDays) {
                                 ? days.first()
                                 : QStringLiteral("COALESCE(%1)").arg(days.join(u','));
     return QStringLiteral("SELECT d.id, d.horse_id, d.title, d.doc_date, d.kind_id, d.file_name, "
-                          "d.byte_size, d.link_type, d.link_id, d.added_at, d.thumbnail, "
+                          "d.byte_size, d.link_type, d.link_id, d.added_at, "
                           "%1 AS care_day FROM document d%2 WHERE d.horse_id=?")
         .arg(careDay, joins);
 }

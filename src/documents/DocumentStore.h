@@ -91,7 +91,8 @@ struct LinkedDay {
 };
 
 // The statement listing a horse's documents ('?' the horse): every column
-// but the bytes, and as "care_day" the day of the record each is linked to.
+// but the bytes and the thumbnail (read by thumbnails() for the rows shown),
+// and as "care_day" the day of the record each is linked to.
 QString listSql(const QList<LinkedDay>& linkedDays);
 
 // The statement a report lists a horse's documents with ('?' the horse):
