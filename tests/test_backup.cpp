@@ -481,6 +481,8 @@ void TestBackup::backupRefusals() {
         click(window, "btn_run");
         QCOMPARE(child<QLabel>(window, "l_backup")->text(), status);
     });
+    if (!messages.isEmpty())
+        m_app->dialogs->expectError(messages.first());
     trigger("Backup1");
     QCOMPARE(m_app->dialogs->texts("message"), messages);
     QCOMPARE(fileHash(m_app->home->dataFile()), before);
@@ -716,6 +718,8 @@ void TestBackup::runBackupPostsPendingEdits() {
         click(window, "btn_run");
         QCOMPARE(child<QLabel>(window, "l_backup")->text(), status);
     });
+    if (!messages.isEmpty())
+        m_app->dialogs->expectError(messages.first());
     trigger("Backup1");
     QCOMPARE(m_app->dialogs->texts("message"), messages);
     const QString copy = backupFolder() + QStringLiteral("/horsedata.db3");

@@ -438,6 +438,7 @@ void TestContactsCalendar::editorRetriesRefusedInsert() {
                                     "WHEN coalesce(NEW.subject, '') = '' "
                                     "BEGIN SELECT RAISE(ABORT, 'subject?'); END"));
     bool openAfterRefusal = false;
+    m_app->dialogs->expectError(QStringLiteral("subject?"));
     m_app->dialogs->modalScripts = {[&](QDialog* dialog) {
         auto* ok = namedChild<QPushButton>(dialog, "btn_save");
         QTest::mouseClick(ok, Qt::LeftButton);

@@ -653,6 +653,7 @@ void TestDueExport::startupCheckBoxWritesSetting() {
     // A value that is no boolean is reported once, and start-up goes on with
     // the default: the window shows.
     m_app->home->writeSetting(QStringLiteral("due_startup"), QStringLiteral("often"));
+    m_app->dialogs->expectError(QStringLiteral("Invalid data type for 'due_startup'"));
     form = TDueForm::ShowAtStartup(m_app->form.get());
     QVERIFY(form && namedChild<QCheckBox>(form, "cb_startup")->isChecked());
     QCOMPARE(m_app->dialogs->texts("error").size(), 1);

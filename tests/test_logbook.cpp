@@ -455,6 +455,7 @@ void TestLogBook::refusedWriteLeavesNoUnsavedNote() {
     execOnConnection(m_app->module->ZConnectSqlLite,
                      "CREATE TEMP TRIGGER refuse_new BEFORE INSERT ON notes "
                      "BEGIN SELECT RAISE(ABORT, 'no new notes'); END;");
+    m_app->dialogs->expectError(QStringLiteral("no new notes"));
     m_app->dialogs->modalScripts = {[this](QDialog* editor) {
         QTest::keyClicks(namedChild<QLineEdit>(editor, "e_subject"), QStringLiteral("refused"));
         click(editor, "btn_save");
@@ -620,6 +621,8 @@ void TestLogBook::refusedNoteStopsRecovery() {
     const QStringList before = notes();
     // The data file cannot be written: the edit is refused and stays pending.
     m_app->module->ZConnectSqlLite->exec(QStringLiteral("PRAGMA query_only=1"));
+    // The save, then the recovery that finds the note unsaved.
+    m_app->dialogs->expectedErrors = {QStringLiteral("readonly"), QStringLiteral("readonly")};
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
         QTest::keyClicks(namedChild<QLineEdit>(editor, "e_subject"), QStringLiteral(" typed"));
         click(editor, "btn_save");

@@ -226,6 +226,7 @@ void TestStartup::fileThatIsNoDatabaseShowsErrorAndRunsOn() {
     file.write(QByteArray(4096, 'x'));
     file.close();
 
+    m_dialogs->expectError(QStringLiteral("file is not a database"));
     TDModule module;
     QCOMPARE(m_dialogs->texts("error"), QStringList{"file is not a database"});
     QVERIFY(module.SystemOk);
@@ -236,6 +237,7 @@ void TestStartup::fileThatIsNoDatabaseShowsErrorAndRunsOn() {
 void TestStartup::missingTableOpensWhatCameBefore() {
     m_home->install(true);
     execSql(m_home->dataFile(), QStringLiteral("DROP TABLE wormers"));
+    m_dialogs->expectError(QStringLiteral("no such table: wormers"));
     TDModule module;
     QCOMPARE(m_dialogs->texts("error"), QStringList{"no such table: wormers"});
     QVERIFY(module.ZQueryHorses->isOpen());
@@ -440,6 +442,7 @@ void TestStartup::wrongSettingTypeTakesTheDefault() {
     m_home->writeSetting(name, value);
     SqlTrace::instance().setFileName(m_home->dataHome() + QStringLiteral("/sql-log.txt"));
 
+    m_dialogs->expectError(QStringLiteral("Invalid data type for '%1'").arg(name));
     TDModule module;
     QCOMPARE(m_dialogs->allTexts(),
              QStringList{QStringLiteral("error: Invalid data type for '%1' in the settings file "
@@ -620,6 +623,9 @@ void TestStartup::errorHandlersShowPrefixedMessageThenFail() {
     execSql(m_home->dataFile(),
             QStringLiteral("DROP TABLE contacts; CREATE VIEW contacts AS SELECT 1 AS id, "
                            "abs(-9223372036854775807 - 1) AS name"));
+    for (const char* error : {"Read Error: integer overflow", "Post Error: locked",
+                              "Delete Error: kept", "Edit Error: Cannot edit"})
+        m_dialogs->expectError(QLatin1String(error));
     TDModule module;
     QCOMPARE(module.ZQueryContacts->rowCount(), 0);
     QCoreApplication::processEvents();
@@ -703,6 +709,12 @@ void TestStartup::strayCompanionIsKeptBeforeOpen() {
     }
     const QByteArray dataFile = contents(m_home->dataFile());
 
+    // SQLite applies a log of another database as it finds it, and the
+    // register then lacks its tables; a file that is none is told as such.
+    if (suffix == QStringLiteral("-wal"))
+        m_dialogs->expectError(QStringLiteral("no such table"));
+    if (!dataFileReadable)
+        m_dialogs->expectError(QStringLiteral("file is not a database"));
     TDModule module;
     const QStringList kept = QDir(dataDir).entryList({QStringLiteral("horsedata-before-open-*")},
                                                      QDir::Files, QDir::Name);
@@ -746,6 +758,7 @@ void TestStartup::editOfRowChangedElsewhereOffersReload() {
     farrier->setValue(QStringLiteral("notes"), QStringLiteral("typed"));
 
     m_dialogs->answers = {1, answer};
+    m_dialogs->expectError(QStringLiteral("Post Error: The record was changed"));
     runReportingErrors([&] { farrier->post(); });
     const QStringList messages = m_dialogs->texts("message");
     QCOMPARE(messages.size(), 2);

@@ -248,6 +248,8 @@ void TestWindows::errorEscapingHandlerIsReportedAndProgramGoesOn() {
         throw DataError(QStringLiteral("disk I/O error"));
     });
     button.show();
+    m_dialogs->expectedErrors = {QStringLiteral("disk I/O error"),
+                                 QStringLiteral("disk I/O error")};
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 2);
@@ -280,6 +282,8 @@ void TestWindows::firstStartDeclinedLeavesWhatWorksWithoutData() {
 
     // Reached all the same, the windows on the register say why they cannot
     // work, whichever way their statements take.
+    for (int window = 0; window < 4; ++window)
+        m_dialogs->expectError(QStringLiteral("Not connected"));
     runReportingErrors([&] { addressBook.ShowAddressBook(); });
     runReportingErrors([&] { TDayLogForm::Open(&form); });
     runReportingErrors([&] { (new TCalendarForm(&form))->show(); });

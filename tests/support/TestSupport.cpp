@@ -20,8 +20,35 @@ ScriptedDialogs* ScriptedDialogs::install() {
     return raw;
 }
 
+namespace {
+
+// What the data module says when the database refused a statement.
+bool isDataError(const QString& notice) {
+    for (const char* prefix : {"Post Error: ", "Edit Error: ", "Delete Error: ", "Read Error: "}) {
+        if (notice.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void ScriptedDialogs::checkExpected(const QString& error) {
+    for (qsizetype i = 0; i < expectedErrors.size(); ++i) {
+        if (error.contains(expectedErrors.at(i))) {
+            expectedErrors.removeAt(i);
+            return;
+        }
+    }
+    // Fails the test running now; the program goes on as it would for a user.
+    QTest::qFail(qPrintable(QStringLiteral("an error nobody expected: ") + error), __FILE__,
+                 __LINE__);
+}
+
 int ScriptedDialogs::messageWindow(const QString& text, int mode) {
     shown.append({QStringLiteral("message"), text, mode});
+    if (isDataError(text))
+        checkExpected(text);
     return answers.isEmpty() ? 1 : answers.takeFirst();
 }
 
@@ -31,6 +58,7 @@ void ScriptedDialogs::messageBox(const QString& text) {
 
 void ScriptedDialogs::errorBox(const QString& text) {
     shown.append({QStringLiteral("error"), text, 0});
+    checkExpected(text);
 }
 
 int ScriptedDialogs::runModal(QDialog* dialog) {

@@ -52,6 +52,11 @@ public:
     // Records the file ("text file") and answers textEditorOpens.
     bool openTextFile(const QString& path) override;
 
+    // An error the test brings about on purpose: the next error box or data
+    // error notice whose text contains part is recorded like any other. Any
+    // error nobody expected fails the test that caused it.
+    void expectError(const QString& part) { expectedErrors.append(part); }
+
     QStringList texts(const QString& kind) const;
     QStringList allTexts() const;
 
@@ -73,11 +78,17 @@ public:
     // The user presses "Cancel" in a progress window that offers it once the
     // window has shown this many steps; never when negative.
     int cancelAfterSteps = -1;
+    // Parts of the errors still expected, in the order they are expected.
+    QStringList expectedErrors;
     // Whether the desktop's text editor opens a file.
     bool textEditorOpens = true;
     // What the user does in the next modal dialogs of the program, each given
     // the dialog; a dialog with no script left is cancelled.
     QList<std::function<void(QDialog*)>> modalScripts;
+
+private:
+    // Fails the running test unless the error was expected.
+    void checkExpected(const QString& error);
 };
 
 // A throw-away home: XDG_DATA_HOME and XDG_CONFIG_HOME point into a temporary
