@@ -35,6 +35,8 @@ private slots:
     void typedDateStoredOrRefused();
     void dateFieldKeysAndCalendar();
     void refusedDateStopsSaveAndChangeOfHorse();
+    void typedWeightStoredOrRefused_data();
+    void typedWeightStoredOrRefused();
     void unfinishedNumberStopsEveryPost_data();
     void unfinishedNumberStopsEveryPost();
     void longStoredTextIsNotCut();
@@ -283,6 +285,52 @@ void TestTyping::refusedDateStopsSaveAndChangeOfHorse() {
     click("btn_farrier_save");
     QCOMPARE(stored("SELECT date, substr(notes, 1, 6) FROM farrier WHERE id=1"),
              QStringLiteral("2026-02-28 00:00:00|Seen. "));
+}
+
+void TestTyping::typedWeightStoredOrRefused_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty when refused
+    // clang-format off
+    QTest::newRow("British") << British << "452.5" << "452.5";
+    QTest::newRow("British with unit") << British << "452.5 kg" << "452.5";
+    QTest::newRow("US grouped with unit") << American << "1,050kg" << "1050";
+    QTest::newRow("German") << German << "452,5" << "452.5";
+    QTest::newRow("German with unit") << German << "452,5 KG" << "452.5";
+    QTest::newRow("comma in English") << British << "452,5" << "";
+    QTest::newRow("unit half typed") << American << "452 k" << "";
+    QTest::newRow("words") << German << "etwa 450" << "";
+    QTest::newRow("nothing") << British << "0 kg" << "";
+    // clang-format on
+}
+
+void TestTyping::typedWeightStoredOrRefused() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    start(locale);
+    showPage(6);
+    click("btn_hl_new");
+    const char* weightSql = "SELECT ifnull(weight, 'NULL') FROM health ORDER BY id DESC LIMIT 1";
+    auto* weight = find<QLineEdit>("e_health_weight");
+    typeOver(weight, typed);
+    QTest::keyClick(weight, Qt::Key_Tab);
+    click("btn_hl_save");
+    const QStringList messages = m_app->dialogs->texts("box");
+    if (stored.isEmpty()) {
+        // Told on leaving the box; Save stores nothing, and the typing stays.
+        QVERIFY(!messages.isEmpty());
+        QVERIFY2(messages.first().startsWith('"' + typed + QStringLiteral("\" is not a weight.")),
+                 qPrintable(messages.first()));
+        QCOMPARE(this->stored(weightSql), QStringLiteral("NULL"));
+        QCOMPARE(weight->text(), typed);
+        return;
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QCOMPARE(this->stored(weightSql), stored);
+    // Shown in the user's form, without the unit, which the page names.
+    QCOMPARE(weight->text(), locale.toString(stored.toDouble(), 'f', QLocale::FloatingPointShortest)
+                                 .remove(locale.groupSeparator()));
 }
 
 void TestTyping::unfinishedNumberStopsEveryPost_data() {

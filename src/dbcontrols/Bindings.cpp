@@ -6,6 +6,7 @@
 #include "LongText.h"
 #include "Money.h"
 #include "RecordSet.h"
+#include "Weight.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -258,6 +259,37 @@ ParsedLineBinding::Reading MoneyBinding::read(const QString& text) const {
 
 QString MoneyBinding::display(const QVariant& value) const {
     return Money::fromStored(value).plainText(edit()->validator()->locale());
+}
+
+WeightBinding::WeightBinding(QLineEdit* edit, RecordSet* records, const QString& column)
+    : ParsedLineBinding(edit, records, column) {
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    reconfigure();
+}
+
+void WeightBinding::configure(const ColumnInfo& info) {
+    m_width = info.width;
+}
+
+ParsedLineBinding::Reading WeightBinding::read(const QString& text) const {
+    if (text.trimmed().isEmpty())
+        return {};
+    const QLocale locale = edit()->locale();
+    const auto kilograms = Weight::parseInput(text, locale);
+    if (!kilograms) {
+        return {{},
+                tr("\"%1\" is not a weight. Please type the kilograms as a number such as %2.")
+                    .arg(text, Weight::display(452.5, locale))};
+    }
+    const QString stored = Weight::storageText(*kilograms);
+    if (m_width > 0 && stored.size() > m_width)
+        return {{}, tr("%1 is more than this box can hold.").arg(text)};
+    return {stored, {}};
+}
+
+QString WeightBinding::display(const QVariant& value) const {
+    const auto kilograms = Weight::fromStored(value, edit()->locale());
+    return kilograms ? Weight::display(*kilograms, edit()->locale()) : value.toString();
 }
 
 ComboBinding::ComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records,

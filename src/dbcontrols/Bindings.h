@@ -152,6 +152,23 @@ private:
     int m_width = 0;
 };
 
+// A weight in kilograms: a number in the locale's form, with or without "kg",
+// stored as a plain number. A stored weight that cannot be read is shown as
+// it is and kept until the user types over it.
+class WeightBinding : public ParsedLineBinding {
+    Q_OBJECT
+public:
+    WeightBinding(QLineEdit* edit, RecordSet* records, const QString& column);
+
+protected:
+    Reading read(const QString& text) const override;
+    QString display(const QVariant& value) const override;
+    void configure(const ColumnInfo& info) override;
+
+private:
+    int m_width = 0;
+};
+
 // An editable drop-down with fixed items; any typed text is kept.
 class ComboBinding : public FieldBinding {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
+#include "Weight.h"
 #include "WindowPlacement.h"
 
 #include <QCategoryAxis>
@@ -131,21 +132,6 @@ TWeightChartForm::TWeightChartForm(QWidget* parent)
     followDataFile(this, &TWeightChartForm::btn_closeClick);
 }
 
-std::optional<double> TWeightChartForm::readWeight(const QVariant& stored, const QLocale& locale) {
-    const QString text = stored.toString().trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    // The user's own way of writing numbers first: "1.050" is a German
-    // thousand, not one and a bit.
-    bool ok = false;
-    double weight = locale.toDouble(text, &ok);
-    if (!ok)
-        weight = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(weight))
-        return std::nullopt;
-    return weight;
-}
-
 void TWeightChartForm::ShowWeightChart(qint64 horseId) {
     try {
         ZQHealth->close();
@@ -163,7 +149,7 @@ void TWeightChartForm::ShowWeightChart(qint64 horseId) {
     QStringList labels;
     int skipped = 0;
     for (int row = 0; row < ZQHealth->rowCount(); ++row) {
-        const auto weight = readWeight(ZQHealth->value(row, QStringLiteral("weight")));
+        const auto weight = Weight::fromStored(ZQHealth->value(row, QStringLiteral("weight")));
         if (!weight) {
             ++skipped;
             continue;

@@ -24,11 +24,6 @@ public:
     // Draws the checks of the horse (-1: none) and shows the window.
     void ShowWeightChart(qint64 horseId);
 
-    // A stored weight as a number: plain ("450.5") or as the locale writes
-    // it ("450,5" in German). Empty or other text has no value.
-    static std::optional<double> readWeight(const QVariant& stored,
-                                            const QLocale& locale = QLocale());
-
     // The chart and its one line, for whoever needs to look at the figures.
     QChart* Chart1;
     QLineSeries* Series1;

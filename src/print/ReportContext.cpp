@@ -5,6 +5,7 @@
 #include "LongText.h"
 #include "Money.h"
 #include "Picture.h"
+#include "Weight.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -284,6 +285,13 @@ QString formatted(const ColumnInfo& column, const QVariant& value) {
     if (isMoney(column)) {
         const auto amount = Money::parse(value.toString());
         return amount ? escaped(amount->display(locale)) : textWithBreaks(value.toString());
+    }
+    // Printed as the number alone, whatever unit it was typed with: templates
+    // add "kg" themselves.
+    if (column.name.compare(QLatin1String("weight"), Qt::CaseInsensitive) == 0) {
+        const auto kilograms = Weight::fromStored(value, locale);
+        return kilograms ? escaped(Weight::display(*kilograms, locale))
+                         : textWithBreaks(value.toString());
     }
     switch (column.type) {
     case ColumnType::Date:
