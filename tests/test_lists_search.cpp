@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 // The three lookup list editors, the delete-horse confirmation and the horse
@@ -45,6 +46,7 @@ private slots:
     void closingKeepsTyping();
     void searchMatchesPartOfName_data();
     void searchMatchesPartOfName();
+    void searchShowsAgeFromBirth();
     void viewMakesHorseCurrent_data();
     void viewMakesHorseCurrent();
     void deleteFromSearch();
@@ -357,6 +359,10 @@ void TestListsSearch::refusedPostOrDeleteKeepsRow() {
                                     "CREATE TEMP TRIGGER no_wormer_delete BEFORE DELETE ON wormers "
                                     "BEGIN SELECT RAISE(ABORT, 'wormers stay'); END;"));
     RecordSet* wormers = m_app->module->ZQWormers;
+    // Save and Close each post the new row, then the delete.
+    m_app->dialogs->expectedErrors = {QStringLiteral("wormers are read-only"),
+                                      QStringLiteral("wormers are read-only"),
+                                      QStringLiteral("wormers stay")};
     m_app->dialogs->modalScripts = {[&](QDialog* editor) {
         editor->show();
         click(editor, "btn_new");
@@ -478,6 +484,45 @@ void TestListsSearch::searchMatchesPartOfName() {
     QCOMPARE(boxAfterClear, text);
     QCOMPARE(result, 2);
     QCOMPARE(m_app->dialogs->texts("error"), QStringList());
+}
+
+void TestListsSearch::searchShowsAgeFromBirth() {
+    const QDate today = QDate::currentDate();
+    const auto born = [&](int months, int days) {
+        return today.addMonths(-months).addDays(-days).toString(Qt::ISODate);
+    };
+    // clang-format off
+    const struct { const char* name; QString birth; QString age; } horses[] = {
+        {"Foal", born(0, 20), "0 months"},
+        {"Weanling", born(1, 0), "1 month"},
+        {"Yearling", born(23, 0), "23 months"},
+        {"Two", born(24, 0), "2 years"},
+        {"Not quite three", born(36, -1), "2 years"},
+        {"Veteran", born(12 * 25 + 5, 0), "25 years"},
+        {"No birth", QString(), ""},
+        {"Unreadable birth", "spring 2019", ""},
+        {"Not born yet", born(0, -30), ""},
+    };
+    // clang-format on
+    QString sql = QStringLiteral("DELETE FROM horse_info;");
+    for (const auto& horse : horses)
+        sql += QStringLiteral("INSERT INTO horse_info (stable_name, birth, age) VALUES "
+                              "('%1', %2, 7);")
+                   .arg(QLatin1String(horse.name),
+                        horse.birth.isNull() ? QStringLiteral("NULL") : "'" + horse.birth + "'");
+    start(true, sql);
+    QStringList ages;
+    search([&](QDialog* dialog) {
+        auto* grid = child<QTableView>(dialog, "DBGrid1");
+        QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Age"));
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            ages.append(grid->model()->index(row, 3).data().toString());
+        click(dialog, "btn_close");
+    });
+    QStringList expected;
+    for (const auto& horse : horses)
+        expected.append(horse.age);
+    QCOMPARE(ages, expected);
 }
 
 void TestListsSearch::viewMakesHorseCurrent_data() {

@@ -192,7 +192,7 @@ void TestMainWindow::addHorseOnEmptyRegisterThenCareRecords() {
                         "SELECT id_horse, sex, status_id, create_date, birth, "
                         "mc_date, sold_date, buy_date, user_id, "
                         "image IS NULL FROM horse_info"),
-             QStringList{QStringLiteral("1|Mare|0|%1|%1|%1|%1|%1|1|1").arg(today())});
+             QStringList{QStringLiteral("1|Mare|0|%1|NULL|NULL|NULL|NULL|1|1").arg(today())});
     QVERIFY(find<QTabWidget>("AdvTabWindow")->tabBar()->isEnabled());
     QVERIFY(find("AdvHorseInfo")->isVisible());
     QVERIFY(!find("AdvGroupBoxInfo")->isVisible());
@@ -235,15 +235,15 @@ void TestMainWindow::newSaveDeleteOnEachPage_data() {
                              << "Delete:  ?";
     QTest::newRow("Vaccinations") << 3 << "btn_new_vacc,btn_save_vacc,btn_delete_vacc"
                                   << "SELECT date, next_due FROM vaccination WHERE id=%1"
-                                  << "%1|%1"
+                                  << "%1|NULL"
                                   << "Delete:  ?";
     QTest::newRow("Dentistry") << 4 << "btn_new_dentist,btn_save_dentist,btn_delete_dentist"
                                << "SELECT date, next_date FROM dentistry WHERE id=%1"
-                               << "%1|%1"
+                               << "%1|NULL"
                                << "Delete:  ?";
     QTest::newRow("Veterinary") << 5 << "btn_vet_new,btn_vet_save,btn_vet_delete"
                                 << "SELECT date, next_appointment FROM veterinary WHERE id=%1"
-                                << "%1|%1 00:00:00"
+                                << "%1|NULL"
                                 << "Delete:  ?";
     QTest::newRow("Health Check") << 6 << "btn_hl_new,btn_hl_save,btn_hl_delete"
                                   << "SELECT date, total FROM health WHERE id=%1"
@@ -528,10 +528,14 @@ void TestMainWindow::pendingEditSurvivesChangeOfHorse_data() {
 void TestMainWindow::pendingEditSurvivesChangeOfHorse() {
     QFETCH(bool, refused);
     start(true);
-    if (refused)
+    if (refused) {
         execOnConnection(m_app->module->ZConnectSqlLite,
                          "CREATE TEMP TRIGGER no_edits BEFORE UPDATE ON farrier "
                          "BEGIN SELECT RAISE(ABORT, 'read only'); END");
+        // The data module's notice, then the error report of the pick.
+        m_app->dialogs->expectedErrors = {QStringLiteral("Post Error: read only"),
+                                          QStringLiteral("read only")};
+    }
     showPage(1);
     auto* notes = find<QPlainTextEdit>("m_farrier_notes");
     notes->setFocus();
@@ -604,11 +608,13 @@ void TestMainWindow::closingPostsEveryPendingEdit() {
     QFETCH(QString, table);
     QFETCH(bool, refused);
     start(true);
-    if (refused)
+    if (refused) {
         execOnConnection(m_app->module->ZConnectSqlLite,
                          QStringLiteral("CREATE TEMP TRIGGER no_edits BEFORE UPDATE ON %1 "
                                         "BEGIN SELECT RAISE(ABORT, 'read only'); END")
                              .arg(table));
+        m_app->dialogs->expectError(QStringLiteral("Post Error: read only"));
+    }
     auto* records = m_app->module->findChild<RecordSet*>(query);
     QVERIFY(records && !records->isEmpty());
     const QString id = records->text(QStringLiteral("id"));
@@ -635,6 +641,10 @@ void TestMainWindow::unsavableEditsMayBeLeftAtClosing() {
     // SQLite refuses every write from now on, as it does into a read-only
     // data file (which root could write all the same).
     m_app->module->ZConnectSqlLite->exec(QStringLiteral("PRAGMA query_only=1"));
+    // The note's save, then each Exit.
+    m_app->dialogs->expectedErrors = {QStringLiteral("readonly"),
+                                      QStringLiteral("Post Error: attempt to write"),
+                                      QStringLiteral("Post Error: attempt to write")};
     auto* breed = find<QLineEdit>("DBEdit2");
     breed->setFocus();
     QTest::keyClick(breed, Qt::Key_End);

@@ -4,6 +4,7 @@
 #include "RecordSet.h"
 #include "RunningApp.h"
 #include "TestSupport.h"
+#include "Weight.h"
 #include "WeightChartWin.h"
 
 #include <QAction>
@@ -57,6 +58,11 @@ namespace {
 
 const char* const Horses = "INSERT INTO horse_info (id_horse, stable_name) VALUES "
                            "(1, 'Bramble'), (2, 'Duke');";
+
+// A month as the money report's list names it, in the current language.
+QString monthName(int month) {
+    return QLocale().standaloneMonthName(month, QLocale::LongFormat);
+}
 
 } // namespace
 
@@ -130,13 +136,15 @@ void TestMoneyWeight::categoryRowsOfCurrentHorse() {
 
     // Count and total of every row; the others' records are left out, records
     // without a cost are counted, tack adds to the total.
+    // A kind without costs shows an amount too, not a bare count.
+    const QString zero = locale.toString(0.0, 'f', 2);
     const QHash<QString, QPair<QString, QString>> expected = {
         {"f", {"1", farrier}},
-        {"w", {"2", "0"}},
+        {"w", {"2", zero}},
         {"i", {"1", locale.toString(120.0, 'f', 2)}},
         {"ta", {"1", locale.toString(230.0, 'f', 2)}}};
     for (const char* prefix : {"f", "w", "v", "d", "ve", "h", "t", "e", "i", "ta", "fe"}) {
-        const auto figures = expected.value(QLatin1String(prefix), {"0", "0"});
+        const auto figures = expected.value(QLatin1String(prefix), {"0", zero});
         QCOMPARE(
             namedChild<QLabel>(money, qPrintable(QStringLiteral("%1_count").arg(prefix)))->text(),
             figures.first);
@@ -146,8 +154,9 @@ void TestMoneyWeight::categoryRowsOfCurrentHorse() {
     }
     QCOMPARE(namedChild<QLabel>(money, "label_total")->text(), grandTotal);
     // Both horses' visits in May; tack in no month; the ended policy nowhere.
-    QCOMPARE(monthList(namedChild<QTreeWidget>(money, "ListViewTotal")),
-             QStringList({"2014", "  05=" + may, "  06=" + locale.toString(0.0, 'f', 2)}));
+    QCOMPARE(
+        monthList(namedChild<QTreeWidget>(money, "ListViewTotal")),
+        QStringList({"2014", "  " + monthName(5) + "=" + may, "  " + monthName(6) + "=" + zero}));
 
     // The name follows the current horse; the figures stay as they were read.
     DModule->GotoHorse(2);
@@ -160,12 +169,14 @@ void TestMoneyWeight::noCurrentHorse() {
     QCOMPARE(DModule->GetHorseId(), -1);
     auto* money = openFromMenu<TMoneyForm>("Money1");
     QVERIFY(money && money->isVisible());
-    for (const char* name : {"f_count", "f_total", "ta_count", "fe_total"})
+    for (const char* name : {"f_count", "ta_count"})
         QCOMPARE(namedChild<QLabel>(money, name)->text(), QStringLiteral("0"));
+    for (const char* name : {"f_total", "fe_total"})
+        QCOMPARE(namedChild<QLabel>(money, name)->text(), QStringLiteral("0.00"));
     QCOMPARE(namedChild<QLabel>(money, "label_total")->text(), QStringLiteral("0.00"));
     QCOMPARE(namedChild<QLabel>(money, "l_name")->text(), QString());
     QCOMPARE(monthList(namedChild<QTreeWidget>(money, "ListViewTotal")),
-             QStringList({"2015", "  02=40.00"}));
+             QStringList({"2015", "  February=40.00"}));
 }
 
 void TestMoneyWeight::monthListGroupsAllHorses() {
@@ -188,14 +199,14 @@ void TestMoneyWeight::monthListGroupsAllHorses() {
           "(2, '2013-08-15', '2014-05-01', '62.00');");
     auto* money = openFromMenu<TMoneyForm>("Money1");
     QVERIFY(money);
-    QStringList expected = {"",           "  =5.00", "2014",        "  02=7.00",
-                            "  05=26.75", "2012",    "  11=100.00", "2015"};
+    QStringList expected = {"",     "  =5.00",           "2014", "  February=7.00", "  May=26.75",
+                            "2012", "  November=100.00", "2015"};
     for (int month = 1; month <= 12; ++month)
-        expected.append(QStringLiteral("  %1=20.00").arg(month, 2, 10, QChar('0')));
+        expected.append(QStringLiteral("  %1=20.00").arg(monthName(month)));
     expected.append(QStringLiteral("2016"));
     for (int month = 1; month <= 12; ++month)
-        expected.append(QStringLiteral("  %1=5.00").arg(month, 2, 10, QChar('0')));
-    expected += QStringList({"2013", "  08=62.00"});
+        expected.append(QStringLiteral("  %1=5.00").arg(monthName(month)));
+    expected += QStringList({"2013", "  August=62.00"});
     QCOMPARE(monthList(namedChild<QTreeWidget>(money, "ListViewTotal")), expected);
     QVERIFY(m_app->dialogs->texts("error").isEmpty());
 }
@@ -235,12 +246,13 @@ void TestMoneyWeight::outOfRangeCostsAreUnreadable() {
     for (const auto& [label, text] : figures)
         QCOMPARE(namedChild<QLabel>(money, label)->text(), QLatin1String(text));
     QCOMPARE(monthList(namedChild<QTreeWidget>(money, "ListViewTotal")),
-             QStringList({"2014", "  05=100.00"}));
+             QStringList({"2014", "  May=100.00"}));
 }
 
 void TestMoneyWeight::brokenFileShowsNoWindow() {
     start(QString::fromLatin1(Horses));
     execSql(m_app->home->dataFile(), "DROP TABLE feed");
+    m_app->dialogs->expectError(QStringLiteral("no such table: feed"));
     QVERIFY(!openFromMenu<TMoneyForm>("Money1"));
     QCOMPARE(m_app->dialogs->texts("error").size(), 1);
     QVERIFY(m_app->dialogs->texts("error").constFirst().contains("feed"));
@@ -321,7 +333,8 @@ void TestMoneyWeight::chartPointsInDateOrder() {
     start(QString::fromLatin1(Horses) +
           "INSERT INTO health (horse_id, date, weight) VALUES "
           "(1, '2014-03-01', '450'), (1, '2014-05-01', '455'), (1, '2014-04-01', '448'),"
-          "(1, '2014-06-01', '450kg'), (1, '2014-06-10', ''), (2, '2014-04-15', '610'),"
+          "(1, '2014-06-01', '450kg'), (1, '2014-06-05', 'heavy'), (1, '2014-06-10', ''),"
+          "(2, '2014-04-15', '610'),"
           "(1, '2014-07-01', '452.5'), (1, '2014-07-01', '451');");
     auto* chart = openFromMenu<TWeightChartForm>("WeightChart1");
     QVERIFY(chart && chart->isVisible());
@@ -329,12 +342,15 @@ void TestMoneyWeight::chartPointsInDateOrder() {
     QCOMPARE(namedChild<QLabel>(chart, "l_name")->text(), QStringLiteral("Bramble"));
 
     const QList<QPointF> points = chart->Series1->points();
-    QCOMPARE(points, QList<QPointF>({{0, 450}, {1, 448}, {2, 455}, {3, 452.5}, {4, 451}}));
+    // A weight typed with its unit is read as the number.
+    QCOMPARE(points,
+             QList<QPointF>({{0, 450}, {1, 448}, {2, 455}, {3, 450}, {4, 452.5}, {5, 451}}));
     // The second check of a day stands beside the first, under its label.
     QCOMPARE(axisLabels(chart->Chart1), AxisLabels({{shortDate(2014, 3, 1), 0},
                                                     {shortDate(2014, 4, 1), 1},
                                                     {shortDate(2014, 5, 1), 2},
-                                                    {shortDate(2014, 7, 1), 3}}));
+                                                    {shortDate(2014, 6, 1), 3},
+                                                    {shortDate(2014, 7, 1), 4}}));
     const auto* skipped = namedChild<QLabel>(chart, "l_skipped");
     QVERIFY(skipped->isVisible());
     QCOMPARE(skipped->text(),
@@ -403,7 +419,10 @@ void TestMoneyWeight::weightReading_data() {
     QTest::newRow("point in German") << german << QVariant("450.5") << 450.5;
     QTest::newRow("German thousand") << german << QVariant("1.050") << 1050.0;
     QTest::newRow("comma in English") << english << QVariant("450,5") << -1.0;
-    QTest::newRow("with unit") << english << QVariant("450kg") << -1.0;
+    QTest::newRow("with unit") << english << QVariant("450kg") << 450.0;
+    QTest::newRow("with spaced unit") << german << QVariant("452,5 KG") << 452.5;
+    QTest::newRow("unit alone") << english << QVariant("kg") << -1.0;
+    QTest::newRow("nothing") << english << QVariant("0") << -1.0;
     QTest::newRow("empty") << english << QVariant("") << -1.0;
     QTest::newRow("null") << english << QVariant() << -1.0;
     QTest::newRow("infinite") << english << QVariant("inf") << -1.0;
@@ -414,7 +433,7 @@ void TestMoneyWeight::weightReading() {
     QFETCH(QLocale, locale);
     QFETCH(QVariant, stored);
     QFETCH(double, weight);
-    const auto read = TWeightChartForm::readWeight(stored, locale);
+    const auto read = Weight::fromStored(stored, locale);
     QCOMPARE(read.value_or(-1.0), weight);
 }
 
@@ -464,6 +483,7 @@ void TestMoneyWeight::chartSavedInNamedFormat() {
     QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
     QVERIFY(!QFile::exists(path));
     m_app->dialogs->files = {m_app->home->dataHome() + "/missing/" + written};
+    m_app->dialogs->expectError(QStringLiteral("The chart could not be saved"));
     QTest::mouseClick(namedChild<QPushButton>(chart, "btn_save"), Qt::LeftButton);
     QCOMPARE(m_app->dialogs->texts("error").size(), 1);
     QVERIFY(chart->isVisible());

@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -91,7 +92,9 @@ private slots:
     void shippedTablesKeepWordsWhole();
     void printGoesThroughThePrinterDialog();
     void horseMenuPrintsAndPreviewsTheHorseReport();
-    void horseReportMovesCareQueriesToLatestRows();
+    void horseSummaryPrintsTheNewestRecords();
+    void horseSummaryPrintsOnlyWhatWasGiven_data();
+    void horseSummaryPrintsOnlyWhatWasGiven();
     void implantPrintedOnlyWithMicrochip_data();
     void implantPrintedOnlyWithMicrochip();
     void brokenTemplateShowsErrorAndChangesNothing();
@@ -309,23 +312,82 @@ void TestReports::horseMenuPrintsAndPreviewsTheHorseReport() {
     QCOMPARE(m_app->dialogs->allTexts(), QStringList{"modal: Print"});
 }
 
-void TestReports::horseReportMovesCareQueriesToLatestRows() {
+void TestReports::horseSummaryPrintsTheNewestRecords() {
     TDModule& module = *m_app->module;
-    module.ZQueryVacc->first();
-    module.ZQueryFarrier->first();
-    module.ZQueryFeed->first();
+    for (RecordSet* query : {module.ZQueryVacc, module.ZQueryFarrier, module.ZQueryHealth})
+        query->first();
+    // A check typed after the others but dated later than all of them: the
+    // page lists it where it was added, the summary prints it as the latest.
+    find<QTabWidget>("AdvTabWindow")->setCurrentIndex(6);
+    click("btn_hl_new");
+    const QDate later = QDate::currentDate().addDays(3);
+    auto* date = find<QLineEdit>("dt_health_date");
+    date->setFocus();
+    date->selectAll();
+    QTest::keyClicks(date, QLocale().toString(later, QStringLiteral("dd/MM/yyyy")));
+    auto* weight = find<QLineEdit>("e_health_weight");
+    weight->setFocus();
+    QTest::keyClicks(weight, QStringLiteral("431 kg"));
+    click("btn_hl_save");
+    const int typedRow = module.ZQueryHealth->currentRow();
+    QVERIFY(typedRow < module.ZQueryHealth->rowCount() - 1);
+
     find<QAction>("View1_horse")->trigger();
     QCOMPARE(shownPreviews().size(), 1);
-    // Latest by date for the date-sorted queries, last in the file for farrier.
-    QCOMPARE(module.ZQueryVacc->currentRow(), module.ZQueryVacc->rowCount() - 1);
-    QCOMPARE(module.ZQueryVacc->text(QStringLiteral("type")), QStringLiteral("Tetanus"));
-    QCOMPARE(module.ZQueryFarrier->currentRow(), module.ZQueryFarrier->rowCount() - 1);
-    QCOMPARE(module.ZQueryFarrier->text(QStringLiteral("notes")),
-             QStringLiteral("Replaced lost near fore."));
-    for (RecordSet* query : module.horseRecordQueries())
-        QVERIFY2(query->isOpen(), qPrintable(query->objectName()));
-    // Feed is not moved.
-    QCOMPARE(module.ZQueryFeed->currentRow(), 0);
+    const QString text =
+        QTextDocumentFragment::fromHtml(shownPreviews().first()->report().html()).toPlainText();
+    QVERIFY2(text.contains(QLocale().toString(later, QLocale::ShortFormat) + "\nWeight 431 kg"),
+             qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("kg kg")));
+    // The newest vaccination by date, whichever the page had chosen.
+    QVERIFY2(text.contains(QStringLiteral("Tetanus")), qPrintable(text));
+    // Printing moves no page to another record.
+    QCOMPARE(module.ZQueryHealth->currentRow(), typedRow);
+    QCOMPARE(module.ZQueryVacc->currentRow(), 0);
+    QCOMPARE(module.ZQueryFarrier->currentRow(), 0);
+}
+
+void TestReports::horseSummaryPrintsOnlyWhatWasGiven_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QStringList>("absent");
+    const QString nobody =
+        QStringLiteral("UPDATE horse_info SET vet_name=NULL, vet_phone=NULL, contact_name=NULL, "
+                       "contact_phone=NULL; DELETE FROM insurance;");
+    const QString insurer =
+        QStringLiteral("INSERT INTO contacts (id, name, phone) VALUES (90, 'Equine Cover', "
+                       "'0800 123 456'); INSERT INTO insurance (horse_id, start_date, company_id, "
+                       "company_name, policy_nr, status) VALUES (1, '2020-01-01', 90, "
+                       "'Equine Cover', 'EC-77', '%1');");
+    // clang-format off
+    QTest::newRow("nobody to call") << nobody << QStringList{} << QStringList{"In an emergency"};
+    QTest::newRow("vet and owner") << nobody + "UPDATE horse_info SET vet_name='Dr Ward', vet_phone='0161 111', contact_name='Jo Hart', contact_phone='0777 222'"
+                                   << QStringList{"In an emergency", "Vet\nDr Ward\n0161 111", "Owner\nJo Hart\n0777 222"} << QStringList{"Insurer"};
+    QTest::newRow("running policy") << nobody + insurer.arg("Active")
+                                    << QStringList{"Insurer\nEquine Cover, policy EC-77\n0800 123 456"} << QStringList{"Vet\nDr", "Owner"};
+    QTest::newRow("ended policy") << nobody + insurer.arg("Ended") << QStringList{} << QStringList{"In an emergency"};
+    // Files of earlier versions hold the record's own day where nobody booked a next visit.
+    QTest::newRow("preset next dates") << "UPDATE vaccination SET next_due=date; UPDATE dentistry SET next_date=date; UPDATE veterinary SET next_appointment=date || ' 00:00:00'; UPDATE farrier SET notes='Trim.'"
+                                       << QStringList{} << QStringList{"Next due", "Next visit", "Next appointment", ".;"};
+    QTest::newRow("given next dates") << "UPDATE veterinary SET next_appointment='2031-02-03 00:00:00', diagnosis='Sound.'"
+                                      << QStringList{"Sound.\nNext appointment: 03/02/2031"} << QStringList{".;"};
+    // clang-format on
+}
+
+void TestReports::horseSummaryPrintsOnlyWhatWasGiven() {
+    QFETCH(QString, sql);
+    QFETCH(QStringList, printed);
+    QFETCH(QStringList, absent);
+    m_app.reset();
+    m_app = std::make_unique<RunningApp>(true, sql);
+    m_app->module->PrintHorseReport(true);
+    QCOMPARE(shownPreviews().size(), 1);
+    const QString text =
+        QTextDocumentFragment::fromHtml(shownPreviews().first()->report().html()).toPlainText();
+    for (const QString& expected : printed)
+        QVERIFY2(text.contains(expected), qPrintable(expected + " not in:\n" + text));
+    for (const QString& unexpected : absent)
+        QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + " in:\n" + text));
 }
 
 void TestReports::implantPrintedOnlyWithMicrochip_data() {
@@ -355,7 +417,7 @@ void TestReports::implantPrintedOnlyWithMicrochip() {
     form->report().writePdf(pdf);
     const QString text = pdfText(pdf);
     // Without a value the label goes too.
-    QCOMPARE(text.contains(QStringLiteral("Implanted")), printed);
+    QCOMPARE(text.contains(QStringLiteral("implanted")), printed);
     QCOMPARE(text.contains(QLocale().toString(preset, QLocale::ShortFormat)), printed);
     QCOMPARE(text.contains(QStringLiteral("Dr Implanter")), printed);
 }
@@ -363,6 +425,7 @@ void TestReports::implantPrintedOnlyWithMicrochip() {
 void TestReports::brokenTemplateShowsErrorAndChangesNothing() {
     const QString path = reportsDir() + QStringLiteral("vet_detail.fr3");
     writeFile(path, "<html>\n<body>\n{{#frxDBVets.rows}}\n<p>{{date}}</p>\n</body>\n");
+    m_app->dialogs->expectError(QStringLiteral("cannot be read"));
     m_app->module->ZQueryVets->last();
     const int row = m_app->module->ZQueryVets->currentRow();
     TPreviewForm* form = preview(5, "btn_vet_preview");

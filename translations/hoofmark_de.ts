@@ -431,10 +431,6 @@
         <translation>Rücken:</translation>
     </message>
     <message>
-        <source>Weight:</source>
-        <translation>Gewicht:</translation>
-    </message>
-    <message>
         <source>Training</source>
         <translation>Training</translation>
     </message>
@@ -717,6 +713,38 @@
     <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Next Visit:</source>
+        <translation>Nächster Termin:</translation>
+    </message>
+    <message>
+        <source>Next Appointment:</source>
+        <translation>Nächster Termin:</translation>
+    </message>
+    <message>
+        <source>Weight (kg):</source>
+        <translation>Gewicht (kg):</translation>
+    </message>
+    <message>
+        <source>Emergency</source>
+        <translation>Notfall</translation>
+    </message>
+    <message>
+        <source>Vet:</source>
+        <translation>Tierarzt:</translation>
+    </message>
+    <message>
+        <source>Vet Phone:</source>
+        <translation>Telefon Tierarzt:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Besitzer:</translation>
+    </message>
+    <message>
+        <source>Owner Phone:</source>
+        <translation>Telefon Besitzer:</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1078,21 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     <message>
         <source>Can&apos;t write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HorseAge</name>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
     </message>
 </context>
 <context>
@@ -2846,6 +2889,17 @@ Ohne diese Änderungen schließen? OK beendet Hoofmark und die Änderungen gehen
     <message>
         <source>The chart could not be saved to %1: %2</source>
         <translation>Die Kurve konnte nicht nach %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WeightBinding</name>
+    <message>
+        <source>&quot;%1&quot; is not a weight. Please type the kilograms as a number such as %2.</source>
+        <translation>„%1“ ist kein Gewicht. Bitte geben Sie die Kilogramm als Zahl wie %2 ein.</translation>
+    </message>
+    <message>
+        <source>%1 is more than this box can hold.</source>
+        <translation>%1 ist mehr, als dieses Feld fassen kann.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "CareKinds.h"
 
 #include "DModuleWin.h"
+#include "Encodings.h"
 
 #include <QCoreApplication>
 
@@ -94,7 +95,8 @@ const std::vector<CareKind>& careKinds() {
          .inHorseSummary = true,
          .costs = {QT_TRANSLATE_NOOP("CareKinds", "Vaccinations"), "v_count", "v_total", "total",
                    In::ByDate, "date"},
-         .presets = {{"date", P::Today}, {"next_due", P::Today}},
+         .presets = {{"date", P::Today}},
+         .nextColumn = "next_due",
          .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "), .column = "type"},
          .calendar =
              CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Vaccinations: "), "date", "vet_name"},
@@ -112,7 +114,8 @@ const std::vector<CareKind>& careKinds() {
          .inHorseSummary = true,
          .costs = {QT_TRANSLATE_NOOP("CareKinds", "Dentistry"), "d_count", "d_total", "total",
                    In::ByDate, "date"},
-         .presets = {{"date", P::Today}, {"next_date", P::Today}},
+         .presets = {{"date", P::Today}},
+         .nextColumn = "next_date",
          .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "), .column = "name"},
          .calendar = CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Dentistry: "), "date", "name"},
          .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "dentistry record")},
@@ -129,7 +132,8 @@ const std::vector<CareKind>& careKinds() {
          .inHorseSummary = true,
          .costs = {QT_TRANSLATE_NOOP("CareKinds", "Veterinary"), "ve_count", "ve_total", "total",
                    In::ByDate, "date"},
-         .presets = {{"date", P::Today}, {"next_appointment", P::Today}},
+         .presets = {{"date", P::Today}},
+         .nextColumn = "next_appointment",
          .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "), .column = "vet_name"},
          .calendar =
              CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Veterinary: "), "date", "vet_clinic"},
@@ -287,4 +291,9 @@ const CareSubList* careSubListOfTable(QStringView table) {
 
 QString careKindText(const char* source) {
     return QCoreApplication::translate("CareKinds", source);
+}
+
+bool isPresetNextDate(const QVariant& next, const QVariant& day) {
+    const QDate nextDay = Encoding::readDate(next);
+    return nextDay.isValid() && nextDay == Encoding::readDate(day);
 }

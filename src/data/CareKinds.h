@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <QVariant>
 #include <optional>
 #include <vector>
 
@@ -86,6 +87,9 @@ struct CareKind {
     bool inHorseSummary = false;
     CareCosts costs;
     std::vector<PresetSpec> presets;
+    // The day the next visit is due, when the kind has one. It starts empty:
+    // only a day the user gave is printed or listed as due.
+    const char* nextColumn = nullptr;
     DeleteQuestion question;
     std::optional<CalendarLink> calendar = std::nullopt;
     const CareSubList* subList = nullptr;
@@ -108,5 +112,8 @@ const CareKind* careKindOfTable(QStringView table);
 const CareKind* careKindOfReportCategory(int category);
 const CareKind* careKindOfCalendarLink(int linkType);
 const CareSubList* careSubListOfTable(QStringView table);
+// Whether a stored next date is none the user gave: the record's own day,
+// which new records of earlier versions started with.
+bool isPresetNextDate(const QVariant& next, const QVariant& day);
 // A caption or prefix of the tables above as the user reads it.
 QString careKindText(const char* source);

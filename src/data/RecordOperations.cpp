@@ -38,8 +38,10 @@ namespace RecordOperations {
 void newHorse(TDModule& module) {
     RecordSet* horses = module.ZQueryHorses;
     horses->insert();
-    for (const char* column : {"create_date", "birth", "mc_date", "sold_date", "buy_date"})
-        horses->setValue(QLatin1String(column), today());
+    // Only the day the horse was added is known; birth, microchip, purchase
+    // and sale days stay empty until the user gives them, so that nothing
+    // prints a day nobody chose.
+    horses->setValue(QStringLiteral("create_date"), today());
     horses->setValue(QStringLiteral("status_id"), 0);
     horses->setValue(QStringLiteral("sex"), QStringLiteral("Mare"));
     horses->setValue(QStringLiteral("user_id"), module.GetUserId());

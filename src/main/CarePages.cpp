@@ -27,6 +27,9 @@ FieldSpec selectable(const char* label, const char* column, T tracker, const cha
     field.picks = std::move(picks);
     return field;
 }
+FieldSpec weight(const char* label, const char* column) {
+    return {label, column, K::Weight, FarrierSave};
+}
 FieldSpec memo(const char* label, const char* column, T tracker = T::None) {
     return {label, column, K::Memo, tracker};
 }
@@ -184,6 +187,7 @@ const std::vector<CarePageSpec>& carePages() {
                      {date(QT_TRANSLATE_NOOP("CarePages", "Date:"), "date", FarrierSave),
                       selectable(QT_TRANSLATE_NOOP("CarePages", "Name:"), "name", T::None,
                                  "lb_select_dentist", {{"dentist_id", "id"}, {"name", "name"}}),
+                      date(QT_TRANSLATE_NOOP("CarePages", "Next Visit:"), "next_date"),
                       cost(QT_TRANSLATE_NOOP("CarePages", "Total Cost:"), "total")}},
                     {"",
                      G::Tabs,
@@ -216,6 +220,8 @@ const std::vector<CarePageSpec>& carePages() {
                                   {"vet_clinic", "company"},
                                   {"vet_phone", "phone"}}),
                       text(QT_TRANSLATE_NOOP("CarePages", "Vet Name:"), "vet_name", VetSave),
+                      date(QT_TRANSLATE_NOOP("CarePages", "Next Appointment:"), "next_appointment",
+                           VetSave),
                       cost(QT_TRANSLATE_NOOP("CarePages", "Total Cost:"), "total")}},
                     {"",
                      G::Tabs,
@@ -252,7 +258,7 @@ const std::vector<CarePageSpec>& carePages() {
                 memo(QT_TRANSLATE_NOOP("CarePages", "Mouth / Teeth:"), "mouth_teeth"),
                 memo(QT_TRANSLATE_NOOP("CarePages", "Digestive:"), "digestive"),
                 memo(QT_TRANSLATE_NOOP("CarePages", "Back:"), "back"),
-                text(QT_TRANSLATE_NOOP("CarePages", "Weight:"), "weight", FarrierSave)}}},
+                weight(QT_TRANSLATE_NOOP("CarePages", "Weight (kg):"), "weight")}}},
          .buttons = {.newName = "btn_hl_new",
                      .saveName = "btn_hl_save",
                      .deleteName = "btn_hl_delete",
@@ -323,7 +329,8 @@ const std::vector<CarePageSpec>& carePages() {
                {date(QT_TRANSLATE_NOOP("CarePages", "Start Date:"), "start_date", FarrierSave),
                 date(QT_TRANSLATE_NOOP("CarePages", "End Date:"), "end_date", FarrierSave),
                 combo(QT_TRANSLATE_NOOP("CarePages", "Status:"), "status", {"Active", "Ended"}),
-                text(QT_TRANSLATE_NOOP("CarePages", "Company:"), "company_name"),
+                selectable(QT_TRANSLATE_NOOP("CarePages", "Company:"), "company_name", T::None,
+                           "lb_select_insurer", {{"company_id", "id"}, {"company_name", "name"}}),
                 text(QT_TRANSLATE_NOOP("CarePages", "Contact:"), "contact_name"),
                 text(QT_TRANSLATE_NOOP("CarePages", "Policy Nr:"), "policy_nr"),
                 cost(QT_TRANSLATE_NOOP("CarePages", "Price:"), "price",
@@ -412,6 +419,16 @@ const GroupSpec& horseDetailsSpec() {
 
 const std::vector<std::pair<const char*, std::vector<FieldSpec>>>& horseInfoPages() {
     static const std::vector<std::pair<const char*, std::vector<FieldSpec>>> pages = {
+        // What the printed summary lists under "In an emergency", with the
+        // phone numbers copied from the address book.
+        {QT_TRANSLATE_NOOP("CarePages", "Emergency"),
+         {selectable(QT_TRANSLATE_NOOP("CarePages", "Vet:"), "vet_name", T::None,
+                     "lb_select_horse_vet", {{"vet_name", "name"}, {"vet_phone", "phone"}}),
+          text(QT_TRANSLATE_NOOP("CarePages", "Vet Phone:"), "vet_phone"),
+          selectable(QT_TRANSLATE_NOOP("CarePages", "Owner:"), "contact_name", T::None,
+                     "lb_select_horse_owner",
+                     {{"contact_name", "name"}, {"contact_phone", "phone"}}),
+          text(QT_TRANSLATE_NOOP("CarePages", "Owner Phone:"), "contact_phone")}},
         {QT_TRANSLATE_NOOP("CarePages", "Passport"),
          {text(QT_TRANSLATE_NOOP("CarePages", "Agency:"), "passport_agency"),
           text(QT_TRANSLATE_NOOP("CarePages", "Number:"), "passport_number")}},

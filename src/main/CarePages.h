@@ -10,7 +10,7 @@
 #include <vector>
 
 // What a bound control edits.
-enum class FieldKind { Text, Memo, Date, Check, Money, Integer, Combo, Lookup };
+enum class FieldKind { Text, Memo, Date, Check, Money, Integer, Weight, Combo, Lookup };
 
 // The Save button a change of the control enables again. These two are
 // disabled after they have written a row.

@@ -315,8 +315,14 @@ QWidget* TMainForm::buildProfilePage() {
     for (QPushButton* button : {save, selectPhoto, print, preview})
         buttonLayout->addWidget(button);
     buttonLayout->addStretch();
-    for (const auto& [link, field] : built.links)
-        onSignal(link, &LinkLabel::clicked, this, [this] { btn_edit_statusClick(); });
+    for (const auto& [link, field] : built.links) {
+        const ContactColumns& picks = field->picks;
+        if (picks.empty())
+            onSignal(link, &LinkLabel::clicked, this, [this] { btn_edit_statusClick(); });
+        else
+            onSignal(link, &LinkLabel::clicked, this,
+                     [this, &picks] { selectContactInto(*DModule->ZQueryHorses, picks); });
+    }
 
     auto* right = new QVBoxLayout;
     right->addWidget(photo, 2);
@@ -857,9 +863,13 @@ void TMainForm::ExportCsv1Click() {
 }
 
 void TMainForm::selectContactClick(const CarePageSpec& decl, const ContactColumns& picks) {
+    selectContactInto(*(DModule->*decl.kind().query), picks);
+}
+
+void TMainForm::selectContactInto(RecordSet& records, const ContactColumns& picks) {
     if (SelectContactFrom->SelectContact() != 1)
         return;
-    RecordOperations::copyContact(*(DModule->*decl.kind().query), *DModule->ZQueryContacts, picks);
+    RecordOperations::copyContact(records, *DModule->ZQueryContacts, picks);
     DModule->ZQueryContacts->setFiltered(false);
 }
 

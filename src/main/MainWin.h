@@ -103,6 +103,8 @@ private:
     void WeightChart1Click();
     // "Select.." on a care page: copies the picked contact into the record.
     void selectContactClick(const CarePageSpec& decl, const ContactColumns& picks);
+    // Copies the contact the user picks, if any, into the current row of records.
+    void selectContactInto(RecordSet& records, const ContactColumns& picks);
     // "Add Calendar" on a care page: one calendar entry per record.
     void addCalendarClick(const CarePageSpec& decl);
 

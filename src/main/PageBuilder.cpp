@@ -78,6 +78,11 @@ QWidget* PageBuilder::editor(const FieldSpec& field, BuiltPage& built, QWidget* 
             boundControl<QLineEdit, MoneyBinding>(parent, nameFor(field, "e_"), records, column);
         control->setMaximumWidth(110);
         break;
+    case FieldKind::Weight:
+        control =
+            boundControl<QLineEdit, WeightBinding>(parent, nameFor(field, "e_"), records, column);
+        control->setMaximumWidth(110);
+        break;
     case FieldKind::Memo:
         control = boundControl<QPlainTextEdit, MemoBinding>(parent, nameFor(field, "m_"), records,
                                                             column);

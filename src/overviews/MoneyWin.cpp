@@ -27,12 +27,23 @@ namespace {
 constexpr int TotalWidth = 120;
 constexpr int MonthWidth = 110;
 
-QLabel* figureLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("0"), parent);
+// A count or an amount, right-aligned; it reads as nothing until filled.
+QLabel* figureLabel(const char* name, const QString& nothing, QWidget* parent) {
+    auto* label = new QLabel(nothing, parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(110);
     return label;
+}
+
+// "June" for "06", in the user's language; a stored date whose month cannot
+// be read keeps what it holds there.
+QString monthCaption(const QString& month) {
+    bool ok = false;
+    const int number = month.toInt(&ok);
+    if (!ok || number < 1 || number > 12)
+        return month;
+    return QLocale().standaloneMonthName(number, QLocale::LongFormat);
 }
 
 } // namespace
@@ -67,8 +78,8 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     grid->addWidget(costHeader, 0, 2);
     int row = 1;
     for (const CareKind& kind : careKinds()) {
-        QLabel* count = figureLabel(kind.costs.countName, horseBox);
-        QLabel* total = figureLabel(kind.costs.totalName, horseBox);
+        QLabel* count = figureLabel(kind.costs.countName, QStringLiteral("0"), horseBox);
+        QLabel* total = figureLabel(kind.costs.totalName, Money().display(), horseBox);
         auto* caption = new QLabel(careKindText(kind.costs.caption), horseBox);
         caption->setBuddy(total);
         grid->addWidget(caption, row, 0);
@@ -81,7 +92,7 @@ TMoneyForm::TMoneyForm(QWidget* parent)
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     grid->addWidget(rule, row++, 0, 1, 3);
-    label_total = figureLabel("label_total", horseBox);
+    label_total = figureLabel("label_total", Money().display(), horseBox);
     QFont bold = label_total->font();
     bold.setBold(true);
     label_total->setFont(bold);
@@ -158,7 +169,7 @@ Money TMoneyForm::ShowCategory(int index, qint64 horseId) {
               QString::number(horseId));
     const auto [count, total] = m_categoryLabels.at(index);
     count->setText(QString::number(ZQMoney->value(QStringLiteral("lines")).toLongLong()));
-    // No records, or none with a cost: the total keeps its "0".
+    // No records, or none with a cost: the total keeps its 0.00.
     const QVariant sum = ZQMoney->value(QStringLiteral("money_total"));
     if (sum.isNull())
         return Money();
@@ -272,7 +283,8 @@ void TMoneyForm::ShowMonthList() {
         std::sort(months.begin(), months.end(),
                   [](const MonthRow* a, const MonthRow* b) { return a->month < b->month; });
         for (const MonthRow* month : std::as_const(months)) {
-            auto* item = new QTreeWidgetItem(group, {month->month, month->total.display()});
+            auto* item =
+                new QTreeWidgetItem(group, {monthCaption(month->month), month->total.display()});
             item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         }
     }

@@ -1,10 +1,13 @@
 #include "SearchWin.h"
 
+#include "Clock.h"
 #include "Connection.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "DeleteWin.h"
 #include "Dialogs.h"
+#include "Encodings.h"
+#include "HorseAge.h"
 #include "NamedButton.h"
 #include "RecordOperations.h"
 #include "RecordSet.h"
@@ -34,7 +37,7 @@ const struct {
 } ResultColumns[] = {{QT_TRANSLATE_NOOP("TSearchForm", "Name"), "stable_name", 290},
                      {QT_TRANSLATE_NOOP("TSearchForm", "Breed"), "breed", 180},
                      {QT_TRANSLATE_NOOP("TSearchForm", "sex"), "sex", 80},
-                     {QT_TRANSLATE_NOOP("TSearchForm", "Age"), "age", 40},
+                     {QT_TRANSLATE_NOOP("TSearchForm", "Age"), "birth", 80},
                      {QT_TRANSLATE_NOOP("TSearchForm", "Markings"), "markings", 180}};
 
 } // namespace
@@ -90,6 +93,16 @@ TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
     QList<GridColumn> columns;
     for (const auto& c : ResultColumns)
         columns.append({tr(c.title), QLatin1String(c.column)});
+    // The age is worked out from the birth day, never read from the stored
+    // age, which nothing keeps up to date.
+    for (GridColumn& column : columns) {
+        if (column.column == QLatin1String("birth"))
+            column.shown = [this](int row) {
+                return horseAgeText(
+                    Encoding::readDate(ZSearchHorses->value(row, QStringLiteral("birth"))),
+                    Clock::today());
+            };
+    }
     DBGrid1 = new DBGrid(ZSearchHorses, columns, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setAccessibleName(tr("Horses found"));

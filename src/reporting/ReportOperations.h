@@ -33,9 +33,19 @@ void show(const Report& report, Output output, QWidget* parent = nullptr);
 // The template of that name in the register's Reports folder.
 QString templatePath(const QString& name);
 
+// Which record of a care set a template sees as "current".
+enum class CareCurrent {
+    // The record chosen on the page.
+    Chosen,
+    // The newest by date (then by key), whatever order the page lists them in.
+    Latest
+};
+
 // Hands a report the data module's shared queries under the names templates
-// use ("frxDBHorses", "frxDBFarrier", ...), as they stand now.
-void offerModuleDataSets(Report& report);
+// use ("frxDBHorses", "frxDBFarrier", ...), as they stand now. A next date
+// that is the record's own day is offered as none: it is what a file from
+// before next dates started empty holds for a visit nobody booked.
+void offerModuleDataSets(Report& report, CareCurrent current = CareCurrent::Chosen);
 
 } // namespace ReportOperations
 

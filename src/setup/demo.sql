@@ -50,17 +50,17 @@ INSERT INTO horse_info (id_horse, create_date, stable_name, reg_name, yard_name,
   (1, date('now','localtime','-700 days'), 'Bramble', 'Bramblewood Lady', 'Meadow View', 'Irish Draught', 'Mare', 12,
       date('now','localtime','-700 days'), date('now','localtime','-12 years'), '16.1hh', 'Bay', 'Star and snip', 'None known', 1,
       '826098100123456', date('now','localtime','-9 years'), 'Greenfields Equine Clinic', 'Dr Anna Kowalski',
-      date('now','localtime'), date('now','localtime','-700 days'), 'Private sale, Co. Kildare', '6500', 'Came with her own rugs.',
+      NULL, date('now','localtime','-700 days'), 'Private sale, Co. Kildare', '6500', 'Came with her own rugs.',
       1, '5.5"', '6''6"', '48"', 'Horse Sport Ireland', '372004IE0001234'),
   (2, date('now','localtime','-500 days'), 'Duke', 'Dukes Delight', 'Meadow View', 'Warmblood', 'Gelding', 9,
       date('now','localtime','-500 days'), date('now','localtime','-9 years'), '17.0hh', 'Chestnut', 'Blaze, two white socks',
       'Sensitive to fly spray', 1, '826098100654321', date('now','localtime','-8 years'), 'Greenfields Equine Clinic',
-      'Dr Anna Kowalski', date('now','localtime'), date('now','localtime','-500 days'), 'Hill Top Farm', '12000',
+      'Dr Anna Kowalski', NULL, date('now','localtime','-500 days'), 'Hill Top Farm', '12000',
       'Bought to event; vetted five stage.', 1, '6"', '7''0"', '52"', 'British Equestrian', 'GBR826001002'),
   (3, date('now','localtime','-300 days'), 'Pepper', 'Moorland Pepper', 'Meadow View', 'Connemara', 'Mare', 17,
       date('now','localtime','-300 days'), date('now','localtime','-17 years'), '14.2hh', 'Grey', 'None', 'Sweet itch', 2,
       '826098100777888', date('now','localtime','-15 years'), 'Greenfields Equine Clinic', 'Dr Anna Kowalski',
-      date('now','localtime'), date('now','localtime','-300 days'), 'Sarah Whitfield', '2500',
+      NULL, date('now','localtime','-300 days'), 'Sarah Whitfield', '2500',
       'Semi-retired schoolmistress pony.', 1, '5"', '6''0"', '44"', 'Connemara Pony Breeders', 'IE-CPBS-4471');
 
 INSERT INTO farrier (horse_id, farrier_id, farrier_name, user_id, date, trim, shoe, lost_shoe, notes, total) VALUES
@@ -217,3 +217,7 @@ INSERT INTO vaccination (horse_id, user_id, date, type, next_due, vet_id, vet_na
   (3, 1, date('now','localtime','-742 days'), 'Tetanus', date('now','localtime','-12 days'), 3, 'Dr Anna Kowalski', 'Greenfields Equine Clinic', 'Two-yearly booster.', 2, '20.00'),
   (1, 1, date('now','localtime','-361 days'), 'Equine herpes virus (EHV-1/4)', date('now','localtime','+4 days'), 3, 'Dr Anna Kowalski', 'Greenfields Equine Clinic', '', 3, '38.00'),
   (2, 1, date('now','localtime','-565 days'), 'Equine influenza', date('now','localtime','-200 days'), 3, 'Dr Anna Kowalski', 'Greenfields Equine Clinic', 'Superseded by the later booster.', 1, '45.00');
+
+-- Whom to call in an emergency, as the profile's Emergency tab keeps it.
+UPDATE horse_info SET vet_name='Dr Anna Kowalski', vet_phone='01632 960333',
+                      contact_name='Sarah Whitfield', contact_phone='07700 900111';

@@ -51,17 +51,17 @@ INSERT INTO horse_info (id_horse, create_date, stable_name, reg_name, yard_name,
   (1, date('now','localtime','-700 days'), 'Bramble', 'Bramblewood Lady', 'Wiesengrund', 'Irish Draught', 'Stute', 12,
       date('now','localtime','-700 days'), date('now','localtime','-12 years'), '165 cm', 'Braun', 'Stern und Schnippe', 'Keine bekannt', 1,
       '276098100123456', date('now','localtime','-9 years'), 'Pferdeklinik Grünfeld', 'Dr. Anna Kowalski',
-      date('now','localtime'), date('now','localtime','-700 days'), 'Privatkauf, Irland', '6500', 'Kam mit ihren eigenen Decken.',
+      NULL, date('now','localtime','-700 days'), 'Privatkauf, Irland', '6500', 'Kam mit ihren eigenen Decken.',
       1, '13,5 cm', '145 cm', '120 cm', 'Horse Sport Ireland', '372004IE0001234'),
   (2, date('now','localtime','-500 days'), 'Duke', 'Dukes Delight', 'Wiesengrund', 'Hannoveraner', 'Wallach', 9,
       date('now','localtime','-500 days'), date('now','localtime','-9 years'), '178 cm', 'Fuchs', 'Blesse, zwei weiße Fesseln',
       'Verträgt kein Fliegenspray', 1, '276098100654321', date('now','localtime','-8 years'), 'Pferdeklinik Grünfeld',
-      'Dr. Anna Kowalski', date('now','localtime'), date('now','localtime','-500 days'), 'Ausbildungsstall Dorn', '12000',
+      'Dr. Anna Kowalski', NULL, date('now','localtime','-500 days'), 'Ausbildungsstall Dorn', '12000',
       'Für die Vielseitigkeit gekauft; große Ankaufsuntersuchung.', 1, '15 cm', '155 cm', '130 cm', 'Hannoveraner Verband', 'DE 331310123456'),
   (3, date('now','localtime','-300 days'), 'Pepper', 'Moorland Pepper', 'Wiesengrund', 'Connemara', 'Stute', 17,
       date('now','localtime','-300 days'), date('now','localtime','-17 years'), '148 cm', 'Schimmel', 'Keine', 'Sommerekzem', 2,
       '276098100777888', date('now','localtime','-15 years'), 'Pferdeklinik Grünfeld', 'Dr. Anna Kowalski',
-      date('now','localtime'), date('now','localtime','-300 days'), 'Sabine Winter', '2500',
+      NULL, date('now','localtime','-300 days'), 'Sabine Winter', '2500',
       'Ehemaliges Schulpony, halb im Ruhestand.', 1, '12,5 cm', '135 cm', '110 cm', 'Pferdestammbuch Weser-Ems', 'DE 333330447100');
 
 INSERT INTO farrier (horse_id, farrier_id, farrier_name, user_id, date, trim, shoe, lost_shoe, notes, total) VALUES
@@ -219,3 +219,7 @@ INSERT INTO vaccination (horse_id, user_id, date, type, next_due, vet_id, vet_na
   (3, 1, date('now','localtime','-742 days'), 'Tetanus', date('now','localtime','-12 days'), 3, 'Dr. Anna Kowalski', 'Pferdeklinik Grünfeld', 'Auffrischung alle zwei Jahre.', 2, '20.00'),
   (1, 1, date('now','localtime','-361 days'), 'Herpes (EHV-1/4)', date('now','localtime','+4 days'), 3, 'Dr. Anna Kowalski', 'Pferdeklinik Grünfeld', '', 3, '38.00'),
   (2, 1, date('now','localtime','-565 days'), 'Influenza', date('now','localtime','-200 days'), 3, 'Dr. Anna Kowalski', 'Pferdeklinik Grünfeld', 'Von der späteren Auffrischung abgelöst.', 1, '45.00');
+
+-- Wen man im Notfall anruft, wie es der Reiter "Notfall" des Profils hält.
+UPDATE horse_info SET vet_name='Dr. Anna Kowalski', vet_phone='04231 960333',
+                      contact_name='Sabine Winter', contact_phone='0151 2900111';
