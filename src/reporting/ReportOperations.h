@@ -42,9 +42,8 @@ enum class CareCurrent {
 };
 
 // Hands a report the data module's shared queries under the names templates
-// use ("frxDBHorses", "frxDBFarrier", ...), as they stand now. A next date
-// that is the record's own day is offered as none: it is what a file from
-// before next dates started empty holds for a visit nobody booked.
+// use ("frxDBHorses", "frxDBFarrier", ...), as they stand now, and whom to
+// call in an emergency ("emergency"); see CareDataSets.
 void offerModuleDataSets(Report& report, CareCurrent current = CareCurrent::Chosen);
 
 } // namespace ReportOperations
