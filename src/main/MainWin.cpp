@@ -5,6 +5,7 @@
 #include "BackupWin.h"
 #include "Bindings.h"
 #include "CalendarWin.h"
+#include "Connection.h"
 #include "CsvExportWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
@@ -59,6 +60,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -182,6 +184,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
             &TMainForm::RefreshActivePageState);
     connect(DModule->ZQueryHorses, &RecordSet::rowsReset, this, &TMainForm::horsesChanged);
     onSignal(DueEvents::instance(), &DueEvents::listChanged, this, [this] { RefreshDueCount(); });
+    // A save may make something due or no longer due. Counted once the
+    // statements of one action are all written, not after each of them.
+    auto* recount = new QTimer(this);
+    recount->setSingleShot(true);
+    recount->setInterval(0);
+    connect(DModule->ZConnectSqlLite, &Connection::rowsWritten, recount,
+            qOverload<>(&QTimer::start));
+    onSignal(recount, &QTimer::timeout, this, [this] { RefreshDueCount(); });
     onSignal(
         DueEvents::instance(), &DueEvents::vaccinationWanted, this,
         [this](qint64 horseId, qint64 vaccinationId) { showVaccination(horseId, vaccinationId); });
