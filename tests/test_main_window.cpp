@@ -63,6 +63,7 @@ private slots:
     void linkLabelHoverLook();
     void printWithoutTemplateNamesIt();
     void pickersWriteTheStoredForms();
+    void newHorseStandsWhereTheRegisterKeepsIt();
     void horseIdsBeyondIntAndMinusOne_data();
     void horseIdsBeyondIntAndMinusOne();
     void hugeValuesShowCutAndStayWhole();
@@ -183,6 +184,28 @@ void TestMainWindow::pageListReachesEveryPage() {
     QCOMPARE(listed.last(), QStringLiteral("Documents"));
     menu->actions().last()->trigger();
     QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
+}
+
+void TestMainWindow::newHorseStandsWhereTheRegisterKeepsIt() {
+    start(true);
+    const auto listed = [this] {
+        const QAbstractItemModel* horses = find<DBPictureList>("DBHorseImageThumbs")->model();
+        QStringList names;
+        for (int row = 0; row < horses->rowCount(); ++row)
+            names.append(horses->index(row, 0).data().toString());
+        return names;
+    };
+    // Made while the first horse is shown, the new horse is listed where the
+    // register is read from at the next start: the order is one.
+    QCOMPARE(m_app->module->ZQueryHorses->currentRow(), 0);
+    click("btn_horse_new");
+    QTest::keyClicks(find<QLineEdit>("DBEdit1"), QStringLiteral("Storm"));
+    click("btn_save_horse");
+    const QStringList stored =
+        selectRows(m_app->home->dataFile(), "SELECT stable_name FROM horse_info");
+    QCOMPARE(stored.last(), QStringLiteral("Storm"));
+    QCOMPARE(listed(), stored);
+    QCOMPARE(m_app->module->GetHorseName(), QStringLiteral("Storm"));
 }
 
 void TestMainWindow::addHorseOnEmptyRegisterThenCareRecords() {

@@ -37,7 +37,8 @@ namespace RecordOperations {
 
 void newHorse(TDModule& module) {
     RecordSet* horses = module.ZQueryHorses;
-    horses->insert();
+    // Last, where the file's order puts it when the register is read again.
+    horses->append();
     for (const char* column : {"create_date", "birth", "mc_date", "sold_date", "buy_date"})
         horses->setValue(QLatin1String(column), today());
     horses->setValue(QStringLiteral("status_id"), 0);
