@@ -152,6 +152,27 @@ QString describeRecord(const RecordSet* records) {
     return QCoreApplication::translate("TMainForm", "the %1").arg(caption);
 }
 
+// What a delete question names: "the farrier record of 02/03/2026 (Tom
+// Smith)"; the day as the stored text when it reads as none.
+QString recordToDelete(const CareKind& kind, const RecordSet* records) {
+    const QString caption = careKindText(kind.recordCaption);
+    const QVariant stored = records->value(QLatin1String(kind.dayColumn()));
+    const QDate day = Encoding::readDate(stored);
+    const QString dayText = day.isValid() ? QLocale().toString(day, QLocale::ShortFormat)
+                                          : LongText::shown(stored.toString().trimmed());
+    QString record =
+        dayText.isEmpty()
+            ? QCoreApplication::translate("TMainForm", "the %1").arg(caption)
+            : QCoreApplication::translate("TMainForm", "the %1 of %2").arg(caption, dayText);
+    const QString named = kind.question.column
+                              ? records->text(QLatin1String(kind.question.column)).trimmed()
+                              : QString();
+    if (!named.isEmpty())
+        record =
+            QCoreApplication::translate("TMainForm", "%1 (%2)").arg(record, LongText::shown(named));
+    return record;
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -915,12 +936,7 @@ void TMainForm::careSaveClick(const CarePageSpec& decl) {
 void TMainForm::careDeleteClick(const CarePageSpec& decl) {
     RecordSet* records = DModule->*decl.kind().query;
     if (records->isOpen() && !records->isEmpty()) {
-        const QVariant value = records->value(QLatin1String(decl.kind().question.column));
-        const QString shown =
-            decl.kind().question.isDate
-                ? QLocale().toString(Encoding::readDate(value), QLocale::ShortFormat)
-                : value.toString();
-        if (DModule->ShowMessageForm(careKindText(decl.kind().question.prefix) + shown + tr(" ?"),
+        if (DModule->ShowMessageForm(tr("Delete %1?").arg(recordToDelete(decl.kind(), records)),
                                      0) == 1) {
             records->remove();
             if (decl.reloadsEventClasses)
