@@ -46,6 +46,8 @@ private slots:
     void messageWindowModesAndResults();
     void questionComesUpOverTheAskingWindow();
     void aboutBoxShowsVersionFolderAndOpensLink();
+    void linksOpenTheUserGuide_data();
+    void linksOpenTheUserGuide();
     void mainWindowMenuInOrder();
     void helpMenuOpensTheShippedGuide();
     void helpShowsTheGuideOfTheProgramsLanguage_data();
@@ -133,13 +135,50 @@ void TestWindows::aboutBoxShowsVersionFolderAndOpensLink() {
     QCOMPARE(about->findChild<QLabel*>(QStringLiteral("label_folder"))->text(),
              m_home->appFolder());
 
-    auto* link = about->findChild<QLabel*>(QStringLiteral("linklabel"));
-    emit link->linkActivated(TAboutForm::webAddress());
-    QCOMPARE(m_dialogs->texts("url"), QStringList{TAboutForm::webAddress()});
-
     about->show();
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("btn_close")), Qt::LeftButton);
     QTRY_VERIFY(about.isNull());
+}
+
+void TestWindows::linksOpenTheUserGuide_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("fromAbout");
+    QTest::addColumn<QString>("heading");
+    // clang-format off
+    QTest::newRow("footer") << "en_US" << false << "Adding a horse";
+    QTest::newRow("About box") << "en_US" << true << "Adding a horse";
+    QTest::newRow("German footer") << "de_DE" << false << "Ein Pferd anlegen";
+    QTest::newRow("German About box") << "de_DE" << true << "Ein Pferd anlegen";
+    // clang-format on
+}
+
+void TestWindows::linksOpenTheUserGuide() {
+    QFETCH(QString, locale);
+    QFETCH(bool, fromAbout);
+    QFETCH(QString, heading);
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(locale));
+    m_home->install(false);
+    TDModule module;
+    TMainForm form;
+    QLabel* link = namedChild<QLabel>(&form, "Label26");
+    if (fromAbout) {
+        namedChild<QAction>(&form, "About1")->trigger();
+        link = namedChild<QLabel>(form.findChild<TAboutForm*>(), "linklabel");
+    }
+    // The build names no web site: the links name the guide and open it in
+    // the program's own window, never an address nobody answers at.
+    QVERIFY2(link->text().contains(QStringLiteral("Hoofmark user guide")),
+             qPrintable(link->text()));
+    if (fromAbout)
+        emit link->linkActivated(link->text());
+    else
+        QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts("url"), QStringList());
+    auto* help = form.findChild<THelpForm*>();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(help->browser()->toPlainText().contains(heading));
 }
 
 void TestWindows::mainWindowMenuInOrder() {

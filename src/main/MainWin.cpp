@@ -278,7 +278,7 @@ QWidget* TMainForm::buildHorseColumn() {
     auto* logo = new QLabel(footer);
     logo->setObjectName(QStringLiteral("Image_Logo"));
     logo->setPixmap(QIcon(QStringLiteral(":/hoofmark.svg")).pixmap(32, 32));
-    auto* link = new LinkLabel(TAboutForm::webAddress(), footer);
+    auto* link = new LinkLabel(TAboutForm::linkText(), footer);
     link->setObjectName(QStringLiteral("Label26"));
     connect(link, &LinkLabel::clicked, this, [this] { Label26Click(); });
     footerLayout->addWidget(logo);
@@ -807,6 +807,7 @@ void TMainForm::HoofmarkHelp1Click() {
 
 void TMainForm::About1Click() {
     auto* about = new TAboutForm(this);
+    connect(about, &TAboutForm::guideWanted, this, &TMainForm::HoofmarkHelp1Click);
     about->show();
 }
 
@@ -832,7 +833,10 @@ void TMainForm::RestoreBackup1Click() {
 }
 
 void TMainForm::Label26Click() {
-    Dialogs::instance().openUrl(QUrl(TAboutForm::webAddress()));
+    if (TAboutForm::webAddress().isEmpty())
+        HoofmarkHelp1Click();
+    else
+        Dialogs::instance().openUrl(QUrl(TAboutForm::webAddress()));
 }
 
 void TMainForm::DBAdvEventGridClick() {
