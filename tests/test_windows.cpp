@@ -234,12 +234,14 @@ void TestWindows::helpShowsTheGuideOfTheProgramsLanguage_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("menu");
+    // What the guide says a backup does with the copy before it.
+    QTest::addColumn<QString>("backups");
     // clang-format off
-    QTest::newRow("German") << "de_DE" << "Ein Pferd anlegen" << "Pferde > Neu";
-    QTest::newRow("Austrian German") << "de_AT" << "Ein Pferd anlegen" << "Pferde > Neu";
-    QTest::newRow("English") << "en_GB" << "Adding a horse" << "Horses > New";
+    QTest::newRow("German") << "de_DE" << "Ein Pferd anlegen" << "Pferde > Neu" << "die neuesten 10 dieser datierten Kopien bleiben erhalten";
+    QTest::newRow("Austrian German") << "de_AT" << "Ein Pferd anlegen" << "Pferde > Neu" << "die neuesten 10 dieser datierten Kopien bleiben erhalten";
+    QTest::newRow("English") << "en_GB" << "Adding a horse" << "Horses > New" << "the newest 10 of those dated copies stay";
     // No French guide ships: the English one stands in.
-    QTest::newRow("French") << "fr_FR" << "Adding a horse" << "Horses > New";
+    QTest::newRow("French") << "fr_FR" << "Adding a horse" << "Horses > New" << "the newest 10 of those dated copies stay";
     // clang-format on
 }
 
@@ -247,6 +249,7 @@ void TestWindows::helpShowsTheGuideOfTheProgramsLanguage() {
     QFETCH(QString, locale);
     QFETCH(QString, heading);
     QFETCH(QString, menu);
+    QFETCH(QString, backups);
     const QLocale before;
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     QLocale::setDefault(QLocale(locale));
@@ -258,6 +261,8 @@ void TestWindows::helpShowsTheGuideOfTheProgramsLanguage() {
     QVERIFY(help && help->isVisible());
     const QString text = help->browser()->toPlainText();
     QVERIFY2(text.contains(heading) && text.contains(menu), qPrintable(text));
+    QVERIFY2(text.simplified().contains(backups), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("horsedata-20260302-181500.db3")));
 
     // The guide has the English one's contents, and each entry leads to its section.
     const auto readGuide = [](const QString& path) {
