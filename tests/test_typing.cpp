@@ -376,6 +376,10 @@ void TestTyping::refusedAmountToldOnceOnPickingAnotherHorse() {
     QCOMPARE(m_app->dialogs->texts("box").size(), 1);
     QCOMPARE(m_app->module->GetHorseName(), QStringLiteral("Bramble"));
     QCOMPARE(edit->text(), typed);
+    // The list marks the horse whose record is shown, not the one clicked.
+    const QItemSelectionModel* marks = find<DBPictureList>("DBHorseImageThumbs")->selectionModel();
+    QTRY_COMPARE(marks->selectedIndexes().value(0).row(), 0);
+    QCOMPARE(marks->selectedIndexes().size(), 1);
     // The next action is told again.
     QCoreApplication::processEvents();
     click("btn_farrier_save");
