@@ -685,7 +685,7 @@ void TestBackup::backupKeepsTenDatedGenerations() {
     m_app->dialogs->modalScripts.append(
         [](QDialog* window) { emit child<LinkLabel>(window, "Label3")->clicked(); });
     trigger("RestoreBackup1");
-    QCOMPARE(m_app->dialogs->texts("proposed"), QStringList{folder + "/horsedate.db3"});
+    QCOMPARE(m_app->dialogs->texts("proposed"), QStringList{folder + "/horsedata.db3"});
 }
 
 void TestBackup::runBackupPostsPendingEdits_data() {

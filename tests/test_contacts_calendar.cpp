@@ -141,8 +141,11 @@ void TestContactsCalendar::addressBookNewSaveDelete() {
 void TestContactsCalendar::pickerFilterRules() {
     RecordSet* contacts = m_app->module->ZQueryContacts;
     auto* filter = namedChild<QComboBox>(m_app->picker.get(), "cb_filter");
-    QCOMPARE(filter->count(), 7);
-    QCOMPARE(filter->itemText(1), QStringLiteral("Ferrier"));
+    QStringList items;
+    for (int i = 0; i < filter->count(); ++i)
+        items.append(filter->itemText(i));
+    QCOMPARE(items,
+             (QStringList{"Contacts", "Farrier", "Vet", "Shop", "Yard", "Trainer", "Rider"}));
     QCOMPARE(filter->currentText(), QStringLiteral("Contacts"));
     execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM contacts WHERE type=6"));
     contacts->open();

@@ -158,6 +158,11 @@ private slots:
     void programStartOpensDueWindow_data();
     void programStartOpensDueWindow();
     void toolbarCountsDueItemsAndMenuOpensOneWindow();
+    void toolbarCountFollowsEverySave_data();
+    void toolbarCountFollowsEverySave();
+    void daysAheadAreRemembered();
+    void timesShowHoursAndMinutes_data();
+    void timesShowHoursAndMinutes();
     void csvExportOfAllTablesReadsBack();
     void csvExportAsksBeforeReplacing();
     void csvCellsNeverRunAsFormulas_data();
@@ -677,6 +682,106 @@ void TestDueExport::toolbarCountsDueItemsAndMenuOpensOneWindow() {
             QStringLiteral("DELETE FROM calendar; DELETE FROM vaccination"));
     m_app->form->RefreshDueCount();
     QCOMPARE(due->text(), QStringLiteral("Due"));
+}
+
+void TestDueExport::toolbarCountFollowsEverySave_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    // clang-format off
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "12.03.2026";
+    QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "03/12/2026";
+    // clang-format on
+}
+
+void TestDueExport::toolbarCountFollowsEverySave() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    // Typing reads the locale the window was made in.
+    m_app.reset();
+    QLocale::setDefault(locale);
+    m_app = std::make_unique<RunningApp>(false, QLatin1String(Register));
+    TMainForm* form = m_app->form.get();
+    auto* due = namedChild<QPushButton>(form, "btn_due");
+    QTRY_COMPARE(due->text(), QStringLiteral("Due (8)"));
+    // Star's newest influenza vaccination, next due in a year, now due in two days.
+    namedChild<QTabWidget>(form, "AdvTabWindow")->setCurrentIndex(3);
+    QVERIFY(m_app->module->ZQueryVacc->locate(QStringLiteral("id"), 2));
+    auto* next = namedChild<QLineEdit>(form, "dt_vaccination_next_due");
+    next->setFocus();
+    next->selectAll();
+    QTest::keyClicks(next, typed);
+    QTest::mouseClick(namedChild<QPushButton>(form, "btn_save_vacc"), Qt::LeftButton);
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT next_due FROM vaccination WHERE id=2"),
+             QStringList{"2026-03-12"});
+    // No window closed or was activated: the save alone brings the count up to date.
+    QTRY_COMPARE(due->text(), QStringLiteral("Due (9)"));
+    QVERIFY(m_app->dialogs->shown.isEmpty());
+}
+
+void TestDueExport::daysAheadAreRemembered() {
+    auto* due = namedChild<QPushButton>(m_app->form.get(), "btn_due");
+    TDueForm* form = TDueForm::Open(m_app->form.get());
+    auto* days = namedChild<QSpinBox>(form, "se_days");
+    QCOMPARE(days->value(), 7);
+    days->setFocus();
+    days->selectAll();
+    QTest::keyClicks(days, QStringLiteral("14"));
+    QCOMPARE(days->value(), 14);
+    // The toolbar counts what the window lists.
+    QCOMPARE(due->text(), QStringLiteral("Due (9)"));
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    form = TDueForm::Open(m_app->form.get());
+    QCOMPARE(namedChild<QSpinBox>(form, "se_days")->value(), 14);
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value("Software/HoofmarkPro/due_days").toInt(), 14);
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A hand edit beyond what the window offers is kept within it.
+    m_app->home->writeSetting(QStringLiteral("due_days"), 5000);
+    form = TDueForm::Open(m_app->form.get());
+    QCOMPARE(namedChild<QSpinBox>(form, "se_days")->value(), DueList::MaxDays);
+    QVERIFY(m_app->dialogs->shown.isEmpty());
+}
+
+void TestDueExport::timesShowHoursAndMinutes_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("morning");
+    QTest::addColumn<QString>("afternoon");
+    // clang-format off
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "09:00" << "16:00";
+    QTest::newRow("US English") << QLocale(QLocale::English, QLocale::UnitedStates) << "9:00 AM" << "4:00 PM";
+    // clang-format on
+}
+
+void TestDueExport::timesShowHoursAndMinutes() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, morning);
+    QFETCH(QString, afternoon);
+    QLocale::setDefault(locale);
+    const auto timeOf = [](const QAbstractItemModel* model, const QModelIndex& parent,
+                           int subjectColumn, int timeColumn, const QString& subject) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            if (model->index(row, subjectColumn, parent).data().toString() == subject)
+                return model->index(row, timeColumn, parent).data().toString();
+        }
+        return QStringLiteral("no row %1").arg(subject);
+    };
+    TDueForm* due = TDueForm::Open(m_app->form.get());
+    const QModelIndex worm = rowOf(due, QStringLiteral("Worm count"));
+    const QModelIndex lesson = rowOf(due, QStringLiteral("Lesson"));
+    QCOMPARE(worm.siblingAtColumn(1).data().toString(), morning);
+    QCOMPARE(lesson.siblingAtColumn(1).data().toString(), afternoon);
+
+    auto* calendar = new TCalendarForm(m_app->form.get());
+    const QAbstractItemModel* entries = namedChild<QTreeView>(calendar, "ViewCalendar")->model();
+    QCOMPARE(timeOf(entries, {}, 3, 2, QStringLiteral("Worm count")), morning);
+    QCOMPARE(timeOf(entries, {}, 3, 2, QStringLiteral("Lesson")), afternoon);
+    // Entries without a time show none.
+    QCOMPARE(timeOf(entries, {}, 3, 2, QStringLiteral("Clip Moss")), QString());
+    delete calendar;
 }
 
 void TestDueExport::csvExportOfAllTablesReadsBack() {

@@ -41,6 +41,8 @@ private slots:
     void itemInUseByAnyHorseStays();
     void newSaveDeleteOnEmptyLists_data();
     void newSaveDeleteOnEmptyLists();
+    void newRowAtTheEndReadyToType_data();
+    void newRowAtTheEndReadyToType();
     void statusChangesReachProfileAtOnce();
     void refusedPostOrDeleteKeepsRow();
     void closingKeepsTyping();
@@ -79,6 +81,8 @@ private:
     // Types a name into a list editor: the bound name edit, or the cell the
     // new row opened for editing.
     static void typeName(QDialog* editor, const QString& name);
+    // The cell editor open in a list editor's grid; null when none is.
+    static QLineEdit* openCell(QDialog* editor);
     // The names the search window lists.
     static QStringList listed(QDialog* search);
     // Runs the search window with a script of what the user does in it.
@@ -104,12 +108,21 @@ std::function<void(QDialog*)> TestListsSearch::answerDelete(const QStringList& t
     };
 }
 
+QLineEdit* TestListsSearch::openCell(QDialog* editor) {
+    // Editors of cells closed before go only once the event loop runs.
+    for (auto* cell : child<DBGrid>(editor, "DBGrid1")->viewport()->findChildren<QLineEdit*>()) {
+        if (cell->isVisible())
+            return cell;
+    }
+    return nullptr;
+}
+
 void TestListsSearch::typeName(QDialog* editor, const QString& name) {
     if (auto* edit = editor->findChild<QLineEdit*>(QStringLiteral("e_name"))) {
         QTest::keyClicks(edit, name);
         return;
     }
-    auto* cell = child<DBGrid>(editor, "DBGrid1")->viewport()->findChild<QLineEdit*>();
+    QLineEdit* cell = openCell(editor);
     QVERIFY(cell);
     QTest::keyClicks(cell, name);
     QTest::keyClick(cell, Qt::Key_Return);
@@ -313,6 +326,73 @@ void TestListsSearch::newSaveDeleteOnEmptyLists() {
     QVERIFY(m_app->dialogs->modalScripts.isEmpty());
     QCOMPARE(m_app->dialogs->texts("error"), QStringList());
     QCOMPARE(m_app->dialogs->texts("message"), QStringList());
+}
+
+void TestListsSearch::newRowAtTheEndReadyToType_data() {
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("newButton");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    // clang-format off
+    QTest::newRow("status") << "EditHorseStatus1" << "btn_add" << "horse_status" << "status_name";
+    QTest::newRow("wormer") << "EditWormers1" << "btn_new" << "wormers" << "name";
+    QTest::newRow("vaccination type") << "EditVaccinationType1" << "btn_new" << "vaccination_type" << "name";
+    // clang-format on
+}
+
+void TestListsSearch::newRowAtTheEndReadyToType() {
+    QFETCH(QString, menuItem);
+    QFETCH(QString, newButton);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    start(true);
+    const QString names = QStringLiteral("SELECT %1 FROM %2").arg(column, table);
+    const QStringList before = rows(names);
+    m_app->dialogs->modalScripts = {[&](QDialog* editor) {
+        editor->show();
+        auto* grid = child<DBGrid>(editor, "DBGrid1");
+        grid->selectRow(0);
+        const auto newRow = [&] {
+            click(editor, qPrintable(newButton));
+            // At the end, where it stands once saved, and its name ready for typing.
+            QCOMPARE(grid->model()->rowCount(), before.size() + 1);
+            QCOMPARE(grid->currentIndex().row(), before.size());
+            QLineEdit* name = editor->findChild<QLineEdit*>(QStringLiteral("e_name"));
+            if (!name)
+                name = openCell(editor);
+            QVERIFY(name && name->isVisible());
+            QCOMPARE(editor->focusWidget(), name);
+        };
+        // Untouched, a new row is dropped: Save stores no item without a name.
+        newRow();
+        click(editor, "btn_save");
+        QCOMPARE(grid->model()->rowCount(), before.size());
+        QCOMPARE(rows(names), before);
+        QCOMPARE(m_app->dialogs->texts("box"), QStringList());
+
+        // A name of blanks is no name: refused, and the row stays to be mended.
+        newRow();
+        typeName(editor, QStringLiteral("  "));
+        click(editor, "btn_save");
+        QCOMPARE(m_app->dialogs->texts("box"),
+                 QStringList{"An item needs a name: type one, or delete the item."});
+        QCOMPARE(rows(names), before);
+        QCOMPARE(grid->model()->rowCount(), before.size() + 1);
+        // Nor does the row go in by a move to another row.
+        grid->selectRow(0);
+        QCOMPARE(rows(names), before);
+        click(editor, "btn_delete");
+        QCOMPARE(grid->model()->rowCount(), before.size());
+
+        newRow();
+        typeName(editor, QStringLiteral("Last"));
+        click(editor, "btn_save");
+        click(editor, "btn_close");
+    }};
+    find<QAction>(menuItem)->trigger();
+    QVERIFY(m_app->dialogs->modalScripts.isEmpty());
+    QCOMPARE(rows(names), QStringList(before) << "Last");
+    QCOMPARE(m_app->dialogs->texts("error"), QStringList());
 }
 
 void TestListsSearch::statusChangesReachProfileAtOnce() {

@@ -543,6 +543,8 @@ void TestLogBook::windowsOpenCentredOnTheMainWindow_data() {
     QTest::newRow("log book") << QStringLiteral("btn_Day_Log");
     QTest::newRow("calendar") << QStringLiteral("btn_todo");
     QTest::newRow("due") << QStringLiteral("btn_due");
+    QTest::newRow("address book") << QStringLiteral("btn_addressbook");
+    QTest::newRow("help") << QStringLiteral("HoofmarkHelp1");
     // clang-format on
 }
 
@@ -553,8 +555,15 @@ void TestLogBook::windowsOpenCentredOnTheMainWindow() {
     main->showNormal();
     const QRect area = main->screen()->availableGeometry();
     main->setGeometry(area.center().x(), area.center().y(), area.width() / 3, area.height() / 3);
-    const QList<QWidget*> before = main->findChildren<QWidget*>();
-    click(main, qPrintable(button));
+    // The address book is made at start-up: it counts once it is shown.
+    QList<QWidget*> before;
+    for (QWidget* child : main->findChildren<QWidget*>())
+        if (child->isVisible())
+            before.append(child);
+    if (auto* item = main->findChild<QAction*>(button))
+        item->trigger();
+    else
+        click(main, qPrintable(button));
     QWidget* opened = nullptr;
     for (QWidget* child : main->findChildren<QWidget*>())
         if (child->isWindow() && child->isVisible() && !before.contains(child))

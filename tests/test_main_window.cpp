@@ -5,6 +5,7 @@
 #include "DModuleWin.h"
 #include "DateField.h"
 #include "DayLogWin.h"
+#include "Encodings.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
 #include "PictureList.h"
@@ -63,6 +64,7 @@ private slots:
     void linkLabelHoverLook();
     void printWithoutTemplateNamesIt();
     void pickersWriteTheStoredForms();
+    void newHorseStandsWhereTheRegisterKeepsIt();
     void horseIdsBeyondIntAndMinusOne_data();
     void horseIdsBeyondIntAndMinusOne();
     void hugeValuesShowCutAndStayWhole();
@@ -124,8 +126,9 @@ void TestMainWindow::careKindsNameWhatTheRegisterHolds() {
     for (const CareKind& kind : careKinds()) {
         const QString where = QLatin1String(kind.table);
         const QStringList columns = columnsOf(kind.table);
-        QStringList named = {QLatin1String(kind.costs.column), QLatin1String(kind.question.column)};
-        named.append(QLatin1String(kind.dayColumn()));
+        QStringList named = {QLatin1String(kind.costs.column), QLatin1String(kind.dayColumn())};
+        if (kind.question.column)
+            named.append(QLatin1String(kind.question.column));
         if (kind.costs.dateColumn)
             named.append(QLatin1String(kind.costs.dateColumn));
         for (const PresetSpec& preset : kind.presets)
@@ -185,6 +188,28 @@ void TestMainWindow::pageListReachesEveryPage() {
     QCOMPARE(tabs->currentIndex(), tabs->count() - 1);
 }
 
+void TestMainWindow::newHorseStandsWhereTheRegisterKeepsIt() {
+    start(true);
+    const auto listed = [this] {
+        const QAbstractItemModel* horses = find<DBPictureList>("DBHorseImageThumbs")->model();
+        QStringList names;
+        for (int row = 0; row < horses->rowCount(); ++row)
+            names.append(horses->index(row, 0).data().toString());
+        return names;
+    };
+    // Made while the first horse is shown, the new horse is listed where the
+    // register is read from at the next start: the order is one.
+    QCOMPARE(m_app->module->ZQueryHorses->currentRow(), 0);
+    click("btn_horse_new");
+    QTest::keyClicks(find<QLineEdit>("DBEdit1"), QStringLiteral("Storm"));
+    click("btn_save_horse");
+    const QStringList stored =
+        selectRows(m_app->home->dataFile(), "SELECT stable_name FROM horse_info");
+    QCOMPARE(stored.last(), QStringLiteral("Storm"));
+    QCOMPARE(listed(), stored);
+    QCOMPARE(m_app->module->GetHorseName(), QStringLiteral("Storm"));
+}
+
 void TestMainWindow::addHorseOnEmptyRegisterThenCareRecords() {
     start(false);
     click("btn_horse_new");
@@ -228,48 +253,48 @@ void TestMainWindow::newSaveDeleteOnEachPage_data() {
     QTest::newRow("Farrier") << 1 << "btn_farrier_new,btn_farrier_save,btn_farrier_delete"
                              << "SELECT date, farrier_id, total FROM farrier WHERE id=%1"
                              << "%1 00:00:00|0|NULL"
-                             << "Delete:  ?";
+                             << "Delete the farrier record of %date?";
     QTest::newRow("Worming") << 2 << "btn_worm_new,btn_worm_save,btn_worm_delete"
                              << "SELECT date, test_date FROM worming WHERE id=%1"
                              << "%1|%1"
-                             << "Delete:  ?";
+                             << "Delete the worming record of %date?";
     QTest::newRow("Vaccinations") << 3 << "btn_new_vacc,btn_save_vacc,btn_delete_vacc"
                                   << "SELECT date, next_due FROM vaccination WHERE id=%1"
                                   << "%1|NULL"
-                                  << "Delete:  ?";
+                                  << "Delete the vaccination record of %date?";
     QTest::newRow("Dentistry") << 4 << "btn_new_dentist,btn_save_dentist,btn_delete_dentist"
                                << "SELECT date, next_date FROM dentistry WHERE id=%1"
                                << "%1|NULL"
-                               << "Delete:  ?";
+                               << "Delete the dentistry record of %date?";
     QTest::newRow("Veterinary") << 5 << "btn_vet_new,btn_vet_save,btn_vet_delete"
                                 << "SELECT date, next_appointment FROM veterinary WHERE id=%1"
                                 << "%1|NULL"
-                                << "Delete:  ?";
+                                << "Delete the veterinary record of %date?";
     QTest::newRow("Health Check") << 6 << "btn_hl_new,btn_hl_save,btn_hl_delete"
                                   << "SELECT date, total FROM health WHERE id=%1"
                                   << "%1|NULL"
-                                  << "Delete Health Check Date: %date ?";
+                                  << "Delete the health record of %date?";
     QTest::newRow("Training") << 7 << "btn_tr_new,btn_tr_save,btn_tr_delete"
                               << "SELECT date FROM training WHERE id=%1"
                               << "%1"
-                              << "Delete Training:  ?";
+                              << "Delete the training record of %date?";
     QTest::newRow("Event Records") << 8 << "btn_ev_new,btn_ev_save,btn_ev_delete"
                                    << "SELECT date FROM events WHERE id=%1"
                                    << "%1"
-                                   << "Delete Event:  ?";
+                                   << "Delete the event of %date?";
     QTest::newRow("Insurance")
         << 9 << "btn_in_new,btn_in_save,btn_in_delete"
         << "SELECT start_date, end_date, status, price FROM insurance WHERE id=%1"
         << "%1|%1|Active|NULL"
-        << "Delete Insurance:  ?";
+        << "Delete the insurance of %date?";
     QTest::newRow("Tack") << 10 << "bn_new_tack,btn_save_tack,btn_delete_tack"
                           << "SELECT date, used FROM tack WHERE id=%1"
                           << "%1|N"
-                          << "Delete:  ?";
+                          << "Delete the tack of %date?";
     QTest::newRow("Feed") << 11 << "btn_new_feed,btn_save_feed,btn_delete_feed"
                           << "SELECT from_date, to_date FROM feed WHERE id=%1"
                           << "%1|%1"
-                          << "Delete Feed Plan:  ?";
+                          << "Delete the feeding plan of %date?";
     // clang-format on
 }
 
@@ -321,8 +346,14 @@ void TestMainWindow::deletingLastRecordDisablesDetails() {
     showPage(9); // Bramble has one insurance policy
     QVERIFY(find("grp_insurance_insurance_details")->isEnabled());
     QVERIFY(!find("lb_in_text1")->isVisible());
+    const QString started = QLocale().toString(
+        Encoding::readDate(m_app->module->ZQueryInsurance->value(QStringLiteral("start_date"))),
+        QLocale::ShortFormat);
     click("btn_in_delete");
-    QCOMPARE(m_app->dialogs->texts("message"), QStringList{"Delete Insurance: Stirrup Mutual ?"});
+    // The question names the record by its kind, its day and its company.
+    QCOMPARE(
+        m_app->dialogs->texts("message"),
+        QStringList{QStringLiteral("Delete the insurance of %1 (Stirrup Mutual)?").arg(started)});
     QVERIFY(!find("grp_insurance_insurance_details")->isEnabled());
     QVERIFY(find("lb_in_text1")->isVisible());
     click("btn_in_new");

@@ -39,6 +39,8 @@ private slots:
     void typedWeightStoredOrRefused();
     void unfinishedNumberStopsEveryPost_data();
     void unfinishedNumberStopsEveryPost();
+    void refusedAmountToldOnceOnPickingAnotherHorse_data();
+    void refusedAmountToldOnceOnPickingAnotherHorse();
     void longStoredTextIsNotCut();
 
 private:
@@ -398,6 +400,38 @@ void TestTyping::unfinishedNumberStopsEveryPost() {
     QCOMPARE(status, QStringLiteral("Error in backup! "));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("horsedata.db3"))));
     QCOMPARE(edit->text(), typed);
+}
+
+void TestTyping::refusedAmountToldOnceOnPickingAnotherHorse_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    // clang-format off
+    QTest::newRow("German") << German << "12.50";
+    QTest::newRow("US English") << American << "12,50";
+    // clang-format on
+}
+
+void TestTyping::refusedAmountToldOnceOnPickingAnotherHorse() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    start(locale);
+    showPage(1);
+    auto* edit = find<QLineEdit>("e_farrier_total");
+    typeOver(edit, typed);
+    // Straight from the box to another horse: leaving the box and keeping the
+    // horse's record both refuse the amount, within one click.
+    pickHorse(1);
+    QCOMPARE(m_app->dialogs->texts("box").size(), 1);
+    QCOMPARE(m_app->module->GetHorseName(), QStringLiteral("Bramble"));
+    QCOMPARE(edit->text(), typed);
+    // The list marks the horse whose record is shown, not the one clicked.
+    const QItemSelectionModel* marks = find<DBPictureList>("DBHorseImageThumbs")->selectionModel();
+    QTRY_COMPARE(marks->selectedIndexes().value(0).row(), 0);
+    QCOMPARE(marks->selectedIndexes().size(), 1);
+    // The next action is told again.
+    QCoreApplication::processEvents();
+    click("btn_farrier_save");
+    QCOMPARE(m_app->dialogs->texts("box").size(), 2);
 }
 
 void TestTyping::longStoredTextIsNotCut() {

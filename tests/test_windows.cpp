@@ -46,6 +46,8 @@ private slots:
     void messageWindowModesAndResults();
     void questionComesUpOverTheAskingWindow();
     void aboutBoxShowsVersionFolderAndOpensLink();
+    void linksOpenTheUserGuide_data();
+    void linksOpenTheUserGuide();
     void mainWindowMenuInOrder();
     void helpMenuOpensTheShippedGuide();
     void helpShowsTheGuideOfTheProgramsLanguage_data();
@@ -133,13 +135,50 @@ void TestWindows::aboutBoxShowsVersionFolderAndOpensLink() {
     QCOMPARE(about->findChild<QLabel*>(QStringLiteral("label_folder"))->text(),
              m_home->appFolder());
 
-    auto* link = about->findChild<QLabel*>(QStringLiteral("linklabel"));
-    emit link->linkActivated(TAboutForm::webAddress());
-    QCOMPARE(m_dialogs->texts("url"), QStringList{TAboutForm::webAddress()});
-
     about->show();
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("btn_close")), Qt::LeftButton);
     QTRY_VERIFY(about.isNull());
+}
+
+void TestWindows::linksOpenTheUserGuide_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("fromAbout");
+    QTest::addColumn<QString>("heading");
+    // clang-format off
+    QTest::newRow("footer") << "en_US" << false << "Adding a horse";
+    QTest::newRow("About box") << "en_US" << true << "Adding a horse";
+    QTest::newRow("German footer") << "de_DE" << false << "Ein Pferd anlegen";
+    QTest::newRow("German About box") << "de_DE" << true << "Ein Pferd anlegen";
+    // clang-format on
+}
+
+void TestWindows::linksOpenTheUserGuide() {
+    QFETCH(QString, locale);
+    QFETCH(bool, fromAbout);
+    QFETCH(QString, heading);
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(locale));
+    m_home->install(false);
+    TDModule module;
+    TMainForm form;
+    QLabel* link = namedChild<QLabel>(&form, "Label26");
+    if (fromAbout) {
+        namedChild<QAction>(&form, "About1")->trigger();
+        link = namedChild<QLabel>(form.findChild<TAboutForm*>(), "linklabel");
+    }
+    // The build names no web site: the links name the guide and open it in
+    // the program's own window, never an address nobody answers at.
+    QVERIFY2(link->text().contains(QStringLiteral("Hoofmark user guide")),
+             qPrintable(link->text()));
+    if (fromAbout)
+        emit link->linkActivated(link->text());
+    else
+        QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(m_dialogs->texts("url"), QStringList());
+    auto* help = form.findChild<THelpForm*>();
+    QVERIFY(help && help->isVisible());
+    QVERIFY(help->browser()->toPlainText().contains(heading));
 }
 
 void TestWindows::mainWindowMenuInOrder() {
@@ -195,12 +234,14 @@ void TestWindows::helpShowsTheGuideOfTheProgramsLanguage_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("menu");
+    // What the guide says a backup does with the copy before it.
+    QTest::addColumn<QString>("backups");
     // clang-format off
-    QTest::newRow("German") << "de_DE" << "Ein Pferd anlegen" << "Pferde > Neu";
-    QTest::newRow("Austrian German") << "de_AT" << "Ein Pferd anlegen" << "Pferde > Neu";
-    QTest::newRow("English") << "en_GB" << "Adding a horse" << "Horses > New";
+    QTest::newRow("German") << "de_DE" << "Ein Pferd anlegen" << "Pferde > Neu" << "die neuesten 10 dieser datierten Kopien bleiben erhalten";
+    QTest::newRow("Austrian German") << "de_AT" << "Ein Pferd anlegen" << "Pferde > Neu" << "die neuesten 10 dieser datierten Kopien bleiben erhalten";
+    QTest::newRow("English") << "en_GB" << "Adding a horse" << "Horses > New" << "the newest 10 of those dated copies stay";
     // No French guide ships: the English one stands in.
-    QTest::newRow("French") << "fr_FR" << "Adding a horse" << "Horses > New";
+    QTest::newRow("French") << "fr_FR" << "Adding a horse" << "Horses > New" << "the newest 10 of those dated copies stay";
     // clang-format on
 }
 
@@ -208,6 +249,7 @@ void TestWindows::helpShowsTheGuideOfTheProgramsLanguage() {
     QFETCH(QString, locale);
     QFETCH(QString, heading);
     QFETCH(QString, menu);
+    QFETCH(QString, backups);
     const QLocale before;
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     QLocale::setDefault(QLocale(locale));
@@ -219,6 +261,8 @@ void TestWindows::helpShowsTheGuideOfTheProgramsLanguage() {
     QVERIFY(help && help->isVisible());
     const QString text = help->browser()->toPlainText();
     QVERIFY2(text.contains(heading) && text.contains(menu), qPrintable(text));
+    QVERIFY2(text.simplified().contains(backups), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("horsedata-20260302-181500.db3")));
 
     // The guide has the English one's contents, and each entry leads to its section.
     const auto readGuide = [](const QString& path) {

@@ -16,10 +16,6 @@
         <translation>Hufschmied</translation>
     </message>
     <message>
-        <source>Delete: </source>
-        <translation>Löschen: </translation>
-    </message>
-    <message>
         <source>Farrier: </source>
         <translation>Hufschmied: </translation>
     </message>
@@ -80,10 +76,6 @@
         <translation>Gesundheitscheck</translation>
     </message>
     <message>
-        <source>Delete Health Check Date: </source>
-        <translation>Gesundheitscheck löschen vom: </translation>
-    </message>
-    <message>
         <source>Health Check: </source>
         <translation>Gesundheitscheck: </translation>
     </message>
@@ -94,10 +86,6 @@
     <message>
         <source>Training</source>
         <translation>Training</translation>
-    </message>
-    <message>
-        <source>Delete Training: </source>
-        <translation>Training löschen: </translation>
     </message>
     <message>
         <source>Training: </source>
@@ -112,10 +100,6 @@
         <translation>Turnier</translation>
     </message>
     <message>
-        <source>Delete Event: </source>
-        <translation>Turnier löschen: </translation>
-    </message>
-    <message>
         <source>Event Records: </source>
         <translation>Turnier: </translation>
     </message>
@@ -126,10 +110,6 @@
     <message>
         <source>Insurance</source>
         <translation>Versicherung</translation>
-    </message>
-    <message>
-        <source>Delete Insurance: </source>
-        <translation>Versicherung löschen: </translation>
     </message>
     <message>
         <source>Insurance: </source>
@@ -150,10 +130,6 @@
     <message>
         <source>Feed</source>
         <translation>Fütterung</translation>
-    </message>
-    <message>
-        <source>Delete Feed Plan: </source>
-        <translation>Futterplan löschen: </translation>
     </message>
     <message>
         <source>Feed: </source>
@@ -1323,6 +1299,10 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
         <source>Version </source>
         <translation>Version </translation>
     </message>
+    <message>
+        <source>Hoofmark user guide</source>
+        <translation>Hoofmark Benutzerhandbuch</translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookForm</name>
@@ -2131,6 +2111,10 @@ Starten Sie Hoofmark neu, um die wiederhergestellten Daten zu nutzen.</translati
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>An item needs a name: type one, or delete the item.</source>
+        <translation>Ein Eintrag braucht einen Namen: Geben Sie einen ein, oder löschen Sie den Eintrag.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -2363,10 +2347,6 @@ Ohne diese Änderungen schließen? OK beendet Hoofmark und die Änderungen gehen
         <translation>Fällig (%1)</translation>
     </message>
     <message>
-        <source> ?</source>
-        <translation> ?</translation>
-    </message>
-    <message>
         <source>Documents</source>
         <translation>Dokumente</translation>
     </message>
@@ -2385,6 +2365,18 @@ Ohne diese Änderungen schließen? OK beendet Hoofmark und die Änderungen gehen
     <message>
         <source>All pages</source>
         <translation>Alle Seiten</translation>
+    </message>
+    <message>
+        <source>the %1 of %2</source>
+        <translation>%1 vom %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Delete %1?</source>
+        <translation>%1 löschen?</translation>
     </message>
 </context>
 <context>
@@ -2743,30 +2735,6 @@ Ohne diese Änderungen schließen? OK beendet Hoofmark und die Änderungen gehen
     <message>
         <source>Contacts</source>
         <translation>Kontakte</translation>
-    </message>
-    <message>
-        <source>Ferrier</source>
-        <translation>Hufschmied</translation>
-    </message>
-    <message>
-        <source>Vet</source>
-        <translation>Tierarzt</translation>
-    </message>
-    <message>
-        <source>Shop</source>
-        <translation>Geschäft</translation>
-    </message>
-    <message>
-        <source>Yard</source>
-        <translation>Stall</translation>
-    </message>
-    <message>
-        <source>Trainer</source>
-        <translation>Trainer</translation>
-    </message>
-    <message>
-        <source>Rider</source>
-        <translation>Reiter</translation>
     </message>
     <message>
         <source>Filter:</source>

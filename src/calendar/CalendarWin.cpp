@@ -168,13 +168,18 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     ViewCalendar = new QTreeView(this);
     ViewCalendar->setObjectName(QStringLiteral("ViewCalendar"));
     ViewCalendar->setAccessibleName(tr("Calendar entries"));
-    auto* entries = new RecordSetModel(m_list,
-                                       {{tr("Done"), QStringLiteral("complete")},
-                                        {tr("Date"), QStringLiteral("due_date"), CellKind::Date},
-                                        {tr("Time"), QStringLiteral("time")},
-                                        {tr("Subject"), QStringLiteral("subject")},
-                                        {tr("Contact"), QStringLiteral("contact")}},
-                                       ViewCalendar);
+    auto* entries =
+        new RecordSetModel(m_list,
+                           {{tr("Done"), QStringLiteral("complete")},
+                            {tr("Date"), QStringLiteral("due_date"), CellKind::Date},
+                            {tr("Time"), QStringLiteral("time"), CellKind::Text,
+                             [this](int row) {
+                                 return TEditCalendarForm::shownTime(
+                                     m_list->value(row, QStringLiteral("time")).toString());
+                             }},
+                            {tr("Subject"), QStringLiteral("subject")},
+                            {tr("Contact"), QStringLiteral("contact")}},
+                           ViewCalendar);
     ViewCalendar->setModel(new EntryListModel(m_list, entries, 0, ViewCalendar));
     ViewCalendar->setRootIsDecorated(false);
     ViewCalendar->setItemsExpandable(false);

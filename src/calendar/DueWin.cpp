@@ -108,7 +108,7 @@ QVariant DueModel::data(const QModelIndex& index, int role) const {
     case 0:
         return QLocale().toString(due->date, QLocale::ShortFormat);
     case 1:
-        return due->time;
+        return TEditCalendarForm::shownTime(due->time);
     case 2:
         return due->horse;
     case 3:
@@ -143,11 +143,11 @@ TDueForm::TDueForm(QWidget* parent) : TopLevelWindow(parent), m_model(new DueMod
 
     se_days = new QSpinBox(this);
     se_days->setObjectName(QStringLiteral("se_days"));
-    se_days->setRange(1, DueList::MaxDays);
-    se_days->setValue(DueList::DefaultDays);
+    se_days->setRange(MinDaysAhead, DueList::MaxDays);
+    runReportingErrors([this] { se_days->setValue(DaysAheadSetting()); });
     auto* daysLabel = new QLabel(tr("&Days ahead:"), this);
     daysLabel->setBuddy(se_days);
-    onSignal(se_days, &QSpinBox::valueChanged, this, [this] { LoadList(); });
+    onSignal(se_days, &QSpinBox::valueChanged, this, [this](int days) { se_daysChange(days); });
 
     cb_startup = new QCheckBox(tr("Show at start-up"), this);
     cb_startup->setObjectName(QStringLiteral("cb_startup"));
@@ -253,10 +253,17 @@ void TDueForm::SetShowAtStartupSetting(bool on) {
     }
 }
 
+int TDueForm::DaysAheadSetting() {
+    SettingsStore store;
+    const int days =
+        store.open() ? store.read(Setting::DueDaysAhead) : Setting::DueDaysAhead.defaultValue;
+    return std::clamp(days, MinDaysAhead, DueList::MaxDays);
+}
+
 qsizetype TDueForm::CurrentCount() {
     if (!DModule || !DModule->IsConnected())
         return 0;
-    return DueList::count(DModule->ZConnectSqlLite, Clock::today(), DueList::DefaultDays);
+    return DueList::count(DModule->ZConnectSqlLite, Clock::today(), DaysAheadSetting());
 }
 
 void TDueForm::LoadList() {
@@ -325,6 +332,17 @@ void TDueForm::btn_doneClick() {
 void TDueForm::btn_showallClick() {
     m_allOverdue = true;
     LoadList();
+}
+
+void TDueForm::se_daysChange(int days) {
+    SettingsStore store;
+    if (store.open()) {
+        store.write(Setting::DueDaysAhead, days);
+        store.sync();
+    }
+    LoadList();
+    // The toolbar counts what this window lists.
+    emit DueEvents::instance()->listChanged();
 }
 
 void TDueForm::cb_startupClick(bool on) {

@@ -61,6 +61,8 @@ private:
 class TDueForm : public TopLevelWindow {
     Q_OBJECT
 public:
+    static constexpr int MinDaysAhead = 1;
+
     explicit TDueForm(QWidget* parent = nullptr);
 
     // Shows the one due window, making it when there is none.
@@ -71,7 +73,11 @@ public:
     // The "due_startup" setting: on unless switched off.
     static bool ShowAtStartupSetting();
     static void SetShowAtStartupSetting(bool on);
-    // How many items the list holds on today's date, with the default period.
+    // "Days ahead" as the user last chose it (the "due_days" setting), kept
+    // within what the window offers.
+    static int DaysAheadSetting();
+    // How many items the list holds on today's date, as many days ahead as
+    // the window lists.
     static qsizetype CurrentCount();
 
     void LoadList();
@@ -83,6 +89,7 @@ private:
     void ViewDueDblClick(const QModelIndex& index);
     void btn_openClick();
     void btn_doneClick();
+    void se_daysChange(int days);
     void cb_startupClick(bool on);
     void btn_showallClick();
 

@@ -148,6 +148,11 @@ QTime TEditCalendarForm::parseTime(const QString& text) {
     return TimeText::readStored(text.trimmed(), longTimeFormat(), QLocale());
 }
 
+QString TEditCalendarForm::shownTime(const QString& stored) {
+    const QTime time = parseTime(stored);
+    return time.isValid() ? QLocale().toString(time, QLocale::ShortFormat) : stored;
+}
+
 void TEditCalendarForm::setDayAndTime(const QDate& day, const QTime& time) {
     adv_date->setDate(day);
     adv_time->setTime(time);

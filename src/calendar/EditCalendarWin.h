@@ -31,6 +31,9 @@ public:
     // The form in which calendar.time is written and read.
     static QString timeText(const QTime& time);
     static QTime parseTime(const QString& text);
+    // A stored time as lists show it: hours and minutes in the locale's short
+    // form; a text that reads as no time is shown as it is.
+    static QString shownTime(const QString& stored);
 
     bool IsEditing = false;
     CalendarLinkType LinkType = LinkNone;

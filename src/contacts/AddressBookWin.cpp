@@ -10,6 +10,7 @@
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
+#include "WindowPlacement.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -117,9 +118,11 @@ TAddressBookForm::~TAddressBookForm() {
 void TAddressBookForm::ShowAddressBook() {
     if (!DModule->ZQueryContacts->isOpen())
         DModule->ZQueryContacts->open();
-    show();
-    raise();
-    activateWindow();
+    // Made at start-up, before the main window had its place: placed at
+    // each opening instead.
+    if (!isVisible())
+        centreOnOwner(this);
+    bringToFront(this);
 }
 
 void TAddressBookForm::btn_newClick() {

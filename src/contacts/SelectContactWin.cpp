@@ -1,5 +1,6 @@
 #include "SelectContactWin.h"
 
+#include "ContactTypes.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "Dialogs.h"
@@ -26,8 +27,10 @@ TSelectContactFrom::TSelectContactFrom(QWidget* parent) : QDialog(parent) {
 
     cb_filter = new QComboBox(this);
     cb_filter->setObjectName(QStringLiteral("cb_filter"));
-    cb_filter->addItems({tr("Contacts"), tr("Ferrier"), tr("Vet"), tr("Shop"), tr("Yard"),
-                         tr("Trainer"), tr("Rider")});
+    // Item n lists the contacts of type n, named as the address book names them.
+    QStringList filters = contactTypeNames();
+    filters[ContactGeneral] = tr("Contacts");
+    cb_filter->addItems(filters);
     cb_filter->setCurrentIndex(0);
     onSignal(cb_filter, &QComboBox::activated, this, [this](int index) { cb_filterChange(index); });
     auto* filterLabel = new QLabel(tr("Filter:"), this);

@@ -59,8 +59,7 @@ const std::vector<CareKind>& careKinds() {
          .costs = {QT_TRANSLATE_NOOP("CareKinds", "Farrier"), "f_count", "f_total", "total",
                    In::ByDate, "date"},
          .presets = {{"date", P::Today}, {"farrier_id", P::Zero}},
-         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "),
-                      .column = "farrier_name"},
+         .question = {.column = "farrier_name"},
          .calendar =
              CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Farrier: "), "date", "farrier_name"},
          .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "farrier record")},
@@ -78,8 +77,7 @@ const std::vector<CareKind>& careKinds() {
          .costs = {QT_TRANSLATE_NOOP("CareKinds", "Worming"), "w_count", "w_total", "total",
                    In::ByDate, "date"},
          .presets = {{"date", P::Today}, {"test_date", P::Today}},
-         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "),
-                      .column = "type_worming"},
+         .question = {.column = "type_worming"},
          .calendar = CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Worming: "), "date", "company"},
          .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "worming record")},
 
@@ -97,7 +95,7 @@ const std::vector<CareKind>& careKinds() {
                    In::ByDate, "date"},
          .presets = {{"date", P::Today}},
          .nextColumn = "next_due",
-         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "), .column = "type"},
+         .question = {.column = "type"},
          .calendar =
              CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Vaccinations: "), "date", "vet_name"},
          .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "vaccination record")},
@@ -116,7 +114,7 @@ const std::vector<CareKind>& careKinds() {
                    In::ByDate, "date"},
          .presets = {{"date", P::Today}},
          .nextColumn = "next_date",
-         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "), .column = "name"},
+         .question = {.column = "name"},
          .calendar = CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Dentistry: "), "date", "name"},
          .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "dentistry record")},
 
@@ -134,7 +132,7 @@ const std::vector<CareKind>& careKinds() {
                    In::ByDate, "date"},
          .presets = {{"date", P::Today}},
          .nextColumn = "next_appointment",
-         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "), .column = "vet_name"},
+         .question = {.column = "vet_name"},
          .calendar =
              CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Veterinary: "), "date", "vet_clinic"},
          .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "veterinary record")},
@@ -152,9 +150,6 @@ const std::vector<CareKind>& careKinds() {
          .costs = {QT_TRANSLATE_NOOP("CareKinds", "Health Check"), "h_count", "h_total", "total",
                    In::ByDate, "date"},
          .presets = {{"date", P::Today}},
-         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete Health Check Date: "),
-                      .column = "date",
-                      .isDate = true},
          .calendar =
              CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Health Check: "), "date", "vet_clinic"},
          .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "health record")},
@@ -172,8 +167,7 @@ const std::vector<CareKind>& careKinds() {
          .costs = {QT_TRANSLATE_NOOP("CareKinds", "Training"), "t_count", "t_total", "total",
                    In::ByDate, "date"},
          .presets = {{"date", P::Today}},
-         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete Training: "),
-                      .column = "type"},
+         .question = {.column = "type"},
          .calendar = CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Training: "), "date", "trainer"},
          .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "training record")},
 
@@ -190,8 +184,7 @@ const std::vector<CareKind>& careKinds() {
          .costs = {QT_TRANSLATE_NOOP("CareKinds", "Event"), "e_count", "e_total", "total",
                    In::ByDate, "date"},
          .presets = {{"date", P::Today}},
-         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete Event: "),
-                      .column = "event_name"},
+         .question = {.column = "event_name"},
          .calendar =
              CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Event Records: "), "date", "event_name"},
          .subList = &EventClasses,
@@ -211,8 +204,7 @@ const std::vector<CareKind>& careKinds() {
          .presets = {{"start_date", P::Today},
                      {"end_date", P::Today},
                      {"status", P::Text, "Active"}},
-         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete Insurance: "),
-                      .column = "company_name"},
+         .question = {.column = "company_name"},
          .calendar = CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Insurance: "), "start_date",
                                   "company_name"},
          .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "insurance"),
@@ -229,7 +221,7 @@ const std::vector<CareKind>& careKinds() {
                    In::Never},
          // A new item is not bought used; booleans are written "Y" or "N".
          .presets = {{"date", P::Today}, {"used", P::Text, "N"}},
-         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete: "), .column = "name"},
+         .question = {.column = "name"},
          .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "tack")},
 
         {.page = 11,
@@ -244,8 +236,7 @@ const std::vector<CareKind>& careKinds() {
          .costs = {QT_TRANSLATE_NOOP("CareKinds", "Feed"), "fe_count", "fe_total", "total",
                    In::ByDate, "from_date"},
          .presets = {{"from_date", P::Today}, {"to_date", P::Today}},
-         .question = {.prefix = QT_TRANSLATE_NOOP("CareKinds", "Delete Feed Plan: "),
-                      .column = "name"},
+         .question = {.column = "name"},
          .calendar = CalendarLink{QT_TRANSLATE_NOOP("CareKinds", "Feed: "), "from_date", "name"},
          .subList = &FeedItems,
          .recordCaption = QT_TRANSLATE_NOOP("CareKinds", "feeding plan"),

@@ -22,11 +22,10 @@ struct PresetSpec {
     const char* text = nullptr;
 };
 
-// The delete question: prefix + the column's value + " ?".
+// The delete question names the record by its kind and day, and by the
+// value of this column when it holds one.
 struct DeleteQuestion {
-    const char* prefix;
-    const char* column;
-    bool isDate = false;
+    const char* column = nullptr;
 };
 
 // "Add Calendar" on a record: the entry's subject prefix (the horse's name

@@ -37,7 +37,8 @@ namespace RecordOperations {
 
 void newHorse(TDModule& module) {
     RecordSet* horses = module.ZQueryHorses;
-    horses->insert();
+    // Last, where the file's order puts it when the register is read again.
+    horses->append();
     // Only the day the horse was added is known; birth, microchip, purchase
     // and sale days stay empty until the user gives them, so that nothing
     // prints a day nobody chose.

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -99,19 +101,34 @@ bool SettingsStore::contains(const char* name) const {
 bool SettingsStore::read(SwitchSetting setting) const {
     if (!contains(setting.name))
         return setting.defaultValue;
-    const QString text = readString(setting.name);
+    const std::optional<qlonglong> stored =
+        readInteger(setting.name, QStringLiteral("a number (1 on, 0 off)"),
+                    setting.defaultValue ? QStringLiteral("on") : QStringLiteral("off"));
+    return stored ? *stored != 0 : setting.defaultValue;
+}
+
+int SettingsStore::read(NumberSetting setting) const {
+    if (!contains(setting.name))
+        return setting.defaultValue;
+    const std::optional<qlonglong> stored = readInteger(
+        setting.name, QStringLiteral("a whole number"), QString::number(setting.defaultValue));
+    return stored ? int(std::clamp<qlonglong>(*stored, INT_MIN, INT_MAX)) : setting.defaultValue;
+}
+
+std::optional<qlonglong> SettingsStore::readInteger(const char* name, const QString& expected,
+                                                    const QString& fallback) const {
+    const QString text = readString(name);
     bool isInteger = false;
     const qlonglong stored = text.trimmed().toLongLong(&isInteger);
     if (isInteger)
-        return stored != 0;
+        return stored;
     const QString report =
-        QStringLiteral("Invalid data type for '%1' in the settings file %2: \"%3\" is not a "
-                       "number (1 on, 0 off). Hoofmark continues with the default for '%1' (%4).")
-            .arg(QLatin1String(setting.name), m_settings->fileName(), text,
-                 setting.defaultValue ? QStringLiteral("on") : QStringLiteral("off"));
+        QStringLiteral("Invalid data type for '%1' in the settings file %2: \"%3\" is not %4. "
+                       "Hoofmark continues with the default for '%1' (%5).")
+            .arg(QLatin1String(name), m_settings->fileName(), text, expected, fallback);
     if (firstTimeTold(report))
         Dialogs::instance().errorBox(report);
-    return setting.defaultValue;
+    return std::nullopt;
 }
 
 QString SettingsStore::readString(const char* name) const {
@@ -124,6 +141,10 @@ QString SettingsStore::readString(const char* name) const {
 
 void SettingsStore::write(SwitchSetting setting, bool value) {
     m_settings->setValue(key(setting.name), value ? 1 : 0);
+}
+
+void SettingsStore::write(NumberSetting setting, int value) {
+    m_settings->setValue(key(setting.name), value);
 }
 
 void SettingsStore::write(TextSetting setting, const QString& value) {

@@ -3,11 +3,17 @@
 #include <QSettings>
 #include <QString>
 #include <memory>
+#include <optional>
 
 // A setting that is on or off, and its value when it was never written.
 struct SwitchSetting {
     const char* name;
     bool defaultValue;
+};
+// A setting holding a whole number, and its value when it was never written.
+struct NumberSetting {
+    const char* name;
+    int defaultValue;
 };
 // A setting holding a text, empty when it was never written.
 struct TextSetting {
@@ -24,6 +30,8 @@ inline constexpr SwitchSetting LogbookPreview{"logbook_preview", false};
 inline constexpr SwitchSetting ModSettings{"modSettings", false};
 inline constexpr TextSetting DataFolder{"DataFolder"};
 inline constexpr SwitchSetting DueAtStartup{"due_startup", true};
+// How many days ahead the due window lists, as the user left it.
+inline constexpr NumberSetting DueDaysAhead{"due_days", 7};
 // The language of the program's words: empty for the desktop's, else a
 // language code such as "en" or "de". Read once at start.
 inline constexpr TextSetting Language{"language"};
@@ -45,10 +53,12 @@ public:
     // box once a run, naming the file and the key, and the default is used
     // in its place.
     bool read(SwitchSetting setting) const;
+    int read(NumberSetting setting) const;
     // The text as it stands in the file, also when a hand edit wrote it
     // without the quotes a comma or a quote needs there.
     QString read(TextSetting setting) const { return readString(setting.name); }
     void write(SwitchSetting setting, bool value);
+    void write(NumberSetting setting, int value);
     void write(TextSetting setting, const QString& value);
     // Writes the values to disk; false when the file cannot be written.
     bool sync();
@@ -56,6 +66,10 @@ public:
 private:
     bool contains(const char* name) const;
     QString readString(const char* name) const;
+    // The stored integer; none, reported as read() says, when the value is no
+    // integer. expected: what the value should be; fallback: the default.
+    std::optional<qlonglong> readInteger(const char* name, const QString& expected,
+                                         const QString& fallback) const;
     QString key(const char* name) const;
     std::unique_ptr<QSettings> m_settings;
 };

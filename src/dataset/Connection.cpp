@@ -103,6 +103,8 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& binds) {
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
+    // Counts the rows of INSERT, UPDATE and DELETE only, never a schema change.
+    const sqlite3_int64 changesBefore = sqlite3_total_changes64(handle());
     bool ok = false;
     if (binds.isEmpty()) {
         ok = query.exec(sql);
@@ -123,6 +125,8 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& binds) {
     }
     if (!ok)
         throw DataError(messageOf(query.lastError()));
+    if (sqlite3_total_changes64(handle()) != changesBefore)
+        emit rowsWritten();
     return query;
 }
 

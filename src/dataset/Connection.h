@@ -67,6 +67,8 @@ public:
 signals:
     void afterConnect();
     void afterDisconnect();
+    // A statement run by exec() inserted, changed or deleted rows.
+    void rowsWritten();
 
 private:
     QString m_connectionName;

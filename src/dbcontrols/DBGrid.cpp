@@ -56,8 +56,13 @@ CurrentRowLink::CurrentRowLink(QAbstractItemView* view, RecordSet* records)
                 if (m_selecting || !current.isValid() || current.row() == m_records->currentRow())
                     return;
                 runReportingErrors([&] { m_records->setCurrentRow(current.row()); });
-                if (m_records->currentRow() != current.row())
+                if (m_records->currentRow() != current.row()) {
                     selectCurrent();
+                    // A click marks its row once this signal returns: marked
+                    // again after that, the row shown is the row marked.
+                    QMetaObject::invokeMethod(this, &CurrentRowLink::selectCurrent,
+                                              Qt::QueuedConnection);
+                }
             });
     for (auto signal : {&RecordSet::afterScroll, &RecordSet::rowsReset, &RecordSet::afterOpen})
         connect(records, signal, this, &CurrentRowLink::selectCurrent);

@@ -4,9 +4,9 @@
 
 class QObject;
 
-// Tells the user why typing was refused. A click on Save leaves the field
-// and then posts, and both ask within one turn of the event loop: the user
-// is told once.
+// Tells the user why typing was refused. A click on Save or on another horse
+// leaves the field and then posts, and both ask within one user action: the
+// user is told once.
 class RefusalNotice {
 public:
     // context: the object the notice belongs to, which outlives it.

@@ -73,6 +73,8 @@ TListEditForm::TListEditForm(const ListEditorShape& shape, QWidget* parent, Hand
         lastInput = button;
     }
     layout->addLayout(row);
+
+    list()->addPostGuard(this, [this] { return nameGiven(); });
 }
 
 RecordSet* TListEditForm::list() const {
@@ -86,12 +88,17 @@ int TListEditForm::showEditor() {
 void TListEditForm::btn_newClick() {
     if (!DModule->IsConnected())
         return;
-    list()->insert();
+    // At the end, where the row stands once saved and read again.
+    list()->append();
     // The user types the new name at once.
-    if (m_nameEdit)
+    if (m_nameEdit) {
         m_nameEdit->setFocus();
-    else
-        DBGrid1->edit(DBGrid1->model()->index(list()->currentRow(), 0));
+    } else {
+        const QModelIndex cell = DBGrid1->model()->index(list()->currentRow(), 0);
+        DBGrid1->setFocus();
+        DBGrid1->setCurrentIndex(cell);
+        DBGrid1->edit(cell);
+    }
 }
 
 void TListEditForm::btn_saveClick() {
@@ -126,16 +133,32 @@ bool TListEditForm::inUse(qint64 id) const {
     return used;
 }
 
+bool TListEditForm::nameGiven() {
+    RecordSet* items = list();
+    if (!items->isEditing() || !items->text(QLatin1String(m_shape.column)).trimmed().isEmpty())
+        return true;
+    // A new row nothing was typed into is no item: it goes without a word.
+    if (items->state() == RecordSet::State::Insert && !typedInto(*items)) {
+        items->cancel();
+        return true;
+    }
+    Dialogs::instance().messageBox(tr("An item needs a name: type one, or delete the item."));
+    return false;
+}
+
+bool TListEditForm::typedInto(const RecordSet& items) {
+    for (int column = 0; column < items.columnCount(); ++column) {
+        if (!items.value(items.currentRow(), column).toString().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 void TListEditForm::finishPending() {
     RecordSet* items = list();
-    if (items->state() == RecordSet::State::Insert) {
-        bool typed = false;
-        for (int column = 0; column < items->columnCount() && !typed; ++column)
-            typed = !items->value(items->currentRow(), column).toString().isEmpty();
-        if (!typed) {
-            items->cancel();
-            return;
-        }
+    if (items->state() == RecordSet::State::Insert && !typedInto(*items)) {
+        items->cancel();
+        return;
     }
     items->post();
 }

@@ -47,7 +47,7 @@ protected:
     // Shows the editor modally; its result (1 by "Close").
     int showEditor();
 
-    // A new empty row at the current position, for the user to fill.
+    // A new empty row at the end of the list, its name ready for typing.
     void btn_newClick();
     void btn_saveClick();
     void btn_deleteClick();
@@ -56,6 +56,11 @@ protected:
 private:
     RecordSet* list() const;
     bool inUse(qint64 id) const;
+    // Asked before every post of the list: a row without a name is never
+    // written. An untouched new row is dropped; any other is refused, and
+    // the user told why.
+    bool nameGiven();
+    static bool typedInto(const RecordSet& items);
     void finishPending();
 
     const ListEditorShape& m_shape;

@@ -5,6 +5,7 @@
 #include "BackupWin.h"
 #include "Bindings.h"
 #include "CalendarWin.h"
+#include "Connection.h"
 #include "CsvExportWin.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
@@ -59,6 +60,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -150,6 +152,27 @@ QString describeRecord(const RecordSet* records) {
     return QCoreApplication::translate("TMainForm", "the %1").arg(caption);
 }
 
+// What a delete question names: "the farrier record of 02/03/2026 (Tom
+// Smith)"; the day as the stored text when it reads as none.
+QString recordToDelete(const CareKind& kind, const RecordSet* records) {
+    const QString caption = careKindText(kind.recordCaption);
+    const QVariant stored = records->value(QLatin1String(kind.dayColumn()));
+    const QDate day = Encoding::readDate(stored);
+    const QString dayText = day.isValid() ? QLocale().toString(day, QLocale::ShortFormat)
+                                          : LongText::shown(stored.toString().trimmed());
+    QString record =
+        dayText.isEmpty()
+            ? QCoreApplication::translate("TMainForm", "the %1").arg(caption)
+            : QCoreApplication::translate("TMainForm", "the %1 of %2").arg(caption, dayText);
+    const QString named = kind.question.column
+                              ? records->text(QLatin1String(kind.question.column)).trimmed()
+                              : QString();
+    if (!named.isEmpty())
+        record =
+            QCoreApplication::translate("TMainForm", "%1 (%2)").arg(record, LongText::shown(named));
+    return record;
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -182,6 +205,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
             &TMainForm::RefreshActivePageState);
     connect(DModule->ZQueryHorses, &RecordSet::rowsReset, this, &TMainForm::horsesChanged);
     onSignal(DueEvents::instance(), &DueEvents::listChanged, this, [this] { RefreshDueCount(); });
+    // A save may make something due or no longer due. Counted once the
+    // statements of one action are all written, not after each of them.
+    auto* recount = new QTimer(this);
+    recount->setSingleShot(true);
+    recount->setInterval(0);
+    connect(DModule->ZConnectSqlLite, &Connection::rowsWritten, recount,
+            qOverload<>(&QTimer::start));
+    onSignal(recount, &QTimer::timeout, this, [this] { RefreshDueCount(); });
     onSignal(
         DueEvents::instance(), &DueEvents::vaccinationWanted, this,
         [this](qint64 horseId, qint64 vaccinationId) { showVaccination(horseId, vaccinationId); });
@@ -247,7 +278,7 @@ QWidget* TMainForm::buildHorseColumn() {
     auto* logo = new QLabel(footer);
     logo->setObjectName(QStringLiteral("Image_Logo"));
     logo->setPixmap(QIcon(QStringLiteral(":/hoofmark.svg")).pixmap(32, 32));
-    auto* link = new LinkLabel(TAboutForm::webAddress(), footer);
+    auto* link = new LinkLabel(TAboutForm::linkText(), footer);
     link->setObjectName(QStringLiteral("Label26"));
     connect(link, &LinkLabel::clicked, this, [this] { Label26Click(); });
     footerLayout->addWidget(logo);
@@ -782,6 +813,7 @@ void TMainForm::HoofmarkHelp1Click() {
 
 void TMainForm::About1Click() {
     auto* about = new TAboutForm(this);
+    connect(about, &TAboutForm::guideWanted, this, &TMainForm::HoofmarkHelp1Click);
     about->show();
 }
 
@@ -807,7 +839,10 @@ void TMainForm::RestoreBackup1Click() {
 }
 
 void TMainForm::Label26Click() {
-    Dialogs::instance().openUrl(QUrl(TAboutForm::webAddress()));
+    if (TAboutForm::webAddress().isEmpty())
+        HoofmarkHelp1Click();
+    else
+        Dialogs::instance().openUrl(QUrl(TAboutForm::webAddress()));
 }
 
 void TMainForm::DBAdvEventGridClick() {
@@ -915,12 +950,7 @@ void TMainForm::careSaveClick(const CarePageSpec& decl) {
 void TMainForm::careDeleteClick(const CarePageSpec& decl) {
     RecordSet* records = DModule->*decl.kind().query;
     if (records->isOpen() && !records->isEmpty()) {
-        const QVariant value = records->value(QLatin1String(decl.kind().question.column));
-        const QString shown =
-            decl.kind().question.isDate
-                ? QLocale().toString(Encoding::readDate(value), QLocale::ShortFormat)
-                : value.toString();
-        if (DModule->ShowMessageForm(careKindText(decl.kind().question.prefix) + shown + tr(" ?"),
+        if (DModule->ShowMessageForm(tr("Delete %1?").arg(recordToDelete(decl.kind(), records)),
                                      0) == 1) {
             records->remove();
             if (decl.reloadsEventClasses)

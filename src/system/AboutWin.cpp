@@ -9,10 +9,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#ifndef HOOFMARK_WEB_ADDRESS
-#define HOOFMARK_WEB_ADDRESS "https://hoofmark.org"
-#endif
-
 namespace {
 const QString Version = QStringLiteral("1.7.9");
 }
@@ -44,8 +40,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     linklabel = new QLabel(this);
     linklabel->setObjectName(QStringLiteral("linklabel"));
     linklabel->setAlignment(Qt::AlignCenter);
-    linklabel->setText(QStringLiteral("<a href=\"%1\" style=\"color: blue;\">%1</a>")
-                           .arg(webAddress().toHtmlEscaped()));
+    linklabel->setText(QStringLiteral("<a href=\"%1\" style=\"color: blue;\">%2</a>")
+                           .arg(webAddress().toHtmlEscaped(), linkText().toHtmlEscaped()));
     linklabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(linklabel, &QLabel::linkActivated, this, [this] { linklabelClick(); });
 
@@ -79,13 +75,20 @@ QString TAboutForm::webAddress() {
     return QStringLiteral(HOOFMARK_WEB_ADDRESS);
 }
 
+QString TAboutForm::linkText() {
+    return webAddress().isEmpty() ? tr("Hoofmark user guide") : webAddress();
+}
+
 void TAboutForm::FormCreate() {
     label_v->setText(tr("Version ") + Version);
     label_folder->setText(DModule ? DModule->AppFolder : QString());
 }
 
 void TAboutForm::linklabelClick() {
-    Dialogs::instance().openUrl(QUrl(webAddress()));
+    if (webAddress().isEmpty())
+        emit guideWanted();
+    else
+        Dialogs::instance().openUrl(QUrl(webAddress()));
 }
 
 void TAboutForm::btn_closeClick() {

@@ -1,5 +1,7 @@
 #include "HelpWin.h"
 
+#include "WindowPlacement.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QLocale>
@@ -27,6 +29,7 @@ THelpForm::THelpForm(const QString& guide, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Hoofmark Help"));
     resize(720, 640);
+    centreOnOwner(this);
 
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     // Web addresses go to the browser; the guide's own pages and anchors stay here.

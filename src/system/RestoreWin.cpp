@@ -101,11 +101,10 @@ QString TRestoreForm::SourceFile() const {
 }
 
 void TRestoreForm::Label3Click() {
-    // Opened in the backup folder, where the backup and its dated
-    // generations are.
+    // Opened in the backup folder, where the backup, named as the data file,
+    // and its dated generations are.
     const QString folder = DModule->GetBackupFolder();
-    const QString proposed =
-        folder.isEmpty() ? QString() : folder + QStringLiteral("/horsedate.db3");
+    const QString proposed = folder.isEmpty() ? QString() : folder + u'/' + DModule->DataFileName;
     const QString file =
         Dialogs::instance().openFileName(tr("Select"), proposed, tr("db3 (*.db3);;All (*)"));
     if (file.isEmpty())

@@ -54,6 +54,8 @@ int ScriptedDialogs::messageWindow(const QString& text, int mode) {
 
 void ScriptedDialogs::messageBox(const QString& text) {
     shown.append({QStringLiteral("box"), text, 0});
+    // A real box runs an event loop while it is up: what was posted happens.
+    QCoreApplication::processEvents();
 }
 
 void ScriptedDialogs::errorBox(const QString& text) {
