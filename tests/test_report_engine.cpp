@@ -60,16 +60,19 @@ Report visitsWithDetailLines() {
 // A log book of count notes, each a table of its own with its heading above
 // one to seven lines of text: a body long enough is laid out in several parts.
 // With its rows section on lines of their own, the rows are filled as they
-// are laid out; else the whole body is filled first.
-Report noteBook(int count, bool filledAsLaidOut = false) {
+// are laid out; else the whole body is filled first. Padded, the heading's
+// text stands below the top of its table.
+Report noteBook(int count, bool filledAsLaidOut = false, bool padded = false) {
     const QString line = filledAsLaidOut ? QStringLiteral("\n") : QString();
+    const QString padding = padded ? QStringLiteral(" style=\"padding-top: 11px\"") : QString();
     Report report = Report::fromText(
         QStringLiteral("notes.fr3"),
-        QStringLiteral("<html><body><header>Page {{page}} of {{pages}}</header>%1"
-                       "{{#frxDBNotes.rows}}%1<table width=\"100%\"><thead><tr><td>first{{number}}"
-                       "</td></tr></thead><tr><td>{{note}}<br/>last{{number}}</td></tr></table>%1"
-                       "{{/frxDBNotes.rows}}%1</body></html>")
-            .arg(line));
+        QStringLiteral(
+            "<html><body><header>Page {{page}} of {{pages}}</header>%1"
+            "{{#frxDBNotes.rows}}%1<table width=\"100%\"><thead><tr><td%2>first{{number}}"
+            "</td></tr></thead><tr><td>{{note}}<br/>last{{number}}</td></tr></table>%1"
+            "{{/frxDBNotes.rows}}%1</body></html>")
+            .arg(line, padding));
     ReportRows rows;
     rows.columns = {column("note", ColumnType::Memo)};
     for (int i = 0; i < count; ++i)
@@ -77,14 +80,6 @@ Report noteBook(int count, bool filledAsLaidOut = false) {
             {QStringList(i % 7 + 1, QStringLiteral("a line of the note")).join(u'\n')});
     report.addDataSet(QStringLiteral("frxDBNotes"), rows);
     return report;
-}
-
-// The text of each page of a PDF file.
-QStringList pdfPages(const QString& file) {
-    QStringList pages = pdfText(file).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
 }
 
 QString pdfInfo(const QString& file) {
@@ -452,11 +447,13 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages_data() {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("records");
     QTest::addColumn<bool>("filledAsLaidOut");
+    QTest::addColumn<bool>("padded");
 
     // clang-format off
-    QTest::newRow("one table, a detail row under each record") << false << "When" << 500 << false;
-    QTest::newRow("a table for each record, laid out in parts") << true << "" << 1100 << false;
-    QTest::newRow("a table for each record, filled as laid out") << true << "" << 1100 << true;
+    QTest::newRow("one table, a detail row under each record") << false << "When" << 500 << false << false;
+    QTest::newRow("a table for each record, laid out in parts") << true << "" << 1100 << false << false;
+    QTest::newRow("a table for each record, filled as laid out") << true << "" << 1100 << true << false;
+    QTest::newRow("a table for each record, its heading padded") << true << "" << 1100 << false << true;
     // clang-format on
 }
 
@@ -465,8 +462,9 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages() {
     QFETCH(QString, heading);
     QFETCH(int, records);
     QFETCH(bool, filledAsLaidOut);
+    QFETCH(bool, padded);
     const Report report =
-        tablePerRecord ? noteBook(records, filledAsLaidOut) : visitsWithDetailLines();
+        tablePerRecord ? noteBook(records, filledAsLaidOut, padded) : visitsWithDetailLines();
     const QString pdf = m_dir->filePath(QStringLiteral("visits.pdf"));
     report.writePdf(pdf);
     QVERIFY(!tablePerRecord || report.partCount() > 1);
