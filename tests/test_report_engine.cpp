@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -82,6 +84,29 @@ Report noteBook(int count, bool filledAsLaidOut = false, bool padded = false) {
     return report;
 }
 
+// While it lives, a file this process writes grows to limit bytes and no
+// further, as on a full disk: a longer write fails part-way.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        // Past the limit a write fails, instead of the signal ending the process.
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lowered{limit, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = SIG_DFL;
+};
+
 QString pdfInfo(const QString& file) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {file});
@@ -122,7 +147,8 @@ private slots:
     void previewShowsFirstPagesAndLaysOutTheRest_data();
     void previewShowsFirstPagesAndLaysOutTheRest();
     void htmlExportStandsOnItsOwn();
-    void failedWriteLeavesNoFile();
+    void failedWriteKeepsTheFileAsItWas_data();
+    void failedWriteKeepsTheFileAsItWas();
     void exportsProposeTheTitleInDocuments();
 
 private:
@@ -727,12 +753,51 @@ void TestReportEngine::htmlExportStandsOnItsOwn() {
                 .startsWith(QStringLiteral("<img src=\"data:image/svg+xml;base64,")));
 }
 
-void TestReportEngine::failedWriteLeavesNoFile() {
-    Report report = Report::fromText(QStringLiteral("t.fr3"), QStringLiteral("<p>text</p>"));
-    const QString target = m_dir->filePath(QStringLiteral("no-such-folder/t.pdf"));
-    QVERIFY_THROWS_EXCEPTION(ReportError, report.writePdf(target));
-    QVERIFY_THROWS_EXCEPTION(ReportError, report.writeHtml(target));
-    QVERIFY(!QFileInfo::exists(target));
+void TestReportEngine::failedWriteKeepsTheFileAsItWas_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("PDF") << "pdf";
+    QTest::newRow("HTML") << "html";
+}
+
+void TestReportEngine::failedWriteKeepsTheFileAsItWas() {
+    QFETCH(QString, format);
+    // Several pages: well past the room left for the file.
+    const Report report = Report::fromText(
+        QStringLiteral("t.fr3"),
+        QStringLiteral("<p>%1</p>").arg(QStringLiteral("words of the report ").repeated(3000)));
+    const auto write = [&](const QString& file) {
+        if (format == u"pdf")
+            report.writePdf(file);
+        else
+            report.writeHtml(file);
+    };
+    constexpr rlim_t Room = 8 * 1024;
+    const QString target = m_dir->filePath(QStringLiteral("report.") + format);
+    const QByteArray before("the report as it was written last week");
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+
+    {
+        const FileSizeLimit limit(Room);
+        try {
+            write(target);
+            QFAIL("a write past the room left succeeded");
+        } catch (const ReportError& e) {
+            QVERIFY2(e.message().contains(target), qPrintable(e.message()));
+        }
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    // No part of the new file is left beside it.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(target).fileName()});
+
+    // With room the same write goes through: it failed part-way, not at the start.
+    write(target);
+    QVERIFY(QFileInfo(target).size() > qint64(Room));
 }
 
 void TestReportEngine::exportsProposeTheTitleInDocuments() {
