@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 #include <QtTest>
 
 // The log book and the note editor, opened from the toolbar as a user does.
@@ -55,6 +56,8 @@ private slots:
     void printCommandsHandOverTheirNotes();
     void printWithoutPreviewAsksForThePrinter();
     void exportsAndPages();
+    void printedLogBookSpeaksTheUsersLanguage_data();
+    void printedLogBookSpeaksTheUsersLanguage();
 
 private:
     // Starts the program on the demo register with these notes instead of its own.
@@ -764,6 +767,57 @@ void TestLogBook::exportsAndPages() {
     QVERIFY(page.contains(QStringLiteral("day 20")));
     // The logo travels inside the file.
     QVERIFY(page.contains(QStringLiteral("data:image/svg+xml;base64,")));
+}
+
+void TestLogBook::printedLogBookSpeaksTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("page");
+    // The date's two lines: the weekday, then the day.
+    QTest::addColumn<QStringList>("date");
+    // clang-format off
+    QTest::newRow("English") << "en_GB" << "2026-09-30" << "LOG BOOK" << "Page: 1 of 1" << QStringList{"Wednesday,", "30 September 2026"};
+    QTest::newRow("US English") << "en_US" << "2026-09-30" << "LOG BOOK" << "Page: 1 of 1" << QStringList{"Wednesday,", "September 30, 2026"};
+    QTest::newRow("German") << "de_DE" << "2026-12-12" << "STALLBUCH" << "Seite 1 von 1" << QStringList{"Samstag,", "12. Dezember 2026"};
+    QTest::newRow("German, the longest date") << "de_DE" << "2026-09-24" << "STALLBUCH" << "Seite 1 von 1" << QStringList{"Donnerstag,", "24. September 2026"};
+    // clang-format on
+}
+
+void TestLogBook::printedLogBookSpeaksTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, day);
+    QFETCH(QString, heading);
+    QFETCH(QString, page);
+    QFETCH(QStringList, date);
+    QLocale::setDefault(QLocale(language));
+    QTranslator words;
+    if (language.startsWith(u"de")) {
+        QVERIFY(words.load(QStringLiteral("hoofmark_de"), QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&words);
+    }
+    start(QStringLiteral("INSERT INTO notes (date, subject, note, note_type) VALUES "
+                         "('%1', 'Hoof oil', 'Both fronts.', 1);")
+              .arg(day));
+    TDayLogForm* log = openLogBook();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
+    m_app->dialogs->files = {pdf};
+    namedChild<QAction>(log, "ExportToPDF1")->trigger();
+
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(heading) && text.contains(page), qPrintable(text));
+    // The weekday on a line of its own, the day whole on a line below it.
+    const QStringList lines = text.split(u'\n');
+    const auto lineOf = [&](const QString& part) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const QString& line) { return line.contains(part); }) -
+               lines.begin();
+    };
+    const qsizetype weekday = lineOf(date.first());
+    QVERIFY2(weekday < lines.size() && lines.at(weekday).trimmed() == date.first(),
+             qPrintable(text));
+    QVERIFY2(weekday < lineOf(date.last()) && lineOf(date.last()) < lines.size(), qPrintable(text));
 }
 
 int main(int argc, char** argv) {

@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -60,16 +62,19 @@ Report visitsWithDetailLines() {
 // A log book of count notes, each a table of its own with its heading above
 // one to seven lines of text: a body long enough is laid out in several parts.
 // With its rows section on lines of their own, the rows are filled as they
-// are laid out; else the whole body is filled first.
-Report noteBook(int count, bool filledAsLaidOut = false) {
+// are laid out; else the whole body is filled first. Padded, the heading's
+// text stands below the top of its table.
+Report noteBook(int count, bool filledAsLaidOut = false, bool padded = false) {
     const QString line = filledAsLaidOut ? QStringLiteral("\n") : QString();
+    const QString padding = padded ? QStringLiteral(" style=\"padding-top: 11px\"") : QString();
     Report report = Report::fromText(
         QStringLiteral("notes.fr3"),
-        QStringLiteral("<html><body><header>Page {{page}} of {{pages}}</header>%1"
-                       "{{#frxDBNotes.rows}}%1<table width=\"100%\"><thead><tr><td>first{{number}}"
-                       "</td></tr></thead><tr><td>{{note}}<br/>last{{number}}</td></tr></table>%1"
-                       "{{/frxDBNotes.rows}}%1</body></html>")
-            .arg(line));
+        QStringLiteral(
+            "<html><body><header>Page {{page}} of {{pages}}</header>%1"
+            "{{#frxDBNotes.rows}}%1<table width=\"100%\"><thead><tr><td%2>first{{number}}"
+            "</td></tr></thead><tr><td>{{note}}<br/>last{{number}}</td></tr></table>%1"
+            "{{/frxDBNotes.rows}}%1</body></html>")
+            .arg(line, padding));
     ReportRows rows;
     rows.columns = {column("note", ColumnType::Memo)};
     for (int i = 0; i < count; ++i)
@@ -79,13 +84,28 @@ Report noteBook(int count, bool filledAsLaidOut = false) {
     return report;
 }
 
-// The text of each page of a PDF file.
-QStringList pdfPages(const QString& file) {
-    QStringList pages = pdfText(file).split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
+// While it lives, a file this process writes grows to limit bytes and no
+// further, as on a full disk: a longer write fails part-way.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        // Past the limit a write fails, instead of the signal ending the process.
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lowered{limit, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = SIG_DFL;
+};
 
 QString pdfInfo(const QString& file) {
     QProcess pdfinfo;
@@ -127,7 +147,8 @@ private slots:
     void previewShowsFirstPagesAndLaysOutTheRest_data();
     void previewShowsFirstPagesAndLaysOutTheRest();
     void htmlExportStandsOnItsOwn();
-    void failedWriteLeavesNoFile();
+    void failedWriteKeepsTheFileAsItWas_data();
+    void failedWriteKeepsTheFileAsItWas();
     void exportsProposeTheTitleInDocuments();
 
 private:
@@ -452,11 +473,13 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages_data() {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("records");
     QTest::addColumn<bool>("filledAsLaidOut");
+    QTest::addColumn<bool>("padded");
 
     // clang-format off
-    QTest::newRow("one table, a detail row under each record") << false << "When" << 500 << false;
-    QTest::newRow("a table for each record, laid out in parts") << true << "" << 1100 << false;
-    QTest::newRow("a table for each record, filled as laid out") << true << "" << 1100 << true;
+    QTest::newRow("one table, a detail row under each record") << false << "When" << 500 << false << false;
+    QTest::newRow("a table for each record, laid out in parts") << true << "" << 1100 << false << false;
+    QTest::newRow("a table for each record, filled as laid out") << true << "" << 1100 << true << false;
+    QTest::newRow("a table for each record, its heading padded") << true << "" << 1100 << false << true;
     // clang-format on
 }
 
@@ -465,8 +488,9 @@ void TestReportEngine::recordsAreNeverSplitAcrossPages() {
     QFETCH(QString, heading);
     QFETCH(int, records);
     QFETCH(bool, filledAsLaidOut);
+    QFETCH(bool, padded);
     const Report report =
-        tablePerRecord ? noteBook(records, filledAsLaidOut) : visitsWithDetailLines();
+        tablePerRecord ? noteBook(records, filledAsLaidOut, padded) : visitsWithDetailLines();
     const QString pdf = m_dir->filePath(QStringLiteral("visits.pdf"));
     report.writePdf(pdf);
     QVERIFY(!tablePerRecord || report.partCount() > 1);
@@ -729,12 +753,51 @@ void TestReportEngine::htmlExportStandsOnItsOwn() {
                 .startsWith(QStringLiteral("<img src=\"data:image/svg+xml;base64,")));
 }
 
-void TestReportEngine::failedWriteLeavesNoFile() {
-    Report report = Report::fromText(QStringLiteral("t.fr3"), QStringLiteral("<p>text</p>"));
-    const QString target = m_dir->filePath(QStringLiteral("no-such-folder/t.pdf"));
-    QVERIFY_THROWS_EXCEPTION(ReportError, report.writePdf(target));
-    QVERIFY_THROWS_EXCEPTION(ReportError, report.writeHtml(target));
-    QVERIFY(!QFileInfo::exists(target));
+void TestReportEngine::failedWriteKeepsTheFileAsItWas_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("PDF") << "pdf";
+    QTest::newRow("HTML") << "html";
+}
+
+void TestReportEngine::failedWriteKeepsTheFileAsItWas() {
+    QFETCH(QString, format);
+    // Several pages: well past the room left for the file.
+    const Report report = Report::fromText(
+        QStringLiteral("t.fr3"),
+        QStringLiteral("<p>%1</p>").arg(QStringLiteral("words of the report ").repeated(3000)));
+    const auto write = [&](const QString& file) {
+        if (format == u"pdf")
+            report.writePdf(file);
+        else
+            report.writeHtml(file);
+    };
+    constexpr rlim_t Room = 8 * 1024;
+    const QString target = m_dir->filePath(QStringLiteral("report.") + format);
+    const QByteArray before("the report as it was written last week");
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+
+    {
+        const FileSizeLimit limit(Room);
+        try {
+            write(target);
+            QFAIL("a write past the room left succeeded");
+        } catch (const ReportError& e) {
+            QVERIFY2(e.message().contains(target), qPrintable(e.message()));
+        }
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    file.close();
+    // No part of the new file is left beside it.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(target).fileName()});
+
+    // With room the same write goes through: it failed part-way, not at the start.
+    write(target);
+    QVERIFY(QFileInfo(target).size() > qint64(Room));
 }
 
 void TestReportEngine::exportsProposeTheTitleInDocuments() {

@@ -1,5 +1,6 @@
 #include "CalendarWin.h"
 #include "DModuleWin.h"
+#include "DayLogWin.h"
 #include "Installer.h"
 #include "MainWin.h"
 #include "PreviewSupport.h"
@@ -23,6 +24,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
@@ -75,6 +77,55 @@ std::function<void(QDialog*)> printTo(const QString& pdf) {
     };
 }
 
+// Records of many heights: record n prints "top<n>" first, then
+// one to eight lines, the last "end<n>".
+struct RecordsOf {
+    const char* report;
+    // One record: {n} its number, {text} its lines, {days} how many days ago it was.
+    const char* record;
+    // Each of its lines as a row of its own under it ({line} the line), where
+    // the report prints them so.
+    const char* line = nullptr;
+};
+
+// clang-format off
+const RecordsOf ShippedRecords[] = {
+    {"farrier_detail", "INSERT INTO farrier (horse_id, date, farrier_name, notes) VALUES (1, date('now', '-{days} days'), 'top{n}', '{text}')"},
+    {"worming_detail", "INSERT INTO worming (horse_id, date, company, notes) VALUES (1, date('now', '-{days} days'), 'top{n}', '{text}')"},
+    {"vacc_detail", "INSERT INTO vaccination (horse_id, date, vet_name, notes) VALUES (1, date('now', '-{days} days'), 'top{n}', '{text}')"},
+    {"dentistry_detail", "INSERT INTO dentistry (horse_id, date, name, post_care) VALUES (1, date('now', '-{days} days'), 'top{n}', '{text}')"},
+    {"vet_detail", "INSERT INTO veterinary (horse_id, date, vet_name, notes) VALUES (1, date('now', '-{days} days'), 'top{n}', '{text}')"},
+    {"health_detail", "INSERT INTO health (horse_id, date, vet_name, other) VALUES (1, date('now', '-{days} days'), 'top{n}', '{text}')"},
+    {"training_detail", "INSERT INTO training (horse_id, date, trainer, notes) VALUES (1, date('now', '-{days} days'), 'top{n}', '{text}')"},
+    {"event_detail", "INSERT INTO events (horse_id, date, event_name) VALUES (1, date('now', '-{days} days'), 'top{n}')",
+     "INSERT INTO event_records (event_id, horse_id, class_name) VALUES ((SELECT max(id) FROM events), 1, '{line}')"},
+    {"feed_detail", "INSERT INTO feed (horse_id, name, from_date, to_date) VALUES (1, 'top{n}', date('now', '-{days} days'), date('now'))",
+     "INSERT INTO feed_item (feed_id, horse_id, feed_name) VALUES ((SELECT max(id) FROM feed), 1, '{line}')"},
+    {"horse", "INSERT INTO document (horse_id, title, doc_date) VALUES (1, 'top{n} {text}', date('now', '-{days} days'))"},
+    {"calendar", "INSERT INTO calendar (subject, due_date, contact) VALUES ('top{n}', date('now', '-{days} days'), '{text}')"},
+    {"horse_list", "INSERT INTO horse_info (stable_name, colour) VALUES ('top{n}', '{text}')"},
+    {"log book", "INSERT INTO notes (date, subject, note, note_type) VALUES (date('now', '-{days} days'), 'top{n}', '{text}', 1)"},
+};
+// clang-format on
+
+constexpr int RecordCount = 60;
+
+QString recordsSql(const RecordsOf& records) {
+    QString sql;
+    for (int n = 1; n <= RecordCount; ++n) {
+        QStringList lines(n % 8, QStringLiteral("a line of text"));
+        lines.append(QStringLiteral("end%1").arg(n));
+        sql += QString::fromLatin1(records.record)
+                   .replace(QStringLiteral("{n}"), QString::number(n))
+                   .replace(QStringLiteral("{text}"), lines.join(u'\n'))
+                   .replace(QStringLiteral("{days}"), QString::number(RecordCount - n)) +
+               u';';
+        for (const QString& line : records.line ? lines : QStringList())
+            sql += QString::fromLatin1(records.line).replace(QStringLiteral("{line}"), line) + u';';
+    }
+    return sql;
+}
+
 } // namespace
 
 // The program's printed output on the demo register: the data module's report
@@ -90,6 +141,8 @@ private slots:
     void shippedTemplatesPrintTheDemoRegister();
     void shippedTablesKeepWordsWhole_data();
     void shippedTablesKeepWordsWhole();
+    void shippedLayoutsBreakBetweenRecords_data();
+    void shippedLayoutsBreakBetweenRecords();
     void printGoesThroughThePrinterDialog();
     void horseMenuPrintsAndPreviewsTheHorseReport();
     void horseSummaryPrintsTheNewestRecords();
@@ -118,6 +171,10 @@ private:
     }
     // Shows the page and presses its "Preview"; the preview that opened.
     TPreviewForm* preview(int page, const char* button);
+    // A shipped template from the Reports folder with the data sets its window gives it.
+    Report shippedReport(const QString& name) const;
+    // The report as the program exports it to PDF: a shipped template, or the log book.
+    QString exportedPdf(const QString& name);
 
     std::unique_ptr<RunningApp> m_app;
     QTemporaryDir m_out;
@@ -251,11 +308,21 @@ void TestReports::shippedTablesKeepWordsWhole() {
     }
 
     const QString path = reportsDir() + name + QStringLiteral(".fr3");
-    Report report = Report::fromFile(path);
-    RecordSet calendar(m_app->module->ZConnectSqlLite, QStringLiteral("frxDBCalendar"));
+    const QString text = pdfText(exportedPdf(name));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QStringList printed = text.split(space, Qt::SkipEmptyParts);
+    const QStringList words = headerWords(path) + alsoWhole;
+    QVERIFY(words.size() > alsoWhole.size());
+    for (const QString& word : words)
+        QVERIFY2(printed.contains(word), qPrintable(word + "\n---\n" + text));
+}
+
+Report TestReports::shippedReport(const QString& name) const {
+    Report report = Report::fromFile(reportsDir() + name + QStringLiteral(".fr3"));
     if (name == u"horse_list") {
         report.addDataSet(QStringLiteral("frxDBSearchData"), *m_app->module->ZQueryHorses);
     } else if (name == u"calendar") {
+        RecordSet calendar(m_app->module->ZConnectSqlLite, QStringLiteral("frxDBCalendar"));
         calendar.setReadOnly(true);
         calendar.setSql(QStringLiteral("SELECT * FROM calendar ORDER BY due_date"));
         calendar.open();
@@ -263,15 +330,83 @@ void TestReports::shippedTablesKeepWordsWhole() {
     } else {
         m_app->module->OfferDataSets(report);
     }
+    return report;
+}
+
+QString TestReports::exportedPdf(const QString& name) {
     const QString pdf = m_out.filePath(name + QStringLiteral(".pdf"));
-    report.writePdf(pdf);
-    const QString text = pdfText(pdf);
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    const QStringList printed = text.split(space, Qt::SkipEmptyParts);
-    const QStringList words = headerWords(path) + alsoWhole;
-    QVERIFY(words.size() > alsoWhole.size());
-    for (const QString& word : words)
-        QVERIFY2(printed.contains(word), qPrintable(word + "\n---\n" + text));
+    if (name != u"log book") {
+        shippedReport(name).writePdf(pdf);
+        return pdf;
+    }
+    click("btn_Day_Log");
+    auto* log = m_app->form->findChild<TDayLogForm*>();
+    m_app->dialogs->files = {pdf};
+    namedChild<QAction>(log, "ExportToPDF1")->trigger();
+    log->close();
+    return pdf;
+}
+
+void TestReports::shippedLayoutsBreakBetweenRecords_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("german");
+    for (const RecordsOf& records : ShippedRecords) {
+        for (const bool german : {false, true})
+            QTest::addRow("%s %s", records.report, german ? "German" : "English")
+                << QString::fromLatin1(records.report) << german;
+    }
+}
+
+void TestReports::shippedLayoutsBreakBetweenRecords() {
+    QFETCH(QString, name);
+    QFETCH(bool, german);
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QTranslator words;
+    if (german) {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(words.load(QStringLiteral("hoofmark_de"), QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&words);
+        m_app.reset();
+        m_app =
+            std::make_unique<RunningApp>(true, QString(), DueListAtStart::Skip, QLocale::German);
+    }
+    const auto records = std::find_if(std::begin(ShippedRecords), std::end(ShippedRecords),
+                                      [&](const RecordsOf& each) { return name == each.report; });
+    // Written while the program runs, which has made every table by then,
+    // and read as the program starts again.
+    execSql(m_app->home->dataFile(), recordsSql(*records));
+    m_app->close();
+    m_app->open(DueListAtStart::Skip);
+
+    const QStringList pages = pdfPages(exportedPdf(name));
+    QVERIFY2(pages.size() >= 3, qPrintable(pages.join(u'\f')));
+    // Every line of a record prints once, on the record's one page: a strip
+    // of the next record below the last whole one shows up as its first line
+    // printed on two pages.
+    static const QRegularExpression mark(QStringLiteral("\\b(top|end)(\\d+)\\b"));
+    QMap<QString, int> pageOf;
+    for (int page = 0; page < pages.size(); ++page) {
+        for (auto it = mark.globalMatch(pages.at(page)); it.hasNext();) {
+            const QString found = it.next().captured(0);
+            QVERIFY2(!pageOf.contains(found),
+                     qPrintable(QStringLiteral("%1 printed on page %2 and %3")
+                                    .arg(found)
+                                    .arg(pageOf.value(found) + 1)
+                                    .arg(page + 1)));
+            pageOf.insert(found, page);
+        }
+    }
+    QCOMPARE(pageOf.size(), 2 * RecordCount);
+    for (int n = 1; n <= RecordCount; ++n) {
+        const QString top = QStringLiteral("top%1").arg(n);
+        const QString end = QStringLiteral("end%1").arg(n);
+        QVERIFY2(pageOf.value(top) == pageOf.value(end),
+                 qPrintable(QStringLiteral("record %1 runs from page %2 to %3")
+                                .arg(n)
+                                .arg(pageOf.value(top) + 1)
+                                .arg(pageOf.value(end) + 1)));
+    }
 }
 
 void TestReports::printGoesThroughThePrinterDialog() {

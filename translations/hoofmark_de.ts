@@ -1828,6 +1828,14 @@ Starten Sie Hoofmark neu, um die wiederhergestellten Daten zu nutzen.</translati
         <source>. Delete this log? </source>
         <translation>. Diesen Eintrag löschen? </translation>
     </message>
+    <message>
+        <source>LOG BOOK</source>
+        <translation>STALLBUCH</translation>
+    </message>
+    <message>
+        <source>Page: %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>TDocumentViewForm</name>

@@ -39,6 +39,17 @@ QString longDate(const QVariant& stored) {
     return day.isValid() ? QLocale().toString(day, QLocale::LongFormat) : stored.toString();
 }
 
+// A note's day as printed: the long date with the weekday on a line of its
+// own, so that the date takes two lines of its column.
+QString printedLongDate(const QVariant& stored) {
+    QString text = longDate(stored);
+    const QDate day = Encoding::readDate(stored);
+    const QString weekday = day.isValid() ? QLocale().dayName(day.dayOfWeek()) : QString();
+    if (!weekday.isEmpty() && text.startsWith(weekday + QStringLiteral(", ")))
+        text[weekday.size() + 1] = u'\n';
+    return text;
+}
+
 // A drop-down menu with its title written up a bar along its left side.
 class SideBarMenu : public QMenu {
 public:
@@ -405,7 +416,15 @@ void TDayLogForm::AdvSmoothCalendar1SelectDate(const QDate& day) {
 Report TDayLogForm::logBookReport(int first, int last) const {
     QFile layout(QStringLiteral(":/logbook/log_book.html"));
     layout.open(QIODevice::ReadOnly);
-    Report report = Report::fromText(tr("Log Book"), QString::fromUtf8(layout.readAll()));
+    QString text = QString::fromUtf8(layout.readAll());
+    // The layout's own words in the user's language; a translation puts the
+    // page number and count where its language has them.
+    text.replace(QStringLiteral("$HEADING"), tr("LOG BOOK").toHtmlEscaped());
+    text.replace(QStringLiteral("$PAGE_OF_PAGES"),
+                 tr("Page: %1 of %2")
+                     .toHtmlEscaped()
+                     .arg(QStringLiteral("{{page}}"), QStringLiteral("{{pages}}")));
+    Report report = Report::fromText(tr("Log Book"), text);
     report.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
     ReportRows rows = ReportRows::fromRecordSet(*ZQueryNotes, first, last);
@@ -413,7 +432,7 @@ Report TDayLogForm::logBookReport(int first, int last) const {
     const int date = ZQueryNotes->columnIndex(QStringLiteral("date"));
     rows.columns.append(ColumnInfo{QStringLiteral("long_date"), ColumnType::Text, 0});
     for (QVariantList& values : rows.values)
-        values.append(longDate(values.at(date)));
+        values.append(printedLongDate(values.at(date)));
     report.addDataSet(DataSetName, std::move(rows));
     return report;
 }

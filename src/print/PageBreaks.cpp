@@ -35,6 +35,7 @@ private:
     QList<Line> linesBetween(int first, int last) const;
     void addBreaksBetween(QList<Line> lines, qreal top);
     qreal rowTop(QTextTable* table, int row) const;
+    qreal tableTop(QTextTable* table) const;
     qreal tableBottom(QTextTable* table) const;
     static bool startsRecord(QTextTable* table, int row);
 
@@ -118,6 +119,14 @@ qreal BreakFinder::rowTop(QTextTable* table, int row) const {
     return top;
 }
 
+// The top of a table's border. The frame Qt gives a table begins below the
+// top padding of its first row's cells: a page ending there would end with a
+// strip of that row.
+qreal BreakFinder::tableTop(QTextTable* table) const {
+    return std::min(m_layout.frameBoundingRect(table).top(),
+                    rowTop(table, 0) - table->format().cellSpacing());
+}
+
 // The bottom of a table's border. The frame of a document's last table
 // reaches down over the empty line the document ends with.
 qreal BreakFinder::tableBottom(QTextTable* table) const {
@@ -138,11 +147,11 @@ bool BreakFinder::startsRecord(QTextTable* table, int row) {
 }
 
 void BreakFinder::addTable(QTextTable* table) {
-    const QRectF frame = m_layout.frameBoundingRect(table);
+    const qreal frameTop = tableTop(table);
     const qreal frameBottom = tableBottom(table);
     const int rows = table->rows();
     const int headerRows = std::min(table->format().headerRowCount(), rows);
-    m_breaks.append(frame.top());
+    m_breaks.append(frameTop);
     m_breaks.append(frameBottom);
 
     QList<int> recordRows;
@@ -151,10 +160,10 @@ void BreakFinder::addTable(QTextTable* table) {
             recordRows.append(row);
     }
     const qreal headingBottom =
-        headerRows > 0 && headerRows < rows ? rowTop(table, headerRows) : frame.top();
-    if (headingBottom > frame.top() + Slack)
-        m_headings.append({frame.top(), headingBottom, frameBottom});
-    const qreal room = m_pageHeight - (headingBottom - frame.top());
+        headerRows > 0 && headerRows < rows ? rowTop(table, headerRows) : frameTop;
+    if (headingBottom > frameTop + Slack)
+        m_headings.append({frameTop, headingBottom, frameBottom});
+    const qreal room = m_pageHeight - (headingBottom - frameTop);
 
     for (int i = 0; i < recordRows.size(); ++i) {
         const int first = recordRows.at(i);

@@ -256,3 +256,10 @@ QString pdfText(const QString& file, PdfText form) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput())
         .normalized(QString::NormalizationForm_KC);
 }
+
+QStringList pdfPages(const QString& file) {
+    QStringList pages = pdfText(file).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}

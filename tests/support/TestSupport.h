@@ -132,6 +132,8 @@ enum class PdfText { Flowing, AsLaidOut };
 // The text of a PDF file, ligatures ("fi", "fl") read as their letters; each
 // page ends with a form feed. When pdftotext fails, a text saying so.
 QString pdfText(const QString& file, PdfText form = PdfText::AsLaidOut);
+// The text of each page of a PDF file, as laid out.
+QStringList pdfPages(const QString& file);
 
 // Runs statements on the program's own connection. A fault is injected with
 // a TEMP trigger there: those run, while triggers stored in the file do not.
