@@ -6,6 +6,7 @@
 #include "LongText.h"
 #include "Money.h"
 #include "RecordSet.h"
+#include "StoredWords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,16 +261,16 @@ QString MoneyBinding::display(const QVariant& value) const {
     return Money::fromStored(value).plainText(edit()->validator()->locale());
 }
 
-ComboBinding::ComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records,
-                           const QString& column)
+ComboBinding::ComboBinding(QComboBox* combo, RecordSet* records, const QString& column)
     : FieldBinding(combo, records, column), m_combo(combo) {
     combo->setEditable(true);
-    combo->addItems(items);
+    for (const QString& word : StoredWords::offered(column))
+        combo->addItem(StoredWords::shown(column, word), word);
     combo->setInsertPolicy(QComboBox::NoInsert);
     connect(combo->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { write(text); });
+            [this](const QString& text) { write(StoredWords::stored(this->column(), text)); });
     connect(combo, &QComboBox::activated, this,
-            [this](int index) { write(m_combo->itemText(index)); });
+            [this](int index) { write(m_combo->itemData(index)); });
     reconfigure();
 }
 
@@ -279,7 +280,8 @@ void ComboBinding::configure(const ColumnInfo& info) {
 }
 
 void ComboBinding::show(const QVariant& value) {
-    const QString text = shownForEditing(m_combo->lineEdit(), value.toString());
+    const QString text =
+        shownForEditing(m_combo->lineEdit(), StoredWords::shown(column(), value.toString()));
     limitLength(m_combo->lineEdit(), m_width, text);
     m_combo->setEditText(text);
 }

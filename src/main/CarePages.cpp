@@ -49,11 +49,9 @@ FieldSpec lookup(const char* label, const char* column, SharedQuery list, const 
     field.listDisplay = display;
     return field;
 }
-FieldSpec combo(const char* label, const char* column, QStringList items,
-                const char* name = nullptr) {
-    FieldSpec field{label, column, K::Combo, T::None, nullptr, nullptr, name};
-    field.items = std::move(items);
-    return field;
+// The drop-down offers the column's stored words.
+FieldSpec combo(const char* label, const char* column, const char* name = nullptr) {
+    return {label, column, K::Combo, T::None, nullptr, nullptr, name};
 }
 FieldSpec horseText(const char* label, const char* column) {
     FieldSpec field{label, column};
@@ -317,18 +315,18 @@ const std::vector<CarePageSpec>& carePages() {
                   {QT_TRANSLATE_NOOP("CarePages", "Policy Nr"), "policy_nr"},
                   {QT_TRANSLATE_NOOP("CarePages", "Status"), "status"},
                   {QT_TRANSLATE_NOOP("CarePages", "Price"), "price", CellKind::Money}},
-         .groups =
-             {{QT_TRANSLATE_NOOP("CarePages", "Insurance Details"),
-               G::Form,
-               {date(QT_TRANSLATE_NOOP("CarePages", "Start Date:"), "start_date", FarrierSave),
-                date(QT_TRANSLATE_NOOP("CarePages", "End Date:"), "end_date", FarrierSave),
-                combo(QT_TRANSLATE_NOOP("CarePages", "Status:"), "status", {"Active", "Ended"}),
-                text(QT_TRANSLATE_NOOP("CarePages", "Company:"), "company_name"),
-                text(QT_TRANSLATE_NOOP("CarePages", "Contact:"), "contact_name"),
-                text(QT_TRANSLATE_NOOP("CarePages", "Policy Nr:"), "policy_nr"),
-                cost(QT_TRANSLATE_NOOP("CarePages", "Price:"), "price",
-                     QT_TRANSLATE_NOOP("CarePages", "(Annual Premium)")),
-                memo(QT_TRANSLATE_NOOP("CarePages", "Note:"), "notes")}}},
+         .groups = {{QT_TRANSLATE_NOOP("CarePages", "Insurance Details"),
+                     G::Form,
+                     {date(QT_TRANSLATE_NOOP("CarePages", "Start Date:"), "start_date",
+                           FarrierSave),
+                      date(QT_TRANSLATE_NOOP("CarePages", "End Date:"), "end_date", FarrierSave),
+                      combo(QT_TRANSLATE_NOOP("CarePages", "Status:"), "status"),
+                      text(QT_TRANSLATE_NOOP("CarePages", "Company:"), "company_name"),
+                      text(QT_TRANSLATE_NOOP("CarePages", "Contact:"), "contact_name"),
+                      text(QT_TRANSLATE_NOOP("CarePages", "Policy Nr:"), "policy_nr"),
+                      cost(QT_TRANSLATE_NOOP("CarePages", "Price:"), "price",
+                           QT_TRANSLATE_NOOP("CarePages", "(Annual Premium)")),
+                      memo(QT_TRANSLATE_NOOP("CarePages", "Note:"), "notes")}}},
          .buttons = {.newName = "btn_in_new",
                      .saveName = "btn_in_save",
                      .deleteName = "btn_in_delete",
@@ -405,8 +403,7 @@ const GroupSpec& horseDetailsSpec() {
                       &TDModule::ZQueryHorseStatus, "status_name", "lb_profile_edit1",
                       QT_TRANSLATE_NOOP("CarePages", "Edit")),
                "DBLookupComboBox3"),
-         combo(QT_TRANSLATE_NOOP("CarePages", "Gender:"), "sex", {"Mare", "Gelding", "Stallion"},
-               "DBComboBox2")}};
+         combo(QT_TRANSLATE_NOOP("CarePages", "Gender:"), "sex", "DBComboBox2")}};
     return details;
 }
 

@@ -9,6 +9,7 @@
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "DataError.h"
+#include "DateDisplay.h"
 #include "DateField.h"
 #include "DayLogWin.h"
 #include "DeleteWin.h"
@@ -906,10 +907,9 @@ void TMainForm::careDeleteClick(const CarePageSpec& decl) {
     RecordSet* records = DModule->*decl.kind().query;
     if (records->isOpen() && !records->isEmpty()) {
         const QVariant value = records->value(QLatin1String(decl.kind().question.column));
-        const QString shown =
-            decl.kind().question.isDate
-                ? QLocale().toString(Encoding::readDate(value), QLocale::ShortFormat)
-                : value.toString();
+        const QString shown = decl.kind().question.isDate
+                                  ? DateDisplay::text(Encoding::readDate(value))
+                                  : value.toString();
         if (DModule->ShowMessageForm(careKindText(decl.kind().question.prefix) + shown + tr(" ?"),
                                      0) == 1) {
             records->remove();
