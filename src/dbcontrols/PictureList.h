@@ -51,7 +51,9 @@ private:
     mutable QTimer m_decodeTimer;
 };
 
-// A picture list whose selected item is the record set's current row.
+// A picture list whose selected item is the record set's current row. Its
+// cells are as wide as the longest caption needs, up to the list's width, so
+// that a name shows whole.
 class DBPictureList : public QListView {
     Q_OBJECT
 public:
@@ -60,6 +62,12 @@ public:
 
     PictureListModel* pictureModel() const { return m_model; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitCells();
+
     PictureListModel* m_model;
 };
