@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Delete Health Check Date: </source>
-        <translation>Gesundheitscheck löschen vom: </translation>
+        <translation>Gesundheitscheck löschen: </translation>
     </message>
     <message>
         <source>Health Check: </source>
@@ -196,11 +196,11 @@
     <name>CarePages</name>
     <message>
         <source>Select..</source>
-        <translation>Auswählen..</translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <source>Edit..</source>
-        <translation>Bearbeiten..</translation>
+        <translation>Bearbeiten...</translation>
     </message>
     <message>
         <source>Date</source>
@@ -895,6 +895,26 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
         <source>%1 changed while it was being added; it was not added.</source>
         <translation>%1 hat sich beim Hinzufügen geändert; es wurde nicht hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Passport</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>X-ray</source>
+        <translation>Röntgenbild</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Bescheinigung</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
 </context>
 <context>
     <name>DocumentsPage</name>
@@ -1263,6 +1283,29 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     </message>
 </context>
 <context>
+    <name>StoredWords</name>
+    <message>
+        <source>Mare</source>
+        <translation>Stute</translation>
+    </message>
+    <message>
+        <source>Gelding</source>
+        <translation>Wallach</translation>
+    </message>
+    <message>
+        <source>Stallion</source>
+        <translation>Hengst</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Laufend</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
@@ -1385,7 +1428,7 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     </message>
     <message>
         <source> ?</source>
-        <translation> ?</translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -1575,7 +1618,7 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     </message>
     <message>
         <source> ?</source>
-        <translation> ?</translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>There are no listed entries to export.</source>
@@ -1684,7 +1727,7 @@ gespeichert %2</translation>
     </message>
     <message>
         <source>Backup refused, the copy </source>
-        <translation>Sicherung abgelehnt, die Kopie: </translation>
+        <translation>Sicherung abgelehnt, die Kopie ist unbrauchbar: </translation>
     </message>
     <message>
         <source>Can&apos;t find file: </source>
@@ -1940,7 +1983,7 @@ Starten Sie Hoofmark neu, um die wiederhergestellten Daten zu nutzen.</translati
     <name>TEditCalendarForm</name>
     <message>
         <source>Calendar</source>
-        <translation>Terminkalender</translation>
+        <translation>Termin</translation>
     </message>
     <message>
         <source>Day</source>
@@ -2087,6 +2130,18 @@ Starten Sie Hoofmark neu, um die wiederhergestellten Daten zu nutzen.</translati
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Document Kinds</source>
+        <translation>Dokumentarten</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Document kind in use, can&apos;t delete!</source>
+        <translation>Dokumentart wird verwendet und kann nicht gelöscht werden!</translation>
     </message>
 </context>
 <context>
@@ -2257,7 +2312,7 @@ Starten Sie Hoofmark neu, um die wiederhergestellten Daten zu nutzen.</translati
     </message>
     <message>
         <source>&amp;Calendar</source>
-        <translation>P&amp;flege</translation>
+        <translation>&amp;Termine</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -2321,7 +2376,7 @@ Ohne diese Änderungen schließen? OK beendet Hoofmark und die Änderungen gehen
     </message>
     <message>
         <source> ?</source>
-        <translation> ?</translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -2532,7 +2587,7 @@ Ohne diese Änderungen schließen? OK beendet Hoofmark und die Änderungen gehen
     </message>
     <message>
         <source>Fit &amp;Width</source>
-        <translation>&amp;Breite einpassen</translation>
+        <translation>An &amp;Breite anpassen</translation>
     </message>
     <message>
         <source>&amp;Edit Template</source>
@@ -2575,6 +2630,10 @@ Ohne diese Änderungen schließen? OK beendet Hoofmark und die Änderungen gehen
 %1</source>
         <translation>Für die Vorlage ließ sich kein Texteditor öffnen. Öffnen Sie sie selbst in einem Texteditor:
 %1</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>
