@@ -84,6 +84,14 @@ void PictureListModel::recheck(int row) {
     emit dataChanged(index(row), index(row));
 }
 
+void PictureListModel::setItemSize(const QSize& size) {
+    if (size == m_itemSize)
+        return;
+    m_itemSize = size;
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::SizeHintRole});
+}
+
 QPixmap PictureListModel::square(const QImage& image) const {
     QPixmap square(m_pictureSize, m_pictureSize);
     square.fill(Qt::transparent);
@@ -113,6 +121,8 @@ QVariant PictureListModel::data(const QModelIndex& index, int role) const {
         ask(index.row());
         return m_waitingPicture;
     }
+    case Qt::SizeHintRole:
+        return m_itemSize.isValid() ? QVariant(m_itemSize) : QVariant();
     case Qt::ToolTipRole:
         return LongText::shown(m_records->value(index.row(), m_hintColumn).toString());
     default:
@@ -131,6 +141,7 @@ DBPictureList::DBPictureList(RecordSet* records, const QString& captionColumn,
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
     setWrapping(true);
+    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Items scrolled past are not decoded; the next paint asks for those in view.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_model,
@@ -168,4 +179,5 @@ void DBPictureList::fitCells() {
         qBound(CellSize, widest + margins + 2 * spacing(), qMax(CellSize, viewport()->width()));
     if (gridSize().width() != width)
         setGridSize(QSize(width, CellSize));
+    m_model->setItemSize(gridSize());
 }

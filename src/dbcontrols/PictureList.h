@@ -28,6 +28,9 @@ public:
     // Drops the items waiting to be decoded: the list scrolled away from them.
     void forgetWaiting();
     bool hasWaitingPictures() const { return !m_waiting.isEmpty(); }
+    // The size every item takes; telling it spares the view asking each
+    // item's picture to measure it.
+    void setItemSize(const QSize& size);
 
 private:
     struct Thumbnail {
@@ -45,6 +48,7 @@ private:
     QString m_pictureColumn;
     QString m_hintColumn;
     int m_pictureSize;
+    QSize m_itemSize;
     QPixmap m_waitingPicture;
     QHash<int, Thumbnail> m_thumbnails;
     mutable QList<int> m_waiting;
