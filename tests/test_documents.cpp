@@ -145,10 +145,12 @@ QStringList TestDocuments::stored(const QString& columns) const {
 }
 
 void TestDocuments::dataFileWithoutTablesGetsThem() {
-    // The installed register has none of the tables; the program's start made them.
+    // A register from before documents has none of the tables; the program's
+    // start made them.
     m_app.reset();
     TestHome home;
     home.install(false);
+    execSql(home.dataFile(), "DROP TABLE document; DROP TABLE document_kind");
     const QString register_ =
         "SELECT name, sql FROM sqlite_master WHERE name NOT LIKE 'document%' ORDER BY name";
     const QStringList before = selectRows(home.dataFile(), register_);

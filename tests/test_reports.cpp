@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -64,17 +63,6 @@ void writeFile(const QString& path, const QByteArray& text) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
-}
-
-// What the user does in the printer dialog: print to this PDF file.
-std::function<void(QDialog*)> printTo(const QString& pdf) {
-    return [pdf](QDialog* dialog) {
-        auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
-        QVERIFY(printDialog);
-        printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        printDialog->printer()->setOutputFileName(pdf);
-        dialog->setResult(QDialog::Accepted);
-    };
 }
 
 // Records of many heights: record n prints "top<n>" first, then

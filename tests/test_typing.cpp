@@ -1,4 +1,5 @@
 #include "DModuleWin.h"
+#include "DateDisplay.h"
 #include "DateField.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
@@ -140,8 +141,7 @@ void TestTyping::datesReadInTheLocalesWays() {
     QCOMPARE(day.isValid() ? day.toString(Qt::ISODate) : QString(), read);
     // What a field shows reads back as the same day.
     if (day.isValid()) {
-        for (const QString& format :
-             {TypedDate::shortFormat(locale), TypedDate::longFormat(locale)})
+        for (const QString& format : {DateDisplay::format(locale), TypedDate::longFormat(locale)})
             QCOMPARE(TypedDate::read(locale.toString(day, format), locale, QDate(2026, 5, 10)),
                      day);
     }
@@ -219,8 +219,7 @@ void TestTyping::typedDateStoredOrRefused() {
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     QCOMPARE(now, stored);
     if (birth->date().isValid())
-        QCOMPARE(birth->text(),
-                 locale.toString(QDate(2026, 5, 15), TypedDate::shortFormat(locale)));
+        QCOMPARE(birth->text(), locale.toString(QDate(2026, 5, 15), DateDisplay::format(locale)));
 }
 
 void TestTyping::dateFieldKeysAndCalendar() {

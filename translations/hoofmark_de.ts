@@ -172,11 +172,11 @@
     <name>CarePages</name>
     <message>
         <source>Select..</source>
-        <translation>Auswählen..</translation>
+        <translation>Auswählen...</translation>
     </message>
     <message>
         <source>Edit..</source>
-        <translation>Bearbeiten..</translation>
+        <translation>Bearbeiten...</translation>
     </message>
     <message>
         <source>Date</source>
@@ -899,6 +899,26 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
         <source>%1 changed while it was being added; it was not added.</source>
         <translation>%1 hat sich beim Hinzufügen geändert; es wurde nicht hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Passport</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>X-ray</source>
+        <translation>Röntgenbild</translation>
+    </message>
+    <message>
+        <source>Invoice</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Bescheinigung</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
 </context>
 <context>
     <name>DocumentsPage</name>
@@ -1282,6 +1302,29 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     </message>
 </context>
 <context>
+    <name>StoredWords</name>
+    <message>
+        <source>Mare</source>
+        <translation>Stute</translation>
+    </message>
+    <message>
+        <source>Gelding</source>
+        <translation>Wallach</translation>
+    </message>
+    <message>
+        <source>Stallion</source>
+        <translation>Hengst</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Laufend</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
@@ -1408,7 +1451,7 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     </message>
     <message>
         <source> ?</source>
-        <translation> ?</translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
@@ -1598,7 +1641,7 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     </message>
     <message>
         <source> ?</source>
-        <translation> ?</translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>There are no listed entries to export.</source>
@@ -1707,7 +1750,7 @@ gespeichert %2</translation>
     </message>
     <message>
         <source>Backup refused, the copy </source>
-        <translation>Sicherung abgelehnt, die Kopie: </translation>
+        <translation>Sicherung abgelehnt, die Kopie ist unbrauchbar: </translation>
     </message>
     <message>
         <source>Can&apos;t find file: </source>
@@ -1971,7 +2014,7 @@ Starten Sie Hoofmark neu, um die wiederhergestellten Daten zu nutzen.</translati
     <name>TEditCalendarForm</name>
     <message>
         <source>Calendar</source>
-        <translation>Terminkalender</translation>
+        <translation>Termin</translation>
     </message>
     <message>
         <source>Day</source>
@@ -2122,6 +2165,18 @@ Starten Sie Hoofmark neu, um die wiederhergestellten Daten zu nutzen.</translati
     <message>
         <source>An item needs a name: type one, or delete the item.</source>
         <translation>Ein Eintrag braucht einen Namen: Geben Sie einen ein, oder löschen Sie den Eintrag.</translation>
+    </message>
+    <message>
+        <source>Document Kinds</source>
+        <translation>Dokumentarten</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Document kind in use, can&apos;t delete!</source>
+        <translation>Dokumentart wird verwendet und kann nicht gelöscht werden!</translation>
     </message>
 </context>
 <context>
@@ -2292,7 +2347,7 @@ Starten Sie Hoofmark neu, um die wiederhergestellten Daten zu nutzen.</translati
     </message>
     <message>
         <source>&amp;Calendar</source>
-        <translation>P&amp;flege</translation>
+        <translation>&amp;Termine</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -2575,7 +2630,7 @@ Ohne diese Änderungen schließen? OK beendet Hoofmark und die Änderungen gehen
     </message>
     <message>
         <source>Fit &amp;Width</source>
-        <translation>&amp;Breite einpassen</translation>
+        <translation>An &amp;Breite anpassen</translation>
     </message>
     <message>
         <source>&amp;Edit Template</source>
@@ -2618,6 +2673,10 @@ Ohne diese Änderungen schließen? OK beendet Hoofmark und die Änderungen gehen
 %1</source>
         <translation>Für die Vorlage ließ sich kein Texteditor öffnen. Öffnen Sie sie selbst in einem Texteditor:
 %1</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DModuleWin.h"
+#include "DateDisplay.h"
 #include "EditCalendarWin.h"
 #include "FollowDataFile.h"
 #include "NamedButton.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTreeView>
@@ -106,7 +106,7 @@ QVariant DueModel::data(const QModelIndex& index, int role) const {
     const DueItem* due = item(index);
     switch (index.column()) {
     case 0:
-        return QLocale().toString(due->date, QLocale::ShortFormat);
+        return DateDisplay::text(due->date);
     case 1:
         return TEditCalendarForm::shownTime(due->time);
     case 2:

@@ -7,6 +7,7 @@
 #include "DataFileCopy.h"
 #include "DataFileGuard.h"
 #include "DataFileSafety.h"
+#include "DateDisplay.h"
 #include "Dialogs.h"
 #include "DocumentStore.h"
 #include "RecordSet.h"
@@ -209,11 +210,13 @@ bool TDModule::OfferLeftCopies() {
         return false;
     }
     const QFileInfo found(*complete);
-    if (ShowMessageForm(tr("The data file is missing. Put back the newest complete "
-                           "copy that Hoofmark left in its folder?\n%1\nsaved %2")
-                            .arg(found.fileName(),
-                                 QLocale().toString(found.lastModified(), QLocale::ShortFormat)),
-                        0) != 1)
+    if (ShowMessageForm(
+            tr("The data file is missing. Put back the newest complete "
+               "copy that Hoofmark left in its folder?\n%1\nsaved %2")
+                .arg(found.fileName(),
+                     DateDisplay::text(found.lastModified().date()) + u' ' +
+                         QLocale().toString(found.lastModified().time(), QLocale::ShortFormat)),
+            0) != 1)
         return true;
     DataFileCopy copy(dataFile);
     if (!copy.copyFrom(*complete, {}) || !copy.takeModeOf(*complete) || !copy.commit())
@@ -488,8 +491,7 @@ int TDModule::ShowMessageForm(const QString& text, int mode) {
 void TDModule::WriteLog(const QString& text, bool show) {
     if (!m_eventLog)
         return;
-    m_eventLog->append(QLocale().toString(Clock::today(), QLocale::ShortFormat) +
-                       QStringLiteral(": ") + text);
+    m_eventLog->append(DateDisplay::text(Clock::today()) + QStringLiteral(": ") + text);
     if (show)
         ShowMessageForm(text, 1);
 }

@@ -6,6 +6,7 @@
 #include "LongText.h"
 #include "Money.h"
 #include "RecordSet.h"
+#include "StoredWords.h"
 #include "Weight.h"
 
 #include <QCheckBox>
@@ -292,16 +293,16 @@ QString WeightBinding::display(const QVariant& value) const {
     return kilograms ? Weight::display(*kilograms, edit()->locale()) : value.toString();
 }
 
-ComboBinding::ComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records,
-                           const QString& column)
+ComboBinding::ComboBinding(QComboBox* combo, RecordSet* records, const QString& column)
     : FieldBinding(combo, records, column), m_combo(combo) {
     combo->setEditable(true);
-    combo->addItems(items);
+    for (const QString& word : StoredWords::offered(column))
+        combo->addItem(StoredWords::shown(column, word), word);
     combo->setInsertPolicy(QComboBox::NoInsert);
     connect(combo->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { write(text); });
+            [this](const QString& text) { write(StoredWords::stored(this->column(), text)); });
     connect(combo, &QComboBox::activated, this,
-            [this](int index) { write(m_combo->itemText(index)); });
+            [this](int index) { write(m_combo->itemData(index)); });
     reconfigure();
 }
 
@@ -311,7 +312,8 @@ void ComboBinding::configure(const ColumnInfo& info) {
 }
 
 void ComboBinding::show(const QVariant& value) {
-    const QString text = shownForEditing(m_combo->lineEdit(), value.toString());
+    const QString text =
+        shownForEditing(m_combo->lineEdit(), StoredWords::shown(column(), value.toString()));
     limitLength(m_combo->lineEdit(), m_width, text);
     m_combo->setEditText(text);
 }

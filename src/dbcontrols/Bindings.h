@@ -169,12 +169,12 @@ private:
     int m_width = 0;
 };
 
-// An editable drop-down with fixed items; any typed text is kept.
+// An editable drop-down offering the column's stored words in the program's
+// language; any other typed text is kept as typed.
 class ComboBinding : public FieldBinding {
     Q_OBJECT
 public:
-    ComboBinding(QComboBox* combo, const QStringList& items, RecordSet* records,
-                 const QString& column);
+    ComboBinding(QComboBox* combo, RecordSet* records, const QString& column);
 
 protected:
     void show(const QVariant& value) override;

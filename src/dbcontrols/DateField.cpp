@@ -1,6 +1,7 @@
 #include "DateField.h"
 
 #include "Clock.h"
+#include "DateDisplay.h"
 #include "TypedDate.h"
 
 #include <QAction>
@@ -48,8 +49,7 @@ void DateField::setEmptyAllowed(bool allowed) {
 }
 
 QString DateField::format() const {
-    return m_form == Form::Long ? TypedDate::longFormat(locale())
-                                : TypedDate::shortFormat(locale());
+    return m_form == Form::Long ? TypedDate::longFormat(locale()) : DateDisplay::format(locale());
 }
 
 void DateField::setDate(const QDate& day, const QString& shownInstead) {

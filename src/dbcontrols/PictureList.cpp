@@ -5,6 +5,7 @@
 #include "Picture.h"
 #include "RecordSet.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -83,6 +84,14 @@ void PictureListModel::recheck(int row) {
     emit dataChanged(index(row), index(row));
 }
 
+void PictureListModel::setItemSize(const QSize& size) {
+    if (size == m_itemSize)
+        return;
+    m_itemSize = size;
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::SizeHintRole});
+}
+
 QPixmap PictureListModel::square(const QImage& image) const {
     QPixmap square(m_pictureSize, m_pictureSize);
     square.fill(Qt::transparent);
@@ -112,6 +121,8 @@ QVariant PictureListModel::data(const QModelIndex& index, int role) const {
         ask(index.row());
         return m_waitingPicture;
     }
+    case Qt::SizeHintRole:
+        return m_itemSize.isValid() ? QVariant(m_itemSize) : QVariant();
     case Qt::ToolTipRole:
         return LongText::shown(m_records->value(index.row(), m_hintColumn).toString());
     default:
@@ -127,15 +138,46 @@ DBPictureList::DBPictureList(RecordSet* records, const QString& captionColumn,
     setModel(m_model);
     setViewMode(QListView::IconMode);
     setIconSize(QSize(PictureSize, PictureSize));
-    setGridSize(QSize(CellSize, CellSize));
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
     setWrapping(true);
-    setWordWrap(true);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Items scrolled past are not decoded; the next paint asks for those in view.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_model,
             &PictureListModel::forgetWaiting);
     new CurrentRowLink(this, records);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DBPictureList::fitCells);
+    // A picture decoded changes no caption.
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    fitCells();
+            });
+    fitCells();
+}
+
+void DBPictureList::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    fitCells();
+}
+
+void DBPictureList::changeEvent(QEvent* event) {
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitCells();
+}
+
+void DBPictureList::fitCells() {
+    int widest = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        widest = qMax(widest, fontMetrics().horizontalAdvance(
+                                  m_model->index(row).data(Qt::DisplayRole).toString()));
+    // A caption is drawn inside the focus frame's margins.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int width =
+        qBound(CellSize, widest + margins + 2 * spacing(), qMax(CellSize, viewport()->width()));
+    if (gridSize().width() != width)
+        setGridSize(QSize(width, CellSize));
+    m_model->setItemSize(gridSize());
 }

@@ -28,6 +28,9 @@ public:
     // Drops the items waiting to be decoded: the list scrolled away from them.
     void forgetWaiting();
     bool hasWaitingPictures() const { return !m_waiting.isEmpty(); }
+    // The size every item takes; telling it spares the view asking each
+    // item's picture to measure it.
+    void setItemSize(const QSize& size);
 
 private:
     struct Thumbnail {
@@ -45,13 +48,16 @@ private:
     QString m_pictureColumn;
     QString m_hintColumn;
     int m_pictureSize;
+    QSize m_itemSize;
     QPixmap m_waitingPicture;
     QHash<int, Thumbnail> m_thumbnails;
     mutable QList<int> m_waiting;
     mutable QTimer m_decodeTimer;
 };
 
-// A picture list whose selected item is the record set's current row.
+// A picture list whose selected item is the record set's current row. Its
+// cells are as wide as the longest caption needs, up to the list's width, so
+// that a name shows whole.
 class DBPictureList : public QListView {
     Q_OBJECT
 public:
@@ -60,6 +66,12 @@ public:
 
     PictureListModel* pictureModel() const { return m_model; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitCells();
+
     PictureListModel* m_model;
 };

@@ -1,10 +1,12 @@
 #include "RecordSetModel.h"
 
+#include "DateDisplay.h"
 #include "Dialogs.h"
 #include "Encodings.h"
 #include "LongText.h"
 #include "Money.h"
 #include "RecordSet.h"
+#include "StoredWords.h"
 
 #include <QLocale>
 
@@ -39,13 +41,13 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
                                               : QVariant();
     const QVariant value = m_records->value(index.row(), column.column);
     if (role == Qt::EditRole)
-        return LongText::shown(value.toString());
+        return LongText::shown(StoredWords::shown(column.column, value.toString()));
     if (column.shown)
         return column.shown(index.row());
     switch (column.kind) {
     case CellKind::Date: {
         const QDate day = Encoding::readDate(value);
-        return day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : value.toString();
+        return day.isValid() ? DateDisplay::text(day) : value.toString();
     }
     case CellKind::Money:
         return value.isNull() || value.toString().isEmpty()
@@ -56,7 +58,7 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     case CellKind::Text:
         break;
     }
-    return LongText::shown(value.toString());
+    return LongText::shown(StoredWords::shown(column.column, value.toString()));
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -83,7 +85,7 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
         m_records->setCurrentRow(index.row());
         if (m_records->currentRow() != index.row())
             return;
-        QString text = value.toString();
+        QString text = StoredWords::stored(m_columns.at(index.column()).column, value.toString());
         if (const int limit = widthLimit(index.column()); limit > 0)
             text.truncate(limit);
         if (text != m_records->value(index.row(), m_columns.at(index.column()).column).toString())

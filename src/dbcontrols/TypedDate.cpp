@@ -205,13 +205,6 @@ QDate read(const QString& text, const QLocale& locale, const QDate& today) {
     return namedMonthDate(*parts, locale, today);
 }
 
-QString shortFormat(const QLocale& locale) {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return format;
-}
-
 QString longFormat(const QLocale& locale) {
     static const QRegularExpression weekday(QStringLiteral("d{3,4}[^dMy']*"));
     QString format = locale.dateFormat(QLocale::LongFormat);

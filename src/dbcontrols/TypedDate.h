@@ -22,8 +22,6 @@ QDate read(const QString& text, const QLocale& locale, const QDate& today);
 // window from 80 years before today to 19 after it.
 int fullYear(int twoDigits, const QDate& today);
 
-// The locale's short format with a 4-digit year.
-QString shortFormat(const QLocale& locale);
 // The locale's long format without the weekday.
 QString longFormat(const QLocale& locale);
 

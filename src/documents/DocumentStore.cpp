@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <sqlite3.h>
 
 namespace DocumentStore {
@@ -41,7 +42,10 @@ const char* const CreateKindsTable = "CREATE TABLE IF NOT EXISTS document_kind (
 const char* const CreateIndexes[] = {
     "CREATE INDEX IF NOT EXISTS document_horse ON document (horse_id)",
     "CREATE INDEX IF NOT EXISTS document_link ON document (link_type, link_id)"};
-const char* const FirstKinds[] = {"Passport", "X-ray", "Invoice", "Certificate", "Other"};
+const char* const UsualKinds[] = {
+    QT_TRANSLATE_NOOP("DocumentStore", "Passport"), QT_TRANSLATE_NOOP("DocumentStore", "X-ray"),
+    QT_TRANSLATE_NOOP("DocumentStore", "Invoice"),
+    QT_TRANSLATE_NOOP("DocumentStore", "Certificate"), QT_TRANSLATE_NOOP("DocumentStore", "Other")};
 
 bool tableExists(Connection& connection, const char* table) {
     QSqlQuery query =
@@ -162,7 +166,23 @@ QStringList tables() {
     return {QLatin1String(Table), QLatin1String(KindsTable)};
 }
 
+QStringList usualKinds(const QTranslator& language) {
+    QStringList kinds;
+    for (const char* kind : UsualKinds) {
+        const QString translated = language.translate("DocumentStore", kind);
+        kinds.append(translated.isEmpty() ? QString::fromUtf8(kind) : translated);
+    }
+    return kinds;
+}
+
 void createTablesWhenMissing(Connection& connection) {
+    QStringList kinds;
+    for (const char* kind : UsualKinds)
+        kinds.append(tr(kind));
+    createTablesWhenMissing(connection, kinds);
+}
+
+void createTablesWhenMissing(Connection& connection, const QStringList& firstKinds) {
     if (tableExists(connection, Table) && tableExists(connection, KindsTable))
         return;
     connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
@@ -171,9 +191,9 @@ void createTablesWhenMissing(Connection& connection) {
         const bool newKinds = !tableExists(connection, KindsTable);
         connection.exec(QLatin1String(CreateKindsTable));
         if (newKinds) {
-            for (const char* kind : FirstKinds)
+            for (const QString& kind : firstKinds)
                 connection.exec(QStringLiteral("INSERT INTO document_kind (name) VALUES (?)"),
-                                {tr(kind)});
+                                {kind});
         }
         connection.exec(QLatin1String(CreateDocumentTable));
         for (const char* index : CreateIndexes)

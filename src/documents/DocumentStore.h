@@ -10,6 +10,7 @@
 #include <functional>
 
 class Connection;
+class QTranslator;
 
 // A horse's papers (passport pages, X-rays, invoices, certificates) kept in
 // the data file itself, so that a backup carries them. They live in tables of
@@ -30,8 +31,13 @@ inline constexpr qint64 MaxBytes = 200LL * 1024 * 1024;
 QStringList tables();
 
 // Creates the tables and their indexes where they are missing; a new kinds
-// list starts with the usual kinds. Throws DataError.
+// list starts with firstKinds, or with the usual kinds in the program's
+// language. Throws DataError.
 void createTablesWhenMissing(Connection& connection);
+void createTablesWhenMissing(Connection& connection, const QStringList& firstKinds);
+// The usual kinds (passport, X-ray, ...) in the language of a translation; in
+// English where it has none.
+QStringList usualKinds(const QTranslator& language);
 
 // A file looked at for adding, or why it is refused.
 struct FileToAdd {

@@ -6,17 +6,17 @@ namespace {
 
 const ListEditorShape DocumentKindList = {
     .objectName = "EditDocKindsForm",
-    .caption = "Document Kinds",
+    .caption = QT_TRANSLATE_NOOP("TListEditForm", "Document Kinds"),
     .list = &TDModule::ZQDocumentKinds,
-    .gridTitle = "Kind",
+    .gridTitle = QT_TRANSLATE_NOOP("TListEditForm", "Kind"),
     .column = "name",
     .nameLabel = nullptr,
     .descriptionLabel = nullptr,
-    .newCaption = "New",
+    .newCaption = QT_TRANSLATE_NOOP("TListEditForm", "New"),
     .newName = "btn_new",
     // Never the documents' bytes: one row tells.
     .inUseSql = "SELECT id FROM document WHERE kind_id=%1 LIMIT 1",
-    .inUseMessage = "Document kind in use, can't delete!",
+    .inUseMessage = QT_TRANSLATE_NOOP("TListEditForm", "Document kind in use, can't delete!"),
     .width = 360,
     .height = 380,
 };

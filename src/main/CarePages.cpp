@@ -52,11 +52,9 @@ FieldSpec lookup(const char* label, const char* column, SharedQuery list, const 
     field.listDisplay = display;
     return field;
 }
-FieldSpec combo(const char* label, const char* column, QStringList items,
-                const char* name = nullptr) {
-    FieldSpec field{label, column, K::Combo, T::None, nullptr, nullptr, name};
-    field.items = std::move(items);
-    return field;
+// The drop-down offers the column's stored words.
+FieldSpec combo(const char* label, const char* column, const char* name = nullptr) {
+    return {label, column, K::Combo, T::None, nullptr, nullptr, name};
 }
 FieldSpec horseText(const char* label, const char* column) {
     FieldSpec field{label, column};
@@ -328,7 +326,7 @@ const std::vector<CarePageSpec>& carePages() {
                G::Form,
                {date(QT_TRANSLATE_NOOP("CarePages", "Start Date:"), "start_date", FarrierSave),
                 date(QT_TRANSLATE_NOOP("CarePages", "End Date:"), "end_date", FarrierSave),
-                combo(QT_TRANSLATE_NOOP("CarePages", "Status:"), "status", {"Active", "Ended"}),
+                combo(QT_TRANSLATE_NOOP("CarePages", "Status:"), "status"),
                 selectable(QT_TRANSLATE_NOOP("CarePages", "Company:"), "company_name", T::None,
                            "lb_select_insurer", {{"company_id", "id"}, {"company_name", "name"}}),
                 text(QT_TRANSLATE_NOOP("CarePages", "Contact:"), "contact_name"),
@@ -412,8 +410,7 @@ const GroupSpec& horseDetailsSpec() {
                       &TDModule::ZQueryHorseStatus, "status_name", "lb_profile_edit1",
                       QT_TRANSLATE_NOOP("CarePages", "Edit")),
                "DBLookupComboBox3"),
-         combo(QT_TRANSLATE_NOOP("CarePages", "Gender:"), "sex", {"Mare", "Gelding", "Stallion"},
-               "DBComboBox2")}};
+         combo(QT_TRANSLATE_NOOP("CarePages", "Gender:"), "sex", "DBComboBox2")}};
     return details;
 }
 

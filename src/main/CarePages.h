@@ -4,7 +4,6 @@
 #include "RecordOperations.h"
 #include "RecordSetModel.h"
 
-#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,8 +34,6 @@ struct FieldSpec {
     const char* linkName = nullptr;
     // The control's name where the window's other code refers to it.
     const char* name = nullptr;
-    // Offered items of a Combo.
-    QStringList items = {};
     // The list a Lookup offers: its query and the column it shows (key: id).
     SharedQuery list = nullptr;
     const char* listDisplay = nullptr;

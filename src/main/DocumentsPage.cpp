@@ -7,6 +7,7 @@
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "DataError.h"
+#include "DateDisplay.h"
 #include "DateField.h"
 #include "Dialogs.h"
 #include "DocumentStore.h"
@@ -61,7 +62,7 @@ QString careRecordText(const RecordSet* documents, int row) {
     const QString caption = carePageText(carePages().at(page - 1).caption);
     const QDate day = Encoding::readDate(documents->value(row, QStringLiteral("care_day")));
     return day.isValid() ? QCoreApplication::translate("DocumentCells", "%1, %2")
-                               .arg(caption, QLocale().toString(day, QLocale::ShortFormat))
+                               .arg(caption, DateDisplay::text(day))
                          : caption;
 }
 

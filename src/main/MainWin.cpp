@@ -10,6 +10,7 @@
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "DataError.h"
+#include "DateDisplay.h"
 #include "DateField.h"
 #include "DayLogWin.h"
 #include "DeleteWin.h"
@@ -158,8 +159,8 @@ QString recordToDelete(const CareKind& kind, const RecordSet* records) {
     const QString caption = careKindText(kind.recordCaption);
     const QVariant stored = records->value(QLatin1String(kind.dayColumn()));
     const QDate day = Encoding::readDate(stored);
-    const QString dayText = day.isValid() ? QLocale().toString(day, QLocale::ShortFormat)
-                                          : LongText::shown(stored.toString().trimmed());
+    const QString dayText =
+        day.isValid() ? DateDisplay::text(day) : LongText::shown(stored.toString().trimmed());
     QString record =
         dayText.isEmpty()
             ? QCoreApplication::translate("TMainForm", "the %1").arg(caption)

@@ -102,7 +102,7 @@ QWidget* PageBuilder::editor(const FieldSpec& field, BuiltPage& built, QWidget* 
     case FieldKind::Combo: {
         auto* combo = new QComboBox(parent);
         combo->setObjectName(nameFor(field, "cb_"));
-        new ComboBinding(combo, field.items, records, column);
+        new ComboBinding(combo, records, column);
         control = combo;
         break;
     }

@@ -1,6 +1,7 @@
 #include "WeightChartWin.h"
 
 #include "DModuleWin.h"
+#include "DateDisplay.h"
 #include "ElidingLabel.h"
 #include "Encodings.h"
 #include "ExportFile.h"
@@ -48,7 +49,7 @@ const char* imageFormatOf(const QString& path) {
 
 QString dayLabel(const QVariant& stored) {
     const QDate day = Encoding::readDate(stored);
-    return day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : stored.toString();
+    return day.isValid() ? DateDisplay::text(day) : stored.toString();
 }
 
 } // namespace

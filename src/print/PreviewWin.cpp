@@ -99,7 +99,6 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::close);
     setWindowTitle(m_report.title());
-    fitScreen(parent);
 
     m_view = new TPageView(m_report, this);
     m_scroll = new QScrollArea(this);
@@ -109,11 +108,19 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     m_scroll->setWidget(m_view);
     setCentralWidget(m_scroll);
 
-    auto* tools = addToolBar(tr("Preview"));
-    tools->setObjectName(QStringLiteral("tb_preview"));
-    tools->setMovable(false);
-    tools->setToolButtonStyle(Qt::ToolButtonFollowStyle);
-    const auto addTo = [tools](QAction* action) { tools->addAction(action); };
+    // The commands on one bar, the pages and the zoom on another, which goes
+    // below when the window is too narrow for both in a row: a command behind
+    // a bar's overflow arrow is one the user never finds.
+    m_commandBar = addToolBar(tr("Preview"));
+    m_commandBar->setObjectName(QStringLiteral("tb_preview"));
+    m_pageBar = addToolBar(tr("Pages"));
+    m_pageBar->setObjectName(QStringLiteral("tb_pages"));
+    for (QToolBar* bar : {m_commandBar, m_pageBar}) {
+        bar->setMovable(false);
+        bar->setToolButtonStyle(Qt::ToolButtonFollowStyle);
+    }
+    QToolBar* tools = m_commandBar;
+    const auto addTo = [&tools](QAction* action) { tools->addAction(action); };
 
     addTo(addCommand(QStringLiteral("btn_print"), tr("&Print..."), QStringLiteral("document-print"),
                      {QKeySequence::Print}, &TPreviewForm::btn_printClick));
@@ -129,6 +136,18 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
     html->setToolTip(tr("Export to HTML"));
     addTo(html);
     tools->addSeparator();
+    QAction* edit =
+        addCommand(QStringLiteral("btn_edit_template"), tr("&Edit Template"),
+                   QStringLiteral("document-edit"), {}, &TPreviewForm::btn_edit_templateClick);
+    edit->setEnabled(!m_report.templatePath().isEmpty());
+    addTo(edit);
+    auto* close = new QAction(tr("&Close"), this);
+    close->setObjectName(QStringLiteral("btn_close"));
+    close->setShortcut(Qt::Key_Escape);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addTo(close);
+
+    tools = m_pageBar;
     addTo(addCommand(QStringLiteral("btn_first"), tr("First"), QStringLiteral("go-first"),
                      {Qt::CTRL | Qt::Key_Home}, &TPreviewForm::btn_firstClick));
     addTo(addCommand(QStringLiteral("btn_prior"), tr("Previous"), QStringLiteral("go-previous"),
@@ -165,17 +184,8 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
                      &TPreviewForm::btn_zoom_inClick));
     addTo(addCommand(QStringLiteral("btn_fit_width"), tr("Fit &Width"),
                      QStringLiteral("zoom-fit-width"), {}, &TPreviewForm::btn_fit_widthClick));
-    tools->addSeparator();
-    QAction* edit =
-        addCommand(QStringLiteral("btn_edit_template"), tr("&Edit Template"),
-                   QStringLiteral("document-edit"), {}, &TPreviewForm::btn_edit_templateClick);
-    edit->setEnabled(!m_report.templatePath().isEmpty());
-    addTo(edit);
-    auto* close = new QAction(tr("&Close"), this);
-    close->setObjectName(QStringLiteral("btn_close"));
-    close->setShortcut(Qt::Key_Escape);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addTo(close);
+    fitScreen(parent);
+    placeToolBars();
 
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &TPreviewForm::updatePageState);
@@ -246,6 +256,23 @@ void TPreviewForm::fitScreen(QWidget* opener) {
     const QRect room = screen->availableGeometry();
     resize(std::min(1000, room.width() * 9 / 10), std::min(1000, room.height() * 9 / 10));
     move(room.center() - rect().center());
+}
+
+void TPreviewForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeToolBars();
+}
+
+void TPreviewForm::placeToolBars() {
+    const int needed = m_commandBar->sizeHint().width() + m_pageBar->sizeHint().width() +
+                       style()->pixelMetric(QStyle::PM_ToolBarSeparatorExtent);
+    const bool ownRow = needed > width();
+    if (ownRow == toolBarBreak(m_pageBar))
+        return;
+    if (ownRow)
+        insertToolBarBreak(m_pageBar);
+    else
+        removeToolBarBreak(m_pageBar);
 }
 
 QAction* TPreviewForm::addCommand(const QString& objectName, const QString& text,

@@ -11,6 +11,7 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QToolBar;
 class TPageView;
 
 // The report preview: the laid-out pages at a chosen zoom, page by page, with
@@ -44,11 +45,16 @@ public:
     void btn_htmlClick();
     void btn_edit_templateClick();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QAction* addCommand(const QString& objectName, const QString& text, const QString& icon,
                         const QList<QKeySequence>& keys, void (TPreviewForm::*handler)());
     // Opens on the screen of the window that opened it, no larger than it.
     void fitScreen(QWidget* opener);
+    // Puts the page bar beside the command bar, or below it when both do not fit.
+    void placeToolBars();
     void relayout();
     // One more part of the pages laid out, between the window's events.
     void layOutMore();
@@ -59,6 +65,8 @@ private:
     void updatePageState();
 
     Report m_report;
+    QToolBar* m_commandBar;
+    QToolBar* m_pageBar;
     TPageView* m_view;
     QScrollArea* m_scroll;
     QSpinBox* m_pageBox;

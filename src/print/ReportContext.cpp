@@ -1,10 +1,12 @@
 #include "ReportContext.h"
 
 #include "Clock.h"
+#include "DateDisplay.h"
 #include "Encodings.h"
 #include "LongText.h"
 #include "Money.h"
 #include "Picture.h"
+#include "StoredWords.h"
 #include "Weight.h"
 
 #include <QBuffer>
@@ -36,15 +38,6 @@ void put(mustache::data& object, const std::string& name, mustache::data&& value
 
 mustache::list& items(mustache::data& list) {
     return const_cast<mustache::list&>(list.list_value());
-}
-
-// The locale's short date with the year in four digits: a printed record is
-// read for years, and "17.09.26" leaves the century to guess.
-QString printedDate(const QLocale& locale, const QDate& day) {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return locale.toString(day, format);
 }
 
 QString textWithBreaks(const QString& text) {
@@ -299,7 +292,7 @@ QString formatted(const ColumnInfo& column, const QVariant& value) {
         const QDateTime moment = Encoding::readDateTime(value);
         if (!moment.isValid())
             break;
-        QString text = printedDate(locale, moment.date());
+        QString text = DateDisplay::text(moment.date(), locale);
         if (moment.time() != QTime(0, 0))
             text += u' ' + locale.toString(moment.time(), QLocale::ShortFormat);
         return escaped(text);
@@ -309,7 +302,7 @@ QString formatted(const ColumnInfo& column, const QVariant& value) {
     default:
         break;
     }
-    return textWithBreaks(value.toString());
+    return textWithBreaks(StoredWords::shown(column.name, value.toString()));
 }
 
 namespace {
@@ -368,7 +361,7 @@ using namespace ReportContext;
 ReportData::ReportData(const QString& title, const QMap<QString, ReportRows>& dataSets,
                        const QMultiMap<QString, ReportDetail>& details) {
     m_root.set("title", utf8(escaped(title)));
-    m_root.set("printed", utf8(escaped(printedDate(QLocale(), Clock::today()))));
+    m_root.set("printed", utf8(escaped(DateDisplay::text(Clock::today()))));
     m_lazy.reserve(size_t(dataSets.size()));
     for (auto it = dataSets.begin(); it != dataSets.end(); ++it) {
         m_lazy.push_back(lazyRows(it.value(), details.values(it.key())));

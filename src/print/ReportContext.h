@@ -72,7 +72,8 @@ TemplateNames names(const QMap<QString, ReportRows>& dataSets,
                     const QMultiMap<QString, ReportDetail>& details);
 
 // A column's value as the user reads it: dates in the short date format, money
-// with two decimals and the locale's separators, check boxes as ticked or empty.
+// with two decimals and the locale's separators, check boxes as ticked or empty,
+// stored words (a gender) in the program's language.
 QString formatted(const ColumnInfo& column, const QVariant& value);
 // Money columns are the cost columns of every care table.
 bool isMoney(const ColumnInfo& column);

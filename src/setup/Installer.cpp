@@ -1,5 +1,8 @@
 #include "Installer.h"
 
+#include "Connection.h"
+#include "DataError.h"
+#include "DocumentStore.h"
 #include "ShippedFiles.h"
 
 #include <QBuffer>
@@ -12,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryFile>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
@@ -100,6 +104,31 @@ QString templatesFolder(QLocale::Language language) {
     return shipped;
 }
 
+// The usual document kinds in the register's language. The program's
+// translations are read here whichever the running program installed:
+// hoofmark-setup installs none.
+QStringList documentKinds(QLocale::Language language) {
+    QTranslator words;
+    const QString code = languageCode(language);
+    // A language without a translation gets the English kinds.
+    if (!code.isEmpty())
+        (void)words.load(QStringLiteral("hoofmark_") + code, QStringLiteral(":/translations"));
+    return DocumentStore::usualKinds(words);
+}
+
+bool addDocumentTables(const QString& path, QLocale::Language language, QString* error) {
+    try {
+        Connection connection(QStringLiteral("Installer"));
+        connection.setDatabase(path);
+        connection.open();
+        DocumentStore::createTablesWhenMissing(connection, documentKinds(language));
+        return true;
+    } catch (const DataError& failure) {
+        *error = failure.message();
+        return false;
+    }
+}
+
 QString demoSql(QLocale::Language language) {
     const QString code = languageCode(language);
     const QString translated = QStringLiteral(":/setup/demo_%1.sql").arg(code);
@@ -141,7 +170,7 @@ bool Installer::createDataFile(const QString& path, bool demo, QString* error,
         }
         sqlite3_close(db);
     }
-    if (!ok)
+    if (!ok || !addDocumentTables(temporary.fileName(), language, error))
         return false;
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(path).constData()) != 0) {

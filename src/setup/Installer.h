@@ -5,10 +5,11 @@
 #include <QStringList>
 
 // Lays out the application folder: Data/ with a new data file made from the
-// schema (optionally filled with demo data) and Reports/ with the shipped
-// report templates. Neither an existing data file nor a template already in
-// Reports/ is ever overwritten, so running it again only adds what is missing.
-// Templates and demo records come in the given language when the program ships
+// schema (optionally filled with demo data), with the tables of a horse's
+// documents, and Reports/ with the shipped report templates. Neither an
+// existing data file nor a template already in Reports/ is ever overwritten,
+// so running it again only adds what is missing. Templates, demo records and
+// the kinds of documents come in the given language when the program ships
 // them in it, else in English.
 class Installer {
 public:

@@ -1,6 +1,8 @@
 -- The German demo register: the English demo's rows, keys, dates and amounts,
--- with the words a German-speaking yard would write. Dates are relative to the
--- day the demo is laid out, so the calendar always has something near.
+-- with the words a German-speaking yard would write. The fixed words of a
+-- horse's gender and a policy's status are stored in English, as the program
+-- stores them; it shows them in German. Dates are relative to the day the
+-- demo is laid out, so the calendar always has something near.
 
 INSERT INTO horse_status (id, status_name) VALUES
   (1, 'Im Training'), (2, 'Pause'), (3, 'Im Ruhestand'), (4, 'Zu verkaufen');
@@ -48,17 +50,17 @@ INSERT INTO horse_info (id_horse, create_date, stable_name, reg_name, yard_name,
                         mc_date, mc_vet_clinic, mc_vet_name, sold_date, buy_date, buy_from,
                         buy_price, buy_notes, user_id, size_bit, size_rug, size_girth,
                         passport_agency, passport_number) VALUES
-  (1, date('now','localtime','-700 days'), 'Bramble', 'Bramblewood Lady', 'Wiesengrund', 'Irish Draught', 'Stute', 12,
+  (1, date('now','localtime','-700 days'), 'Bramble', 'Bramblewood Lady', 'Wiesengrund', 'Irish Draught', 'Mare', 12,
       date('now','localtime','-700 days'), date('now','localtime','-12 years'), '165 cm', 'Braun', 'Stern und Schnippe', 'Keine bekannt', 1,
       '276098100123456', date('now','localtime','-9 years'), 'Pferdeklinik Grünfeld', 'Dr. Anna Kowalski',
       NULL, date('now','localtime','-700 days'), 'Privatkauf, Irland', '6500', 'Kam mit ihren eigenen Decken.',
       1, '13,5 cm', '145 cm', '120 cm', 'Horse Sport Ireland', '372004IE0001234'),
-  (2, date('now','localtime','-500 days'), 'Duke', 'Dukes Delight', 'Wiesengrund', 'Hannoveraner', 'Wallach', 9,
+  (2, date('now','localtime','-500 days'), 'Duke', 'Dukes Delight', 'Wiesengrund', 'Hannoveraner', 'Gelding', 9,
       date('now','localtime','-500 days'), date('now','localtime','-9 years'), '178 cm', 'Fuchs', 'Blesse, zwei weiße Fesseln',
       'Verträgt kein Fliegenspray', 1, '276098100654321', date('now','localtime','-8 years'), 'Pferdeklinik Grünfeld',
       'Dr. Anna Kowalski', NULL, date('now','localtime','-500 days'), 'Ausbildungsstall Dorn', '12000',
       'Für die Vielseitigkeit gekauft; große Ankaufsuntersuchung.', 1, '15 cm', '155 cm', '130 cm', 'Hannoveraner Verband', 'DE 331310123456'),
-  (3, date('now','localtime','-300 days'), 'Pepper', 'Moorland Pepper', 'Wiesengrund', 'Connemara', 'Stute', 17,
+  (3, date('now','localtime','-300 days'), 'Pepper', 'Moorland Pepper', 'Wiesengrund', 'Connemara', 'Mare', 17,
       date('now','localtime','-300 days'), date('now','localtime','-17 years'), '148 cm', 'Schimmel', 'Keine', 'Sommerekzem', 2,
       '276098100777888', date('now','localtime','-15 years'), 'Pferdeklinik Grünfeld', 'Dr. Anna Kowalski',
       NULL, date('now','localtime','-300 days'), 'Sabine Winter', '2500',
