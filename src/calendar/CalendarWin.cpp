@@ -173,9 +173,11 @@ TCalendarForm::TCalendarForm(QWidget* parent)
                            {{tr("Done"), QStringLiteral("complete")},
                             {tr("Date"), QStringLiteral("due_date"), CellKind::Date},
                             {tr("Time"), QStringLiteral("time"), CellKind::Text,
-                             [this](int row) {
+                             // The list, not the window: a view being torn down
+                             // with the window may still ask for a cell.
+                             [list = m_list](int row) {
                                  return TEditCalendarForm::shownTime(
-                                     m_list->value(row, QStringLiteral("time")).toString());
+                                     list->value(row, QStringLiteral("time")).toString());
                              }},
                             {tr("Subject"), QStringLiteral("subject")},
                             {tr("Contact"), QStringLiteral("contact")}},

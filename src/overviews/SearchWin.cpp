@@ -97,10 +97,9 @@ TSearchForm::TSearchForm(QWidget* parent) : QDialog(parent) {
     // age, which nothing keeps up to date.
     for (GridColumn& column : columns) {
         if (column.column == QLatin1String("birth"))
-            column.shown = [this](int row) {
-                return horseAgeText(
-                    Encoding::readDate(ZSearchHorses->value(row, QStringLiteral("birth"))),
-                    Clock::today());
+            column.shown = [horses = ZSearchHorses](int row) {
+                return horseAgeText(Encoding::readDate(horses->value(row, QStringLiteral("birth"))),
+                                    Clock::today());
             };
     }
     DBGrid1 = new DBGrid(ZSearchHorses, columns, this);
