@@ -51,6 +51,7 @@ private slots:
     void errorHandlersShowPrefixedMessageThenFail();
     void strayCompanionIsKeptBeforeOpen_data();
     void strayCompanionIsKeptBeforeOpen();
+    void logOfAnotherRegisterIsToldAndCanBeUndone();
     void editOfRowChangedElsewhereOffersReload_data();
     void editOfRowChangedElsewhereOffersReload();
 };
@@ -723,7 +724,11 @@ void TestStartup::strayCompanionIsKeptBeforeOpen() {
                  .match(kept.first())
                  .hasMatch(),
              qPrintable(kept.first()));
-    QCOMPARE(kept.last(), kept.first() + suffix);
+    // The log is kept under a name SQLite does not pair with the copy, so the
+    // copy opens as the file was before the log's changes.
+    QCOMPARE(kept.last(), suffix == QStringLiteral("-wal")
+                              ? kept.first().chopped(4) + QStringLiteral(".wal")
+                              : kept.first() + suffix);
     QCOMPARE(contents(dataDir + kept.first()), dataFile);
     QCOMPARE(contents(dataDir + kept.last()), companion);
 
@@ -735,6 +740,58 @@ void TestStartup::strayCompanionIsKeptBeforeOpen() {
         QCOMPARE(m_dialogs->texts("error").size(), 1);
         QVERIFY(m_dialogs->texts("error").first().contains(kept.last()));
     }
+}
+
+// A database browser or a sync tool leaves the data file in write-ahead mode
+// with a log of another register beside it: its changes are written in, the
+// user is told and can go back, and the file is left in the program's own
+// journal mode.
+void TestStartup::logOfAnotherRegisterIsToldAndCanBeUndone() {
+    m_home->install(true);
+    const QString dataFile = m_home->dataFile();
+    execSql(dataFile, QStringLiteral("PRAGMA journal_mode=WAL"));
+    const QStringList farrierRows =
+        selectRows(dataFile, QStringLiteral("SELECT count(*) FROM farrier"));
+    QCOMPARE_NE(farrierRows, QStringList{"0"});
+    const QString other = m_home->dataHome() + QStringLiteral("/other.db3");
+    QVERIFY(QFile::copy(dataFile, other));
+    {
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(other).constData(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        QCOMPARE(sqlite3_exec(db,
+                              "PRAGMA wal_autocheckpoint=0; UPDATE horse_info SET "
+                              "stable_name='Other Yard'; DELETE FROM farrier;",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(db);
+    }
+    QVERIFY(QFile::copy(other + QStringLiteral("-wal"), dataFile + QStringLiteral("-wal")));
+
+    TDModule module;
+    QCOMPARE(module.GetHorseName(), QStringLiteral("Other Yard"));
+    const QString kept = module.KeptBeforeChanges();
+    QVERIFY(QRegularExpression(QStringLiteral("/horsedata-before-open-\\d{8}-\\d{6}\\.db3$"))
+                .match(kept)
+                .hasMatch());
+    QCOMPARE(m_dialogs->texts("message"),
+             QStringList{"Another program left a log of changes beside the data file: " + dataFile +
+                         "-wal\nIts changes are now written into the data file.\n\nIf horses or "
+                         "records look wrong, go back to the file as it was before: System > "
+                         "Recovery proposes the copy kept before the changes,\n" +
+                         kept + "\n(the log is kept as " + kept.chopped(4) + ".wal)."});
+    for (const char* companion : {"-wal", "-shm"})
+        QVERIFY2(!QFile::exists(dataFile + QLatin1String(companion)), companion);
+    QCOMPARE(selectRows(dataFile, QStringLiteral("PRAGMA journal_mode")), QStringList{"delete"});
+
+    // Recovery from the kept copy gives back the register as it was.
+    m_dialogs->shown.clear();
+    m_dialogs->answers = {1};
+    module.RecoverDataFile(kept);
+    QCOMPARE(module.GetHorseName(), QStringLiteral("Bramble"));
+    QCOMPARE(selectRows(dataFile, QStringLiteral("SELECT count(*) FROM farrier")), farrierRows);
+    for (const char* companion : {"-wal", "-shm"})
+        QVERIFY2(!QFile::exists(dataFile + QLatin1String(companion)), companion);
 }
 
 // Another program removed or changed the row under the typing: the shared

@@ -356,18 +356,43 @@ void TDModule::openDataFile() {
         return;
     }
     ZConnectSqlLite->close();
-    const QString kept = DataFileGuard::keepBeforeOpen(DataDir, DataFilePath);
-    if (!kept.isEmpty())
-        WriteLog(kept, false);
+    const DataFileGuard::KeptBeforeOpen kept = DataFileGuard::keepBeforeOpen(DataDir, DataFilePath);
+    if (!kept.text.isEmpty())
+        WriteLog(kept.text, false);
     ZConnectSqlLite->setDatabase(DataFilePath);
+    if (kept.logHeldChanges)
+        m_keptBeforeChanges = kept.copy;
     try {
         ZConnectSqlLite->open();
     } catch (const DataError& e) {
-        if (kept.isEmpty())
+        if (kept.text.isEmpty())
             throw;
-        throw DataError(e.message() + QStringLiteral("\n") + kept);
+        tellChangesWrittenIn(kept);
+        throw DataError(e.message() + QStringLiteral("\n") + kept.text);
     }
     WriteLog(QStringLiteral("Open Database: ") + DataFilePath, false);
+    if (ZConnectSqlLite->keptWriteAheadLog())
+        WriteLog(QStringLiteral("The data file stays in write-ahead mode: another program has it "
+                                "open"),
+                 false);
+    tellChangesWrittenIn(kept);
+}
+
+void TDModule::tellChangesWrittenIn(const DataFileGuard::KeptBeforeOpen& kept) {
+    if (!kept.logHeldChanges)
+        return;
+    ShowMessageForm(
+        tr("Another program left a log of changes beside the data file: %1\nIts changes are now "
+           "written into the data file.\n\nIf horses or records look wrong, go back to the file "
+           "as it was before: System > Recovery proposes the copy kept before the changes,\n%2\n"
+           "(the log is kept as %3).")
+            .arg(QDir::toNativeSeparators(DataFilePath + QStringLiteral("-wal")),
+                 QDir::toNativeSeparators(kept.copy), QDir::toNativeSeparators(kept.log)),
+        1);
+}
+
+QString TDModule::KeptBeforeChanges() const {
+    return QFileInfo::exists(m_keptBeforeChanges) ? m_keptBeforeChanges : QString();
 }
 
 bool TDModule::HasHorse() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataFileGuard.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -8,7 +10,6 @@
 #include <optional>
 
 class Connection;
-class DataFileGuard;
 class RecordSet;
 class Report;
 class QWidget;
@@ -51,6 +52,9 @@ public:
     void ReadSettings();
     QString GetBackupFolder() const;
     bool BackupDataFile(const QString& folder);
+    // The copy of the data file kept before another program's log of changes
+    // was written into it at this start; empty when there is none.
+    QString KeptBeforeChanges() const;
     // Puts a backup copy in place of the data file; the replaced file is kept
     // beside it. Every outcome is told to the user.
     void RecoverDataFile(const QString& source);
@@ -174,6 +178,9 @@ private:
     // when the file takes no change (the register still opens).
     bool keepDocuments();
     void openDataFile();
+    // Tells the user that a log another program left was written into the
+    // data file, and how to go back.
+    void tellChangesWrittenIn(const DataFileGuard::KeptBeforeOpen& kept);
     // Ends the run, when the data file is missing or another copy has it open.
     void requestEnd();
 
@@ -185,6 +192,8 @@ private:
     bool m_connected = false;
     bool m_endRequested = false;
     bool m_keepsDocuments = false;
+    // The data file as it was before a log left beside it was written into it.
+    QString m_keptBeforeChanges;
     std::unique_ptr<QStringList> m_eventLog;
     std::unique_ptr<DataFileGuard> m_dataFileGuard;
 };

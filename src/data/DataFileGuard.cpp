@@ -63,39 +63,54 @@ void DataFileGuard::unlock() {
 
 // This program writes neither companion for long, so one found at start-up
 // may belong to another database; nothing is opened that could not be undone.
-QString DataFileGuard::keepBeforeOpen(const QString& dataDir, const QString& dataFile) {
-    const QStringList companions = {QStringLiteral("-wal"), QStringLiteral("-journal")};
-    QStringList found;
-    for (const QString& suffix : companions) {
-        if (QFileInfo::exists(dataFile + suffix))
-            found.append(suffix);
-    }
-    if (found.isEmpty())
-        return QString();
+// The journal is kept under the name that pairs it with the kept copy, so
+// that copy opens as the file did. The log is kept under one that does not:
+// the copy without it is the file before its changes, the way back.
+DataFileGuard::KeptBeforeOpen DataFileGuard::keepBeforeOpen(const QString& dataDir,
+                                                            const QString& dataFile) {
+    KeptBeforeOpen kept;
+    const QString wal = dataFile + QStringLiteral("-wal");
+    const QString journal = dataFile + QStringLiteral("-journal");
+    const bool walFound = QFileInfo::exists(wal);
+    const bool journalFound = QFileInfo::exists(journal);
+    if (!walFound && !journalFound)
+        return kept;
     const QString stem = dataDir + QStringLiteral("horsedata-before-open-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString kept = stem + QStringLiteral(".db3");
-    for (int n = 2; QFileInfo::exists(kept); ++n)
-        kept = stem + QStringLiteral("-%1.db3").arg(n);
-    QStringList copies{kept};
-    for (const QString& suffix : found)
-        copies.append(kept + suffix);
-    QStringList sources{dataFile};
-    for (const QString& suffix : found)
-        sources.append(dataFile + suffix);
-    for (int i = 0; i < sources.size(); ++i) {
-        QFile source(sources.at(i));
-        if (!source.copy(copies.at(i)))
+    QString suffix;
+    for (int n = 2; QFileInfo::exists(stem + suffix + QStringLiteral(".db3")) ||
+                    QFileInfo::exists(stem + suffix + QStringLiteral(".wal"));
+         ++n)
+        suffix = QStringLiteral("-%1").arg(n);
+    kept.copy = stem + suffix + QStringLiteral(".db3");
+    QList<std::pair<QString, QString>> copies{{dataFile, kept.copy}};
+    QStringList foundNames;
+    if (walFound) {
+        kept.log = stem + suffix + QStringLiteral(".wal");
+        // A log of no more than its header holds no change.
+        constexpr qint64 WalHeaderSize = 32;
+        kept.logHeldChanges = QFileInfo(wal).size() > WalHeaderSize;
+        copies.append({wal, kept.log});
+        foundNames.append(QFileInfo(wal).fileName());
+    }
+    if (journalFound) {
+        copies.append({journal, kept.copy + QStringLiteral("-journal")});
+        foundNames.append(QFileInfo(journal).fileName());
+    }
+    QStringList keptNames;
+    for (const auto& [source, copy] : copies) {
+        QFile file(source);
+        if (!file.copy(copy))
             throw DataError(QCoreApplication::translate(
                                 "TDModule", "Can't keep a copy of %1 before opening it: %2")
-                                .arg(sources.at(i), source.errorString()));
+                                .arg(source, file.errorString()));
+        keptNames.append(copy);
     }
-    QStringList foundNames;
-    for (const QString& suffix : found)
-        foundNames.append(QFileInfo(dataFile).fileName() + suffix);
-    return QCoreApplication::translate(
-               "TDModule", "Found %1 beside the data file before opening it; kept copies as %2")
-        .arg(foundNames.join(QStringLiteral(", ")), copies.join(QStringLiteral(", ")));
+    kept.text =
+        QCoreApplication::translate(
+            "TDModule", "Found %1 beside the data file before opening it; kept copies as %2")
+            .arg(foundNames.join(QStringLiteral(", ")), keptNames.join(QStringLiteral(", ")));
+    return kept;
 }
 
 bool DataFileGuard::backup(const QString& dataFile, const QString& folder) {

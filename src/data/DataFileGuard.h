@@ -25,11 +25,22 @@ public:
     bool heldElsewhere() const { return m_heldElsewhere; }
     void unlock();
 
+    // What was found beside the data file before it was opened, and where it
+    // was kept.
+    struct KeptBeforeOpen {
+        // The data file as found; empty when nothing was kept.
+        QString copy;
+        // Where a write-ahead log found beside it was kept; empty when none.
+        QString log;
+        // The log held changes, which SQLite writes into the file on opening.
+        bool logHeldChanges = false;
+        // What was kept, for the event log.
+        QString text;
+    };
     // A -wal or -journal beside the data file is applied by SQLite when the
     // file is opened; one found before the open is kept with the data file
-    // under a dated name. Returns what was kept, for the event log; throws
-    // DataError when a copy cannot be made.
-    static QString keepBeforeOpen(const QString& dataDir, const QString& dataFile);
+    // under a dated name. Throws DataError when a copy cannot be made.
+    static KeptBeforeOpen keepBeforeOpen(const QString& dataDir, const QString& dataFile);
 
     // Copies the data file into the backup folder; the backup it replaces
     // stays as a dated generation. False with the user told why.

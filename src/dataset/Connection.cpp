@@ -79,11 +79,29 @@ void Connection::open() {
             throw DataError(QString::fromUtf8(sqlite3_errmsg(handle())));
         exec(QStringLiteral("PRAGMA trusted_schema=OFF"));
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        m_keptWriteAheadLog = !leaveWriteAheadLog();
     } catch (const DataError&) {
         m_db.close();
         throw;
     }
     emit afterConnect();
+}
+
+bool Connection::leaveWriteAheadLog() {
+    const auto journalMode = [this] {
+        QSqlQuery mode = exec(QStringLiteral("PRAGMA journal_mode"));
+        return mode.next() ? mode.value(0).toString().toLower() : QString();
+    };
+    if (journalMode() != QLatin1String("wal"))
+        return true;
+    // Leaving the mode writes the log into the file first; it needs the file
+    // to itself, and fails while another program has it open.
+    try {
+        exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    } catch (const DataError&) {
+        return false;
+    }
+    return journalMode() != QLatin1String("wal");
 }
 
 void Connection::close() {

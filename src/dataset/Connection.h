@@ -26,10 +26,16 @@ public:
 
     // Opens the file and checks that it reads as a database; throws DataError.
     // Triggers and functions stored in the file are not run: a data file from
-    // elsewhere must not change records behind the program's own edits.
+    // elsewhere must not change records behind the program's own edits. A
+    // file another program left in write-ahead mode is put back into the
+    // rollback journal this program keeps (one file to copy, rename and
+    // check), its log written into it.
     void open();
     void close();
     bool isOpen() const { return m_db.isOpen(); }
+    // Whether the open file stayed in write-ahead mode: another program
+    // still had it open, so the mode could not be left.
+    bool keptWriteAheadLog() const { return m_keptWriteAheadLog; }
 
     // The rows of a SELECT, read through SQLite's own API: reading is the
     // program's hot path (every change of horse rereads thirteen queries).
@@ -71,8 +77,12 @@ signals:
     void rowsWritten();
 
 private:
+    // False when the file stays in write-ahead mode.
+    bool leaveWriteAheadLog();
+
     QString m_connectionName;
     QString m_path;
     QSqlDatabase m_db;
     QHash<QString, QList<ColumnInfo>> m_tableColumns;
+    bool m_keptWriteAheadLog = false;
 };

@@ -86,6 +86,9 @@ TRestoreForm::TRestoreForm(QWidget* parent) : QDialog(parent) {
     layout->addStretch();
     layout->addLayout(buttons);
 
+    // The copy kept before another program's changes is the likely choice.
+    e_backup_folder->setText(DModule->KeptBeforeChanges());
+
     setTabOrder(Label3, e_backup_folder);
     setTabOrder(e_backup_folder, cb_yes);
     setTabOrder(cb_yes, btn_run);
@@ -102,9 +105,11 @@ QString TRestoreForm::SourceFile() const {
 
 void TRestoreForm::Label3Click() {
     // Opened in the backup folder, where the backup, named as the data file,
-    // and its dated generations are.
-    const QString folder = DModule->GetBackupFolder();
-    const QString proposed = folder.isEmpty() ? QString() : folder + u'/' + DModule->DataFileName;
+    // and its dated generations are; at the copy kept before another
+    // program's changes when there is one.
+    QString proposed = DModule->KeptBeforeChanges();
+    if (const QString folder = DModule->GetBackupFolder(); proposed.isEmpty() && !folder.isEmpty())
+        proposed = folder + u'/' + DModule->DataFileName;
     const QString file =
         Dialogs::instance().openFileName(tr("Select"), proposed, tr("db3 (*.db3);;All (*)"));
     if (file.isEmpty())
