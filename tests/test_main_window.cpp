@@ -23,12 +23,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryFile>
 #include <QToolButton>
 #include <QtTest>
+#include <csignal>
 
 // The main window driven as a user would, on an empty and on the demo register.
 class TestMainWindow : public QObject {
@@ -52,6 +54,8 @@ private slots:
     void pendingEditSurvivesChangeOfHorse_data();
     void pendingEditSurvivesChangeOfHorse();
     void closeBoxPostsHorseEdit();
+    void endedBySystemSavesWhatItCanWithoutQuestions();
+    void endedBySystemReleasesTheDataFile();
     void closingPostsEveryPendingEdit_data();
     void closingPostsEveryPendingEdit();
     void unsavableEditsMayBeLeftAtClosing();
@@ -610,6 +614,74 @@ void TestMainWindow::closeBoxPostsHorseEdit() {
     m_app->form->close();
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT breed FROM horse_info WHERE id_horse=1"),
              QStringList{"Irish Sport Horse"});
+}
+
+namespace {
+
+QString lockFileOf(const TestHome& home) {
+    return home.appFolder() + QStringLiteral("/Data/.horsedata.db3.lock");
+}
+
+QString logFileOf(const TestHome& home) {
+    QFile file(home.appFolder() + QStringLiteral("/log.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+// Log-out or shut-down: what was typed is saved as Exit saves it; typing a
+// field cannot take is written to the event log, which outlives the run,
+// with its window and field; nothing waits for an answer.
+void TestMainWindow::endedBySystemSavesWhatItCanWithoutQuestions() {
+    start(true);
+    auto* breed = find<QLineEdit>("DBEdit2");
+    breed->setFocus();
+    breed->selectAll();
+    QTest::keyClicks(breed, QStringLiteral("Irish Sport Horse"));
+    showPage(6);
+    click("btn_hl_new");
+    auto* weight = find<QLineEdit>("e_health_weight");
+    weight->setFocus();
+    QTest::keyClicks(weight, QStringLiteral("452 k"));
+    const int healthRows = selectRows(m_app->home->dataFile(), "SELECT id FROM health").size();
+    m_app->dialogs->shown.clear();
+
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QCOMPARE(m_app->run(), 0);
+    QVERIFY2(m_app->dialogs->shown.isEmpty(), qPrintable(m_app->dialogs->allTexts().join('\n')));
+    const TestHome& home = *m_app->home;
+    QVERIFY(QFile::exists(lockFileOf(home)));
+    m_app->close();
+    QVERIFY(!QFile::exists(lockFileOf(home)));
+
+    QCOMPARE(selectRows(home.dataFile(), "SELECT breed FROM horse_info WHERE id_horse=1"),
+             QStringList{"Irish Sport Horse"});
+    QCOMPARE(selectRows(home.dataFile(), "SELECT id FROM health").size(), healthRows);
+    const QString log = logFileOf(home);
+    QVERIFY2(log.contains(QStringLiteral("Not saved when Hoofmark was ended: Hoofmark > "
+                                         "Weight (kg): \"452 k\"")),
+             qPrintable(log));
+    // The field's own refusal is there too, in place of the box it would show.
+    QVERIFY2(log.contains(QStringLiteral("\"452 k\" is not a weight.")), qPrintable(log));
+}
+
+// The real program, ended by the system while it runs: it closes as on Exit
+// and leaves no lock that the next start would have to take over.
+void TestMainWindow::endedBySystemReleasesTheDataFile() {
+    TestHome home;
+    home.install(true);
+    home.writeSetting(QStringLiteral("due_startup"), 0);
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(HOOFMARK_PROGRAM), {});
+    QVERIFY(program.waitForStarted(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(logFileOf(home).contains(QStringLiteral("Open Database: ")), 20000);
+    QVERIFY(QFile::exists(lockFileOf(home)));
+    program.terminate();
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QFile::exists(lockFileOf(home)));
 }
 
 void TestMainWindow::closingPostsEveryPendingEdit_data() {

@@ -1,9 +1,13 @@
 #include "ProgramWindows.h"
 
+#include "Dialogs.h"
 #include "DueWin.h"
 #include "Installer.h"
 #include "ReportOperations.h"
 #include "Translations.h"
+#include "UnattendedSave.h"
+
+#include <QApplication>
 
 void ProgramWindows::open(DueListAtStart due) {
     // What the data module asks of the layers above it, in place before it starts.
@@ -11,6 +15,16 @@ void ProgramWindows::open(DueListAtStart due) {
         return Installer::layOutEmptyRegister(folder, QLocale(startLanguage()).language());
     });
     ReportRunner::install(std::make_unique<ModuleReports>());
+    stopSignals = std::make_unique<StopSignals>();
+    // Whatever is being asked when the signal comes is left unanswered; every
+    // event loop ends, the open questions answered Cancel.
+    QObject::connect(stopSignals.get(), &StopSignals::stopRequested, [] {
+        Dialogs::answerUnattended([](const QString& text) {
+            if (DModule)
+                DModule->WriteLog(text, false);
+        });
+        QCoreApplication::exit(0);
+    });
     module = std::make_unique<TDModule>();
     form = std::make_unique<TMainForm>();
     addressBook = std::make_unique<TAddressBookForm>(form.get());
@@ -22,6 +36,13 @@ void ProgramWindows::open(DueListAtStart due) {
         TDueForm::ShowAtStartup(form.get());
 }
 
+int ProgramWindows::run() {
+    const int result = QApplication::exec();
+    if (stopSignals && stopSignals->received())
+        saveWhatCanBeSaved();
+    return result;
+}
+
 void ProgramWindows::close() {
     // The data module goes last: its exit sequence still needs the message
     // window.
@@ -31,4 +52,5 @@ void ProgramWindows::close() {
     addressBook.reset();
     form.reset();
     module.reset();
+    stopSignals.reset();
 }

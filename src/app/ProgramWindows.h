@@ -6,6 +6,7 @@
 #include "MainWin.h"
 #include "NoteEditWin.h"
 #include "SelectContactWin.h"
+#include "StopSignals.h"
 
 #include <memory>
 
@@ -22,8 +23,15 @@ struct ProgramWindows {
     ~ProgramWindows() { close(); }
 
     void open(DueListAtStart due);
+    // Runs the event loop to the end of the program. When the system ends it
+    // (log-out, shut-down, kill) it ends as Exit does, without a question:
+    // what can be saved is saved, the rest goes to the event log.
+    int run();
     void close();
 
+    // Held from before the data module to after it, so that a signal never
+    // ends the process with the data file locked.
+    std::unique_ptr<StopSignals> stopSignals;
     std::unique_ptr<TDModule> module;
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<TAddressBookForm> addressBook;

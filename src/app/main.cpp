@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     runReportingErrors([&] {
         ProgramWindows windows;
         windows.open(DueListAtStart::Offer);
-        result = app.exec();
+        result = windows.run();
     });
     Dialogs::install(nullptr);
     return result;

@@ -258,8 +258,14 @@ bool TDModule::CheckFolders() {
     DataDir = found.dataDir;
     ReportsDir = found.reportsDir;
     DataFilePath = found.dataFilePath;
-    if (found.error.isEmpty())
+    if (found.error.isEmpty()) {
+        if (m_eventLogFile.openIn(AppFolder)) {
+            for (const QString& line : std::as_const(m_linesForLogFile))
+                m_eventLogFile.append(line);
+            m_linesForLogFile.clear();
+        }
         return true;
+    }
     Dialogs::instance().messageBox(found.error);
     return false;
 }
@@ -517,6 +523,10 @@ void TDModule::WriteLog(const QString& text, bool show) {
     if (!m_eventLog)
         return;
     m_eventLog->append(DateDisplay::text(Clock::today()) + QStringLiteral(": ") + text);
+    if (m_eventLogFile.isOpen())
+        m_eventLogFile.append(text);
+    else
+        m_linesForLogFile.append(text);
     if (show)
         ShowMessageForm(text, 1);
 }

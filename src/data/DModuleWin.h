@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataFileGuard.h"
+#include "EventLogFile.h"
 
 #include <QObject>
 #include <QString>
@@ -97,6 +98,8 @@ public:
     bool frxHTMLExport1(const Report& report, QWidget* parent) const;
 
     int ShowMessageForm(const QString& text, int mode);
+    // Adds a dated line to the event log, kept also in "log.txt" in the
+    // application folder; show also tells it in the message window.
     void WriteLog(const QString& text, bool show);
 
     void ZQueryHorsesAfterScroll();
@@ -195,6 +198,10 @@ private:
     // The data file as it was before a log left beside it was written into it.
     QString m_keptBeforeChanges;
     std::unique_ptr<QStringList> m_eventLog;
+    // The event log on the disk, once the application folder is known; the
+    // lines logged before wait for it.
+    EventLogFile m_eventLogFile;
+    QStringList m_linesForLogFile;
     std::unique_ptr<DataFileGuard> m_dataFileGuard;
 };
 

@@ -615,6 +615,15 @@ void RecordSet::placeNewRow(int position) {
     emit afterScroll();
 }
 
+QStringList RecordSet::changedColumns() const {
+    QStringList changed;
+    for (int i = 0; isEditing() && i < m_changed.size(); ++i) {
+        if (m_changed.at(i))
+            changed.append(m_columns.at(i).name);
+    }
+    return changed;
+}
+
 void RecordSet::insert() {
     placeNewRow(qMax(currentRow(), 0));
 }

@@ -86,6 +86,8 @@ public:
     const ColumnInfo& column(int index) const { return m_columns.at(index); }
     int columnIndex(const QString& name) const;
     const ColumnInfo* columnInfo(const QString& name) const;
+    // The columns the pending edit changes; none outside an edit.
+    QStringList changedColumns() const;
 
     // Visible rows, in sorted order.
     int rowCount() const {

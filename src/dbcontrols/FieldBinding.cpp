@@ -33,6 +33,14 @@ void FieldBinding::refresh() {
     const QVariant value = hasRow() ? m_records->value(m_column) : QVariant();
     if (holdsTyping() && value == m_shown && value.isNull() == m_shown.isNull())
         return;
+    showValue(value);
+}
+
+void FieldBinding::dropTyping() {
+    showValue(hasRow() ? m_records->value(m_column) : QVariant());
+}
+
+void FieldBinding::showValue(const QVariant& value) {
     m_refreshing = true;
     show(value);
     m_shown = value;

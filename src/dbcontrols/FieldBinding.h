@@ -19,8 +19,13 @@ public:
 
     RecordSet* records() const { return m_records; }
     QString column() const { return m_column; }
+    QWidget* widget() const { return static_cast<QWidget*>(parent()); }
+    // Whether the widget holds typing that is not in the record set.
+    bool holdsUnwrittenTyping() const { return holdsTyping(); }
     // Shows the current row's value again.
     void refresh();
+    // Shows the current row's value over typing the widget holds, which is lost.
+    void dropTyping();
 
 protected:
     // Puts a stored value into the widget.
@@ -42,6 +47,8 @@ protected:
     void reconfigure();
 
 private:
+    void showValue(const QVariant& value);
+
     RecordSet* m_records;
     QString m_column;
     bool m_refreshing = false;

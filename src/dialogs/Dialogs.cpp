@@ -12,14 +12,18 @@ public:
     void setProgress(int, int) override {}
 };
 
+// Answers Cancel to every question and hands on what it was asked.
 class PrintingDialogs : public Dialogs {
 public:
+    using Tell = std::function<void(const QString&)>;
+    explicit PrintingDialogs(Tell tell = {}) : m_tell(std::move(tell)) {}
+
     int messageWindow(const QString& text, int) override {
-        qWarning().noquote() << "Message:" << text;
+        told(QStringLiteral("Message: "), text);
         return 2;
     }
-    void messageBox(const QString& text) override { qWarning().noquote() << text; }
-    void errorBox(const QString& text) override { qWarning().noquote() << "Error:" << text; }
+    void messageBox(const QString& text) override { told(QString(), text); }
+    void errorBox(const QString& text) override { told(QStringLiteral("Error: "), text); }
     int runModal(QDialog*) override { return 2; }
     QString openFileName(const QString&, const QString&, const QString&) override {
         return QString();
@@ -32,10 +36,24 @@ public:
         return QString();
     }
     void openUrl(const QUrl&) override {}
+
+private:
+    void told(const QString& kind, const QString& text) const {
+        qWarning().noquote() << kind + text;
+        if (m_tell)
+            m_tell(text);
+    }
+
+    Tell m_tell;
 };
 
 std::unique_ptr<Dialogs>& installed() {
     static std::unique_ptr<Dialogs> dialogs = std::make_unique<PrintingDialogs>();
+    return dialogs;
+}
+
+std::unique_ptr<Dialogs>& unattended() {
+    static std::unique_ptr<Dialogs> dialogs;
     return dialogs;
 }
 
@@ -52,11 +70,16 @@ void offerReload(const DataError& refusal) {
 }
 
 Dialogs& Dialogs::instance() {
-    return *installed();
+    return unattended() ? *unattended() : *installed();
 }
 
 void Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
+    unattended().reset();
     installed() = dialogs ? std::move(dialogs) : std::make_unique<PrintingDialogs>();
+}
+
+void Dialogs::answerUnattended(std::function<void(const QString&)> tell) {
+    unattended() = std::make_unique<PrintingDialogs>(std::move(tell));
 }
 
 void runReportingErrors(const std::function<void()>& operation) {

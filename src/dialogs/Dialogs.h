@@ -69,8 +69,13 @@ public:
 
     static Dialogs& instance();
     // Takes ownership; nullptr restores the default, which answers Cancel and
-    // only prints what it was asked.
+    // only prints what it was asked. Ends answering unattended.
     static void install(std::unique_ptr<Dialogs> dialogs);
+    // From now on nothing is shown: the program is being ended with nobody
+    // to answer (log-out, shut-down). Every question is answered Cancel,
+    // every notice and question is handed to tell. The installed dialogs
+    // stay, unused: one may still be on its way back from a question.
+    static void answerUnattended(std::function<void(const QString&)> tell);
 };
 
 // Runs an operation the way the application's standard error report does:
