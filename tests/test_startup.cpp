@@ -15,7 +15,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
+#include <csignal>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 // Start-up, settings, the exit sequence and backup of the data module.
 class TestStartup : public HomeFixture {
@@ -43,6 +45,7 @@ private slots:
     void wrongSettingTypeTakesTheDefault_data();
     void wrongSettingTypeTakesTheDefault();
     void secondCopyOnTheDataFileIsRefused();
+    void lockLeftBehindOnAFullDiskIsToldAsSuch();
     void sqlLogSettingFollowsEachRead();
     void exitBackup_data();
     void exitBackup();
@@ -515,6 +518,42 @@ void TestStartup::secondCopyOnTheDataFileIsRefused() {
                                                       .arg(QCoreApplication::applicationPid())
                                                       .arg(QSysInfo::machineHostName(), lockFile)
                                                       .toUtf8()));
+}
+
+// A copy killed on a disk that then fills up leaves a lock that cannot be
+// replaced: the user is told why, not that a process long gone holds it.
+void TestStartup::lockLeftBehindOnAFullDiskIsToldAsSuch() {
+    m_home->install(false);
+    QProcess killed;
+    killed.start(QStringLiteral(SECOND_COPY), {});
+    QVERIFY(killed.waitForReadyRead(20000));
+    QCOMPARE(killed.readLine(), QByteArray("open\n"));
+    killed.kill();
+    QVERIFY(killed.waitForFinished(20000));
+
+    // No file of this process may grow: what a full disk does to a new one.
+    struct rlimit before = {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    struct rlimit full = before;
+    full.rlim_cur = 0;
+    std::unique_ptr<TDModule> module;
+    {
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, oldHandler);
+        });
+        module = std::make_unique<TDModule>();
+    }
+    QVERIFY(!module->IsConnected());
+    QVERIFY(module->EndRequested());
+    QCOMPARE(m_dialogs->allTexts(),
+             QStringList{"box: A copy of Hoofmark that was stopped left its lock beside the data "
+                         "file " +
+                         m_home->dataFile() +
+                         ", and it cannot be replaced: File too large.\nFree some space on that "
+                         "disk (or make the folder writable again), then start Hoofmark again."});
 }
 
 void TestStartup::sqlLogSettingFollowsEachRead() {

@@ -136,7 +136,7 @@ void TDModule::requestEnd() {
 
 void TDModule::DataModuleDestroy() {
     // The copy that has the data file open makes its backups, not this one.
-    if (BackupOnExit && !m_dataFileGuard->heldElsewhere() && !BackupDataFile(GetBackupFolder()))
+    if (BackupOnExit && !m_dataFileGuard->lockRefused() && !BackupDataFile(GetBackupFolder()))
         Dialogs::instance().messageBox(tr("Error writing to backup folder!"));
     ZConnectSqlLite->close();
     m_dataFileGuard->unlock();

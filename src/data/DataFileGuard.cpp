@@ -49,11 +49,15 @@ bool DataFileGuard::lock(const QString& dataFile) {
                   m_lock->lockFilePath(),
               false);
         return true;
+    case DataFileLock::Outcome::NotTakenOver:
+        m_log(m_lock->notTakenOverText(), false);
+        Dialogs::instance().messageBox(m_lock->notTakenOverText());
+        break;
     case DataFileLock::Outcome::HeldElsewhere:
+        Dialogs::instance().messageBox(m_lock->heldElsewhereText());
         break;
     }
-    Dialogs::instance().messageBox(m_lock->heldElsewhereText());
-    m_heldElsewhere = true;
+    m_lockRefused = true;
     return false;
 }
 

@@ -19,10 +19,11 @@ public:
 
     // Takes the data file for this copy of the program and holds it to the
     // exit, also while a recovery replaces it; false, with the user told,
-    // when another copy has it open.
+    // when another copy has it open or a lock left behind cannot be taken over.
     bool lock(const QString& dataFile);
-    // Whether another copy held the data file: that one makes the backups.
-    bool heldElsewhere() const { return m_heldElsewhere; }
+    // Whether the lock was refused: another copy holds the data file and
+    // makes the backups, or a lock left behind could not be taken over.
+    bool lockRefused() const { return m_lockRefused; }
     void unlock();
 
     // What was found beside the data file before it was opened, and where it
@@ -56,5 +57,5 @@ public:
 private:
     EventLog m_log;
     std::unique_ptr<DataFileLock> m_lock;
-    bool m_heldElsewhere = false;
+    bool m_lockRefused = false;
 };
