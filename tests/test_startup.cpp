@@ -34,6 +34,8 @@ private slots:
     void setupInAnotherLanguageKeepsTheTemplatesThere();
     void fileThatIsNoDatabaseShowsErrorAndRunsOn();
     void missingTableOpensWhatCameBefore();
+    void damagedDataFileNamesItAndOffersTheBackup_data();
+    void damagedDataFileNamesItAndOffersTheBackup();
     void firstStartOffersNewRegister_data();
     void firstStartOffersNewRegister();
     void missingCustomFolderIsNeverCreated();
@@ -252,6 +254,60 @@ void TestStartup::missingTableOpensWhatCameBefore() {
     // The first horse's records are loaded all the same.
     QVERIFY(module.ZQueryFarrier->isOpen());
     QVERIFY(!module.ZQueryFarrier->isEmpty());
+}
+
+// Every page but the first (the list of tables) overwritten: the tables'
+// rows no longer read.
+void TestStartup::damagedDataFileNamesItAndOffersTheBackup_data() {
+    QTest::addColumn<bool>("backedUp");
+    QTest::addColumn<int>("answer");
+    // clang-format off
+    QTest::newRow("recovered from the backup") << true << 1;
+    QTest::newRow("left as it is") << true << 2;
+    QTest::newRow("no backup") << false << 1;
+    // clang-format on
+}
+
+void TestStartup::damagedDataFileNamesItAndOffersTheBackup() {
+    QFETCH(bool, backedUp);
+    QFETCH(int, answer);
+    m_home->install(true);
+    const QString backups = m_home->dataHome() + QStringLiteral("/backups");
+    QDir().mkpath(backups);
+    m_home->writeSetting(QStringLiteral("backup_folder"), backups);
+    const QString backup = backups + QStringLiteral("/horsedata.db3");
+    if (backedUp)
+        QVERIFY(QFile::copy(m_home->dataFile(), backup));
+    const QByteArray backupBytes = fileBytes(backup);
+    {
+        QFile file(m_home->dataFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 pageSize = 4096;
+        file.seek(pageSize);
+        file.write(QByteArray(file.size() - pageSize, '\xff'));
+    }
+
+    m_dialogs->answers = {answer, 1};
+    TDModule module;
+    const QString damaged = "The data file " + m_home->dataFile() +
+                            " is damaged (database disk image is malformed). Hoofmark cannot "
+                            "show it.\n\n";
+    const QStringList messages = m_dialogs->texts("message");
+    QVERIFY2(!messages.isEmpty(), qPrintable(m_dialogs->allTexts().join('\n')));
+    if (!backedUp) {
+        QCOMPARE(messages,
+                 QStringList{damaged + "Use System > Recovery to put a backup copy in its place."});
+        QVERIFY(m_dialogs->texts("box").isEmpty());
+        return;
+    }
+    QCOMPARE(messages.first(),
+             damaged + "The last backup is untouched: " + backup +
+                 "\nRecover from it now? The damaged file is kept beside the data file. Cancel "
+                 "leaves everything as it is; System > Recovery can do it later.");
+    QCOMPARE(fileBytes(backup), backupBytes);
+    QCOMPARE(module.GetHorseName(), answer == 1 ? QStringLiteral("Bramble") : QString());
+    if (answer == 1)
+        QVERIFY(m_dialogs->texts("box").first().startsWith("Recovery Success!"));
 }
 
 void TestStartup::firstStartOffersNewRegister_data() {

@@ -369,11 +369,17 @@ void TDModule::openDataFile() {
     if (kept.logHeldChanges)
         m_keptBeforeChanges = kept.copy;
     try {
+        m_openingDataFile = true;
+        const auto opened = qScopeGuard([this] { m_openingDataFile = false; });
         ZConnectSqlLite->open();
     } catch (const DataError& e) {
+        tellChangesWrittenIn(kept);
+        if (const QString damage = DataFileGuard::damageOf(DataFilePath); !damage.isEmpty()) {
+            offerRecoveryFromDamage(damage);
+            return;
+        }
         if (kept.text.isEmpty())
             throw;
-        tellChangesWrittenIn(kept);
         throw DataError(e.message() + QStringLiteral("\n") + kept.text);
     }
     WriteLog(QStringLiteral("Open Database: ") + DataFilePath, false);
@@ -382,6 +388,26 @@ void TDModule::openDataFile() {
                                 "open"),
                  false);
     tellChangesWrittenIn(kept);
+}
+
+void TDModule::offerRecoveryFromDamage(const QString& damage) {
+    WriteLog(QStringLiteral("The data file is damaged: ") + damage, false);
+    const QString backup = GetBackupFolder() + u'/' + DataFileName;
+    const QString damaged = tr("The data file %1 is damaged (%2). Hoofmark cannot show it.")
+                                .arg(QDir::toNativeSeparators(DataFilePath), damage);
+    // The damaged file is never backed up, so the last backup is as it was.
+    if (GetBackupFolder().isEmpty() || !QFileInfo(backup).isFile() || m_recoveryOffered) {
+        ShowMessageForm(
+            damaged + tr("\n\nUse System > Recovery to put a backup copy in its place."), 1);
+        return;
+    }
+    m_recoveryOffered = true;
+    if (ShowMessageForm(damaged + tr("\n\nThe last backup is untouched: %1\nRecover from it now? "
+                                     "The damaged file is kept beside the data file. Cancel leaves "
+                                     "everything as it is; System > Recovery can do it later.")
+                                      .arg(QDir::toNativeSeparators(backup)),
+                        0) == 1)
+        RecoverDataFile(backup);
 }
 
 void TDModule::tellChangesWrittenIn(const DataFileGuard::KeptBeforeOpen& kept) {
@@ -564,5 +590,7 @@ void TDModule::ZWorkQueryPostError(const QString& message) {
 }
 
 void TDModule::ZWorkQueryReadError(const QString& message) {
-    WriteLog(QStringLiteral("Read Error: ") + message, true);
+    // A damaged data file is told once the open has failed, with what to do.
+    const bool damaged = m_openingDataFile && !DataFileGuard::damageOf(DataFilePath).isEmpty();
+    WriteLog(QStringLiteral("Read Error: ") + message, !damaged);
 }

@@ -184,6 +184,8 @@ private:
     // Tells the user that a log another program left was written into the
     // data file, and how to go back.
     void tellChangesWrittenIn(const DataFileGuard::KeptBeforeOpen& kept);
+    // Tells which file is damaged and offers the last backup in its place.
+    void offerRecoveryFromDamage(const QString& damage);
     // Ends the run, when the data file is missing or another copy has it open.
     void requestEnd();
 
@@ -195,6 +197,9 @@ private:
     bool m_connected = false;
     bool m_endRequested = false;
     bool m_keepsDocuments = false;
+    bool m_openingDataFile = false;
+    // A recovery from the backup is offered once a run.
+    bool m_recoveryOffered = false;
     // The data file as it was before a log left beside it was written into it.
     QString m_keptBeforeChanges;
     std::unique_ptr<QStringList> m_eventLog;

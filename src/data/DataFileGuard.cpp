@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <sqlite3.h>
 
 // The messages are the data module's: they keep its translation context.
 namespace {
@@ -209,6 +211,25 @@ bool DataFileGuard::replace(const QString& source, const QString& dataDir, const
     if (!DataFileSafety::replaceWithCopy(copy, dataFile, kept, &error))
         return cantCopy(error);
     return true;
+}
+
+QString DataFileGuard::damageOf(const QString& dataFile) {
+    sqlite3* db = nullptr;
+    const auto closing = qScopeGuard([&] { sqlite3_close(db); });
+    if (sqlite3_open_v2(QFile::encodeName(dataFile).constData(), &db, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK)
+        return QString();
+    sqlite3_stmt* check = nullptr;
+    const auto finishing = qScopeGuard([&] { sqlite3_finalize(check); });
+    int result = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    if (result == SQLITE_OK)
+        result = sqlite3_step(check);
+    if (result == SQLITE_ROW) {
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        return qstrcmp(verdict, "ok") == 0 ? QString() : QString::fromUtf8(verdict);
+    }
+    return (sqlite3_errcode(db) & 0xff) == SQLITE_CORRUPT ? QString::fromUtf8(sqlite3_errmsg(db))
+                                                          : QString();
 }
 
 QString DataFileGuard::notRecoveredText(const QString& source, const QString& problem) {

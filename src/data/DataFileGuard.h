@@ -51,6 +51,9 @@ public:
     // user told why when nothing was replaced.
     bool replace(const QString& source, const QString& dataDir, const QString& dataFile,
                  QString* kept);
+    // How SQLite's quick check finds the data file damaged; empty when it
+    // finds no damage, and for a file that is no database at all.
+    static QString damageOf(const QString& dataFile);
     // Why a recovery from source changed nothing.
     static QString notRecoveredText(const QString& source, const QString& problem);
 
