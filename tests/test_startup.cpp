@@ -27,6 +27,8 @@ private slots:
 
     void folderChecksStopWithoutConnection_data();
     void folderChecksStopWithoutConnection();
+    void missingReportsFolderIsLaidOutAgain_data();
+    void missingReportsFolderIsLaidOutAgain();
     void emptyRegisterConnectsWithoutHorse();
     void demoRegisterConnectsOnFirstHorse();
     void setupLaysOutTheDesktopsLanguage_data();
@@ -60,6 +62,23 @@ private slots:
     void editOfRowChangedElsewhereOffersReload_data();
     void editOfRowChangedElsewhereOffersReload();
 };
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll()
+                                          : QByteArray("cannot read " + path.toUtf8());
+}
+
+// The shipped templates of a language: English in the folder itself, a
+// translation in the folder of its code.
+QString shippedTemplates(const QString& code) {
+    const QString english = ShippedFiles::folder(QStringLiteral("templates"));
+    return code.isEmpty() ? english : english + u'/' + code;
+}
+
+} // namespace
 
 void TestStartup::cleanup() {
     SqlTrace::instance().setActive(false);
@@ -115,6 +134,38 @@ void TestStartup::folderChecksStopWithoutConnection() {
     QVERIFY(!module.EndRequested());
 }
 
+// A deleted Reports folder does not lock the user out of the register.
+void TestStartup::missingReportsFolderIsLaidOutAgain_data() {
+    QTest::addColumn<int>("answer");
+    // clang-format off
+    QTest::newRow("laid out again") << 1;
+    QTest::newRow("declined") << 2;
+    // clang-format on
+}
+
+void TestStartup::missingReportsFolderIsLaidOutAgain() {
+    QFETCH(int, answer);
+    m_home->install(true);
+    const QString reports = m_home->appFolder() + QStringLiteral("/Reports/");
+    QVERIFY(QDir(reports).removeRecursively());
+    const QByteArray dataFile = fileBytes(m_home->dataFile());
+
+    m_dialogs->answers = {answer};
+    TDModule module;
+    QStringList shown{"message: The Reports folder is missing: " + reports +
+                      "\nHoofmark prints with the report templates kept there. Lay out the "
+                      "templates that come with Hoofmark there again? The data file is not "
+                      "touched."};
+    if (answer != 1)
+        shown << "box: E014: Can't Find Folder:  " + reports << "box: System Check Fail..";
+    QCOMPARE(m_dialogs->allTexts(), shown);
+    QCOMPARE(module.IsConnected(), answer == 1);
+    QCOMPARE(QFileInfo::exists(reports + QStringLiteral("horse.fr3")), answer == 1);
+    if (answer == 1)
+        QCOMPARE(module.GetHorseName(), QStringLiteral("Bramble"));
+    QCOMPARE(fileBytes(m_home->dataFile()), dataFile);
+}
+
 void TestStartup::emptyRegisterConnectsWithoutHorse() {
     m_home->install(false);
     TDModule module;
@@ -145,23 +196,6 @@ void TestStartup::demoRegisterConnectsOnFirstHorse() {
              QStringLiteral("Equest Pramox"));
     QVERIFY(m_dialogs->shown.isEmpty());
 }
-
-namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll()
-                                          : QByteArray("cannot read " + path.toUtf8());
-}
-
-// The shipped templates of a language: English in the folder itself, a
-// translation in the folder of its code.
-QString shippedTemplates(const QString& code) {
-    const QString english = ShippedFiles::folder(QStringLiteral("templates"));
-    return code.isEmpty() ? english : english + u'/' + code;
-}
-
-} // namespace
 
 void TestStartup::setupLaysOutTheDesktopsLanguage_data() {
     QTest::addColumn<QString>("locale");

@@ -251,8 +251,10 @@ void TDModule::installRegisterLayout(RegisterLayout layout) {
 
 bool TDModule::CheckFolders() {
     DataFileName = QStringLiteral("horsedata.db3");
-    const RegisterFolders::Checked found =
+    RegisterFolders::Checked found =
         RegisterFolders::check(UseCustomFolder, CustomFolder, DataFileName);
+    if (found.onlyReportsMissing && OfferReportTemplates(found.reportsDir, found.appFolder))
+        found = RegisterFolders::check(UseCustomFolder, CustomFolder, DataFileName);
     AppDataPath = found.appDataPath;
     AppFolder = found.appFolder;
     DataDir = found.dataDir;
@@ -268,6 +270,23 @@ bool TDModule::CheckFolders() {
     }
     Dialogs::instance().messageBox(found.error);
     return false;
+}
+
+bool TDModule::OfferReportTemplates(const QString& reportsDir, const QString& appFolder) {
+    if (!registerLayout() ||
+        ShowMessageForm(tr("The Reports folder is missing: %1\nHoofmark prints with the report "
+                           "templates kept there. Lay out the templates that come with Hoofmark "
+                           "there again? The data file is not touched.")
+                            .arg(QDir::toNativeSeparators(reportsDir)),
+                        0) != 1)
+        return false;
+    const QString error = registerLayout()(appFolder);
+    if (!error.isEmpty()) {
+        Dialogs::instance().messageBox(error);
+        return false;
+    }
+    WriteLog(QStringLiteral("Report templates laid out again in ") + reportsDir, false);
+    return true;
 }
 
 void TDModule::ReadSettings() {

@@ -44,12 +44,17 @@ public:
     // On a first start with nothing at the default folder, offers to lay out
     // a new, empty register there.
     void OfferNewRegister();
-    // Lays out a new, empty register in a folder; empty when done, else why
-    // not. The application installs the setup layer's installer here; without
-    // one no register is offered.
+    // Lays out what is missing of a register in a folder: a new, empty data
+    // file when there is none, and the shipped report templates; nothing
+    // there is overwritten. Empty when done, else why not. The application
+    // installs the setup layer's installer here; without one no register is
+    // offered.
     using RegisterLayout = std::function<QString(const QString& folder)>;
     static void installRegisterLayout(RegisterLayout layout);
     bool CheckFolders();
+    // When only the Reports folder is missing, offers to lay out the shipped
+    // templates again; true when they were.
+    bool OfferReportTemplates(const QString& reportsDir, const QString& appFolder);
     void ReadSettings();
     QString GetBackupFolder() const;
     bool BackupDataFile(const QString& folder);

@@ -51,9 +51,11 @@ Checked check(bool useCustomFolder, const QString& customFolder, const QString& 
     if (!isFolder(found.dataDir))
         return missing(QCoreApplication::translate("TDModule", "E013: Can't Find Folder: ") +
                        found.dataDir);
-    if (!isFolder(found.reportsDir))
+    if (!isFolder(found.reportsDir)) {
+        found.onlyReportsMissing = QFileInfo(found.dataDir + dataFileName).isFile();
         return missing(QCoreApplication::translate("TDModule", "E014: Can't Find Folder:  ") +
                        found.reportsDir);
+    }
     found.dataFilePath = found.dataDir + dataFileName;
     if (!QFileInfo(found.dataFilePath).isFile())
         return missing(QCoreApplication::translate("TDModule", "E014: Can't Find Data File:  ") +

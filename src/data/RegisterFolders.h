@@ -27,6 +27,8 @@ struct Checked {
     // What is missing, first found first ("E012: Can't Find Folder: ...");
     // empty when everything is there.
     QString error;
+    // Only the Reports folder is missing: the data file is there.
+    bool onlyReportsMissing = false;
 };
 Checked check(bool useCustomFolder, const QString& customFolder, const QString& dataFileName);
 
