@@ -56,6 +56,7 @@ private slots:
     void closeBoxPostsHorseEdit();
     void endedBySystemSavesWhatItCanWithoutQuestions();
     void endedBySystemReleasesTheDataFile();
+    void readOnlyDataFileIsToldAtOpenAndTakesNoTyping();
     void closingPostsEveryPendingEdit_data();
     void closingPostsEveryPendingEdit();
     void unsavableEditsMayBeLeftAtClosing();
@@ -682,6 +683,38 @@ void TestMainWindow::endedBySystemReleasesTheDataFile() {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(!QFile::exists(lockFileOf(home)));
+}
+
+// A data file on read-only media is said so once at the open; its fields
+// take no typing that could not be saved, and a button that would change a
+// record says why, once.
+void TestMainWindow::readOnlyDataFileIsToldAtOpenAndTakesNoTyping() {
+    const ReadOnlyDataFiles readOnly;
+    start(true);
+    const QString dataFile = m_app->home->dataFile();
+    QCOMPARE(m_app->dialogs->texts("message"),
+             QStringList{"The data file " + dataFile +
+                         " is read-only: Hoofmark shows the register, but no change can be "
+                         "saved.\nTo make changes, make the file writable (or copy it where you "
+                         "can write) and start Hoofmark again."});
+    m_app->dialogs->shown.clear();
+
+    auto* breed = find<QLineEdit>("DBEdit2");
+    const QString before = breed->text();
+    breed->setFocus();
+    QTest::keyClicks(breed, QStringLiteral("Irish"));
+    QCOMPARE(breed->text(), before);
+    QVERIFY(!m_app->module->ZQueryHorses->isEditing());
+
+    showPage(1);
+    const int rows = m_app->module->ZQueryFarrier->rowCount();
+    m_app->dialogs->expectError(QStringLiteral("The data file is read-only"));
+    click("btn_farrier_new");
+    QCOMPARE(m_app->dialogs->allTexts(),
+             QStringList{"error: The data file is read-only: no change can be saved."});
+    QCOMPARE(m_app->module->ZQueryFarrier->rowCount(), rows);
+    m_app->form->close();
+    QCOMPARE(m_app->dialogs->allTexts().size(), 1);
 }
 
 void TestMainWindow::closingPostsEveryPendingEdit_data() {

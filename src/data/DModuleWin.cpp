@@ -402,6 +402,12 @@ void TDModule::openDataFile() {
         throw DataError(e.message() + QStringLiteral("\n") + kept.text);
     }
     WriteLog(QStringLiteral("Open Database: ") + DataFilePath, false);
+    if (ZConnectSqlLite->isReadOnly())
+        WriteLog(tr("The data file %1 is read-only: Hoofmark shows the register, but no change "
+                    "can be saved.\nTo make changes, make the file writable (or copy it where "
+                    "you can write) and start Hoofmark again.")
+                     .arg(QDir::toNativeSeparators(DataFilePath)),
+                 true);
     if (ZConnectSqlLite->keptWriteAheadLog())
         WriteLog(QStringLiteral("The data file stays in write-ahead mode: another program has it "
                                 "open"),

@@ -87,6 +87,10 @@ void Connection::open() {
     emit afterConnect();
 }
 
+bool Connection::isReadOnly() const {
+    return m_db.isOpen() && sqlite3_db_readonly(handle(), "main") == 1;
+}
+
 bool Connection::leaveWriteAheadLog() {
     const auto journalMode = [this] {
         QSqlQuery mode = exec(QStringLiteral("PRAGMA journal_mode"));

@@ -33,6 +33,9 @@ public:
     void open();
     void close();
     bool isOpen() const { return m_db.isOpen(); }
+    // Whether the open file takes no change (a read-only file or folder, or
+    // read-only media): SQLite then opens it for reading only.
+    bool isReadOnly() const;
     // Whether the open file stayed in write-ahead mode: another program
     // still had it open, so the mode could not be left.
     bool keptWriteAheadLog() const { return m_keptWriteAheadLog; }

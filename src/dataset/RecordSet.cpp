@@ -96,6 +96,17 @@ RecordSet::RecordSet(Connection* connection, const QString& objectName, QObject*
     setObjectName(objectName);
 }
 
+bool RecordSet::isWritable() const {
+    return !m_readOnly && !m_connection->isReadOnly();
+}
+
+void RecordSet::refuseOnReadOnlyFile() const {
+    // The user was told at the open; the windows take no typing then, so this
+    // is said once, for the button that asked.
+    if (m_connection->isReadOnly())
+        throw DataError(tr("The data file is read-only: no change can be saved."));
+}
+
 void RecordSet::fail(void (RecordSet::*signal)(const QString&), const QString& message) {
     emit(this->*signal)(message);
     throw DataError(message);
@@ -574,6 +585,7 @@ void RecordSet::edit() {
     readPendingRows();
     if (m_readOnly)
         fail(&RecordSet::editError, tr("Cannot modify a read-only data set"));
+    refuseOnReadOnlyFile();
     if (!isOpen() || m_current < 0)
         fail(&RecordSet::editError, tr("Cannot edit: the data set has no current record"));
     const Row& row = m_rows.at(m_visible.at(m_current));
@@ -599,6 +611,7 @@ void RecordSet::setValue(const QString& column, const QVariant& newValue) {
 void RecordSet::placeNewRow(int position) {
     if (m_readOnly)
         fail(&RecordSet::editError, tr("Cannot modify a read-only data set"));
+    refuseOnReadOnlyFile();
     if (!isOpen())
         fail(&RecordSet::editError, tr("Cannot insert: the data set is closed"));
     post();
@@ -750,6 +763,7 @@ void RecordSet::remove() {
     }
     if (m_readOnly)
         fail(&RecordSet::deleteError, tr("Cannot modify a read-only data set"));
+    refuseOnReadOnlyFile();
     readPendingRows();
     if (!isOpen() || m_current < 0)
         fail(&RecordSet::deleteError, tr("Cannot delete: the data set has no current record"));

@@ -49,6 +49,8 @@ public:
     // and refuses every change with a DataError. Takes effect at the next open.
     void setReadOnly(bool on) { m_readOnly = on; }
     bool isReadOnly() const { return m_readOnly; }
+    // Whether rows may be changed: the set is not read-only, nor is the file.
+    bool isWritable() const;
 
     // Runs the statement and caches every row; the first row becomes current.
     void open();
@@ -227,6 +229,8 @@ private:
     void placeNewRow(int position);
     int lookupIndex(int column) const { return column - m_storedColumns; }
     [[noreturn]] void fail(void (RecordSet::*signal)(const QString&), const QString& message);
+    // Throws when the file takes no change.
+    void refuseOnReadOnlyFile() const;
     [[noreturn]] void failChangedElsewhere(void (RecordSet::*signal)(const QString&),
                                            const QString& message);
 

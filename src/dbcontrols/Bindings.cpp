@@ -32,8 +32,10 @@ void limitLength(QLineEdit* edit, int width, const QString& shown) {
 // A value too long to show whole is shown cut and cannot be typed into: an
 // edit of the cut text would write the cut text, and the mark, over the value.
 // The mark ends the text, out of sight in a one-line box; the tip shows it.
-template <typename Edit> QString shownForEditing(Edit* edit, const QString& text) {
-    edit->setReadOnly(LongText::isCut(text));
+// Nothing is typed into a record set that takes no change.
+template <typename Edit>
+QString shownForEditing(Edit* edit, const QString& text, const RecordSet* records) {
+    edit->setReadOnly(LongText::isCut(text) || !records->isWritable());
     edit->setToolTip(LongText::mark(text).trimmed());
     return LongText::shown(text);
 }
@@ -51,7 +53,7 @@ void LineEditBinding::configure(const ColumnInfo& info) {
 }
 
 void LineEditBinding::show(const QVariant& value) {
-    const QString text = shownForEditing(m_edit, value.toString());
+    const QString text = shownForEditing(m_edit, value.toString(), records());
     limitLength(m_edit, m_width, text);
     if (m_edit->text() != text)
         m_edit->setText(text);
@@ -152,7 +154,7 @@ MemoBinding::MemoBinding(QPlainTextEdit* memo, RecordSet* records, const QString
 }
 
 void MemoBinding::show(const QVariant& value) {
-    const QString text = shownForEditing(m_memo, value.toString());
+    const QString text = shownForEditing(m_memo, value.toString(), records());
     if (m_memo->toPlainText() != text)
         m_memo->setPlainText(text);
 }
@@ -312,8 +314,8 @@ void ComboBinding::configure(const ColumnInfo& info) {
 }
 
 void ComboBinding::show(const QVariant& value) {
-    const QString text =
-        shownForEditing(m_combo->lineEdit(), StoredWords::shown(column(), value.toString()));
+    const QString text = shownForEditing(m_combo->lineEdit(),
+                                         StoredWords::shown(column(), value.toString()), records());
     limitLength(m_combo->lineEdit(), m_width, text);
     m_combo->setEditText(text);
 }

@@ -3,6 +3,9 @@
 #include "Dialogs.h"
 #include "RecordSet.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 FieldBinding::FieldBinding(QWidget* widget, RecordSet* records, const QString& column)
     : QObject(widget), m_records(records), m_column(column) {
     records->addPostGuard(this, [this] { return commitTyping(); });
@@ -19,6 +22,16 @@ FieldBinding::FieldBinding(QWidget* widget, RecordSet* records, const QString& c
 void FieldBinding::reconfigure() {
     if (const ColumnInfo* info = m_records->columnInfo(m_column))
         configure(*info);
+    // A read-only data file takes no typing; what a text box shows can
+    // still be selected and copied.
+    if (!m_records->isWritable()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget()))
+            edit->setReadOnly(true);
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget()))
+            memo->setReadOnly(true);
+        else
+            widget()->setEnabled(false);
+    }
     refresh();
 }
 

@@ -70,7 +70,7 @@ QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, in
 Qt::ItemFlags RecordSetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     // A cell shown cut is not edited in place: its editor would hold the cut text.
-    if (m_editable && index.isValid() &&
+    if (m_editable && m_records->isWritable() && index.isValid() &&
         !LongText::isCut(
             m_records->value(index.row(), m_columns.at(index.column()).column).toString()))
         flags |= Qt::ItemIsEditable;

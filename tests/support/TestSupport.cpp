@@ -263,3 +263,34 @@ QStringList pdfPages(const QString& file) {
         pages.removeLast();
     return pages;
 }
+
+namespace {
+
+sqlite3_vfs* systemVfs = nullptr;
+sqlite3_vfs readOnlyVfs;
+
+int openReadOnly(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    // Only the data file in its place: the installer writes a new one under
+    // a temporary name.
+    if ((flags & SQLITE_OPEN_MAIN_DB) && name && QByteArray(name).endsWith("/horsedata.db3")) {
+        flags &= ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        flags |= SQLITE_OPEN_READONLY;
+    }
+    return systemVfs->xOpen(systemVfs, name, file, flags, outFlags);
+}
+
+} // namespace
+
+ReadOnlyDataFiles::ReadOnlyDataFiles() {
+    systemVfs = sqlite3_vfs_find(nullptr);
+    readOnlyVfs = *systemVfs;
+    readOnlyVfs.zName = "hoofmark-test-read-only";
+    readOnlyVfs.pNext = nullptr;
+    readOnlyVfs.xOpen = openReadOnly;
+    sqlite3_vfs_register(&readOnlyVfs, 1);
+}
+
+ReadOnlyDataFiles::~ReadOnlyDataFiles() {
+    sqlite3_vfs_register(systemVfs, 1);
+    sqlite3_vfs_unregister(&readOnlyVfs);
+}

@@ -138,3 +138,15 @@ QStringList pdfPages(const QString& file);
 // Runs statements on the program's own connection. A fault is injected with
 // a TEMP trigger there: those run, while triggers stored in the file do not.
 void execOnConnection(Connection* connection, const QString& sql);
+
+// While it lives, every data file in its place ("horsedata.db3") opens as one
+// on read-only media does: SQLite
+// opens it for reading only, whoever runs the tests (the superuser writes
+// to any file whatever its mode).
+class ReadOnlyDataFiles {
+public:
+    ReadOnlyDataFiles();
+    ~ReadOnlyDataFiles();
+    ReadOnlyDataFiles(const ReadOnlyDataFiles&) = delete;
+    ReadOnlyDataFiles& operator=(const ReadOnlyDataFiles&) = delete;
+};
