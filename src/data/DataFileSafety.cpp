@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace DataFileSafety {
 
@@ -114,14 +115,23 @@ QList<Generation> generationsIn(const QString& folder) {
 bool sameBytes(const QString& onePath, const QString& otherPath) {
     QFile one(onePath);
     QFile other(otherPath);
-    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly))
+    if (!one.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        !other.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
+    // Read into the same two buffers throughout: a backup of an unchanged
+    // register is compared to the end.
     constexpr qint64 Block = 1024 * 1024;
-    while (!one.atEnd()) {
-        if (one.read(Block) != other.read(Block))
+    std::vector<char> oneBlock(Block);
+    std::vector<char> otherBlock(Block);
+    for (;;) {
+        const qint64 read = one.read(oneBlock.data(), Block);
+        if (read < 0 || other.read(otherBlock.data(), Block) != read)
+            return false;
+        if (read == 0)
+            return true;
+        if (std::memcmp(oneBlock.data(), otherBlock.data(), size_t(read)) != 0)
             return false;
     }
-    return other.atEnd();
 }
 
 // Two names of one file, or two files of the same bytes.
