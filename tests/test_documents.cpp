@@ -75,8 +75,9 @@ QByteArray readAll(const QString& path) {
 }
 
 // While it lives, the connections opened from then on write through SQLite's
-// own file access with one change: while full is set, every write fails as
-// on a full disk. Files opened through it keep working after it is gone.
+// own file access with one change: while failure is set, every write fails
+// with it (SQLITE_FULL as on a full disk). Files opened through it keep
+// working after it is gone.
 class FullDisk {
 public:
     FullDisk() : m_root(sqlite3_vfs_find(nullptr)) {
@@ -91,11 +92,11 @@ public:
         sqlite3_vfs_register(&shim, 1);
     }
     ~FullDisk() {
-        full = false;
+        failure = SQLITE_OK;
         sqlite3_vfs_register(m_root, 1);
     }
 
-    static inline bool full = false;
+    static inline int failure = SQLITE_OK;
 
 private:
     // SQLite's file access gives a data file and its journal methods of
@@ -125,7 +126,7 @@ private:
     }
     static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
         const sqlite3_io_methods* real = reinterpret_cast<const Wrapped*>(file->pMethods)->real;
-        return full ? SQLITE_FULL : real->xWrite(file, data, amount, offset);
+        return failure != SQLITE_OK ? failure : real->xWrite(file, data, amount, offset);
     }
 
     sqlite3_vfs* m_root;
@@ -169,6 +170,7 @@ private slots:
     void dataFileWithoutTablesGetsThem();
     void addsFilesAndRefusesBadOnes();
     void failedAddLeavesNothing();
+    void fullDiskIsToldAsSuch_data();
     void fullDiskIsToldAsSuch();
     void notARegularFileIsRefusedUnopened_data();
     void notARegularFileIsRefusedUnopened();
@@ -328,19 +330,31 @@ void TestDocuments::failedAddLeavesNothing() {
     QCOMPARE(stored("title"), (QStringList{"first.pdf", "third.pdf"}));
 }
 
-// SQLite ends the transaction itself when the disk is full; what the user
-// reads is that, not the failure to end it again.
+void TestDocuments::fullDiskIsToldAsSuch_data() {
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("told");
+    // clang-format off
+    QTest::newRow("disk full") << SQLITE_FULL << "database or disk is full";
+    QTest::newRow("write failed") << SQLITE_IOERR_WRITE << "disk I/O error";
+    // clang-format on
+}
+
+// SQLite ends the transaction itself when the disk is full or a write fails;
+// what the user reads is that, and where it wrote, not the failure to end
+// the transaction again.
 void TestDocuments::fullDiskIsToldAsSuch() {
+    QFETCH(int, failure);
+    QFETCH(QString, told);
     m_app.reset();
     FullDisk disk;
     m_app = std::make_unique<RunningApp>(true);
     DocumentsPage* page = showPage();
     const QString scan = file("scan.pdf", "%PDF-1.4 scan");
-    FullDisk::full = true;
+    FullDisk::failure = failure;
     QCOMPARE(page->addFiles({scan}), 0);
-    FullDisk::full = false;
+    FullDisk::failure = SQLITE_OK;
     QCOMPARE(m_app->dialogs->texts("box"),
-             QStringList{scan + " could not be added: database or disk is full (writing to " +
+             QStringList{scan + " could not be added: " + told + " (writing to " +
                          QFileInfo(m_app->home->dataFile()).absolutePath() + ")"});
     QVERIFY(stored("id").isEmpty());
     QCOMPARE(page->addFiles({scan}), 1);

@@ -119,7 +119,8 @@ private:
 // full" alone leaves open which disk. Asked before anything else runs on the
 // connection.
 DataError toldFailure(Connection& connection, const DataError& failure) {
-    const int code = sqlite3_errcode(connection.handle());
+    // The primary code of an extended one (a failed write is SQLITE_IOERR_WRITE).
+    const int code = sqlite3_errcode(connection.handle()) & 0xff;
     if (code != SQLITE_FULL && code != SQLITE_IOERR)
         return failure;
     return DataError(tr("%1 (writing to %2)")
