@@ -190,6 +190,8 @@ private slots:
     void backupStoppedMidwayKeepsLastBackup();
     void backupOfWriteAheadDataFileHoldsEveryCommit();
     void backupKeepsTenDatedGenerations();
+    void backupStoppedBeforeTheRenameIsKeptOnce_data();
+    void backupStoppedBeforeTheRenameIsKeptOnce();
     void runBackupPostsPendingEdits_data();
     void runBackupPostsPendingEdits();
     void copiesTakeTheDataFilesMode_data();
@@ -526,7 +528,11 @@ void TestBackup::failedBackupKeepsEarlierCopy() {
         done = m_app->module->BackupDataFile(backupFolder());
     }
     QVERIFY(!done);
-    QCOMPARE(m_app->dialogs->texts("message"), QStringList{"Can't copy file to location: " + copy});
+    // The system's reason follows the target: a full disk says so, as a file
+    // size limit (the stand-in for one here) does.
+    const QString reason = readOnlyFolder ? "Permission denied" : "File too large";
+    QCOMPARE(m_app->dialogs->texts("message"),
+             QStringList{"Can't copy file to location: " + copy + "  " + reason});
     QCOMPARE(fileHash(copy), earlier);
     QCOMPARE(QDir(backupFolder()).entryList(QDir::Files), QStringList{"horsedata.db3"});
 }
@@ -653,18 +659,26 @@ void TestBackup::backupKeepsTenDatedGenerations() {
     start();
     const QString folder = backupFolder();
     const QString copy = folder + QStringLiteral("/horsedata.db3");
-    // Eleven generations of ours, two of them made within one second (the
-    // numbered one the later), and files of the user's that only look alike.
+    // Eleven generations of ours, each written when its name says, two of
+    // them within one second (the numbered one the later); one named by a
+    // clock that was wrong once, written before all of them; and files of
+    // the user's that only look alike.
     QStringList ours;
     for (int day = 1; day <= 10; ++day)
         ours.append(QStringLiteral("horsedata-202001%1-080000.db3").arg(day, 2, 10, QChar(u'0')));
     ours.append(QStringLiteral("horsedata-20200102-080000-2.db3"));
+    const QString future = QStringLiteral("horsedata-20990101-080000.db3");
     const QStringList usersOwn = {"horsedata-mine.db3", "horsedata-20190101-080000.db3.bak",
                                   "notes.txt"};
-    for (const QString& name : ours + usersOwn) {
+    for (const QString& name : ours + usersOwn + QStringList{future}) {
         QFile file(folder + u'/' + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
     }
+    for (const QString& name : ours)
+        setModified(folder + u'/' + name,
+                    QDateTime::fromString(name.mid(10, 15), QStringLiteral("yyyyMMdd-HHmmss")));
+    setModified(folder + u'/' + future, QDateTime(QDate(2019, 12, 31), QTime(8, 0)));
     QVERIFY(m_app->module->BackupDataFile(folder));
     const QByteArray previous = fileHash(copy);
     const QDateTime madeAt(QDate(2021, 6, 1), QTime(12, 0));
@@ -675,7 +689,8 @@ void TestBackup::backupKeepsTenDatedGenerations() {
     const QString kept = QStringLiteral("horsedata-20210601-120000.db3");
     QCOMPARE(fileHash(folder + u'/' + kept), previous);
     QCOMPARE(registerOf(copy), registerOf(m_app->home->dataFile()));
-    // The newest ten dated files stay: the one just kept and nine of before.
+    // The ten dated files written last stay: the one just kept and nine of
+    // before.
     QStringList expected = usersOwn + QStringList{"horsedata.db3", kept} + ours.mid(2);
     expected.sort();
     QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
@@ -686,6 +701,56 @@ void TestBackup::backupKeepsTenDatedGenerations() {
         [](QDialog* window) { emit child<LinkLabel>(window, "Label3")->clicked(); });
     trigger("RestoreBackup1");
     QCOMPARE(m_app->dialogs->texts("proposed"), QStringList{folder + "/horsedata.db3"});
+}
+
+void TestBackup::backupStoppedBeforeTheRenameIsKeptOnce_data() {
+    // How the backup was already kept as a generation when the backup that
+    // kept it stopped: a second name of the file, or a copy where the file
+    // system gives no second names; a file of the same size but other bytes
+    // is another backup.
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("generations");
+    // clang-format off
+    QTest::newRow("second name") << "link" << 1;
+    QTest::newRow("copy") << "copy" << 1;
+    QTest::newRow("same size, other bytes") << "other" << 2;
+    // clang-format on
+}
+
+void TestBackup::backupStoppedBeforeTheRenameIsKeptOnce() {
+    QFETCH(QString, kept);
+    QFETCH(int, generations);
+    start();
+    const QString folder = backupFolder();
+    const QString copy = folder + QStringLiteral("/horsedata.db3");
+    QVERIFY(m_app->module->BackupDataFile(folder));
+    const QByteArray previous = fileHash(copy);
+    const QString stopped =
+        folder + QStringLiteral("/horsedata-") +
+        QFileInfo(copy).lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+        QStringLiteral(".db3");
+    if (kept == QLatin1String("link")) {
+        QCOMPARE(link(QFile::encodeName(copy).constData(), QFile::encodeName(stopped).constData()),
+                 0);
+    } else {
+        QVERIFY(QFile::copy(copy, stopped));
+        if (kept == QLatin1String("other")) {
+            QFile file(stopped);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(file.size() - 1);
+            file.write("x");
+        }
+    }
+    execSql(m_app->home->dataFile(), QStringLiteral("DELETE FROM horse_info WHERE id_horse=3"));
+
+    QVERIFY(m_app->module->BackupDataFile(folder));
+    QCOMPARE(registerOf(copy), registerOf(m_app->home->dataFile()));
+    QList<QByteArray> dated;
+    for (const QString& name :
+         QDir(folder).entryList({QStringLiteral("horsedata-*.db3")}, QDir::Files))
+        dated.append(fileHash(folder + u'/' + name));
+    QCOMPARE(dated.size(), generations);
+    QVERIFY(dated.contains(previous));
 }
 
 void TestBackup::runBackupPostsPendingEdits_data() {
@@ -844,7 +909,7 @@ void TestBackup::recoveryThatChangesNothing_data() {
         << "damaged" << QStringList{question, "Can't recover from %source: it is damaged"};
     QTest::newRow("cancel at the overwrite question") << "cancel" << QStringList{question};
     QTest::newRow("disk full during the copy")
-        << "full" << QStringList{question, "Can't copy file to location: %data  disk I/O error"};
+        << "full" << QStringList{question, "Can't copy file to location: %data  File too large"};
     // clang-format on
 }
 

@@ -32,8 +32,15 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <list>
+#include <optional>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +74,91 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// While it lives, the connections opened from then on write through SQLite's
+// own file access with one change: while failure is set, every write fails
+// with it (SQLITE_FULL as on a full disk). Files opened through it keep
+// working after it is gone.
+class FullDisk {
+public:
+    FullDisk() : m_root(sqlite3_vfs_find(nullptr)) {
+        static sqlite3_vfs shim = [root = m_root] {
+            sqlite3_vfs vfs = *root;
+            vfs.zName = "hoofmark-test-full-disk";
+            vfs.xOpen = &open;
+            vfs.pNext = nullptr;
+            vfs.pAppData = root;
+            return vfs;
+        }();
+        sqlite3_vfs_register(&shim, 1);
+    }
+    ~FullDisk() {
+        failure = SQLITE_OK;
+        sqlite3_vfs_register(m_root, 1);
+    }
+
+    static inline int failure = SQLITE_OK;
+
+private:
+    // SQLite's file access gives a data file and its journal methods of
+    // their own (the journal takes no locks): each is wrapped apart.
+    struct Wrapped {
+        sqlite3_io_methods methods;
+        const sqlite3_io_methods* real;
+    };
+
+    static int open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
+                    int* outFlags) {
+        auto* root = static_cast<sqlite3_vfs*>(vfs->pAppData);
+        const int result = root->xOpen(root, name, file, flags, outFlags);
+        if (result == SQLITE_OK && file->pMethods)
+            file->pMethods = &wrapped(file->pMethods)->methods;
+        return result;
+    }
+    static Wrapped* wrapped(const sqlite3_io_methods* real) {
+        static std::list<Wrapped> all;
+        for (Wrapped& known : all) {
+            if (known.real == real)
+                return &known;
+        }
+        Wrapped& added = all.emplace_back(Wrapped{*real, real});
+        added.methods.xWrite = &write;
+        return &added;
+    }
+    static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+        const sqlite3_io_methods* real = reinterpret_cast<const Wrapped*>(file->pMethods)->real;
+        return failure != SQLITE_OK ? failure : real->xWrite(file, data, amount, offset);
+    }
+
+    sqlite3_vfs* m_root;
+};
+
+// Opens the write end of a named pipe whenever a reader waits at the other,
+// as a program that writes into it would; whether it ever did is told.
+class PipeWriter {
+public:
+    explicit PipeWriter(const QString& path)
+        : m_thread([this, name = QFile::encodeName(path)] {
+              while (!m_stop) {
+                  const int descriptor = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                  if (descriptor >= 0) {
+                      m_opened = true;
+                      ::close(descriptor);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+    ~PipeWriter() {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool readerCame() const { return m_opened; }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_opened{false};
+    std::thread m_thread;
+};
+
 } // namespace
 
 class TestDocuments : public QObject {
@@ -78,6 +170,10 @@ private slots:
     void dataFileWithoutTablesGetsThem();
     void addsFilesAndRefusesBadOnes();
     void failedAddLeavesNothing();
+    void fullDiskIsToldAsSuch_data();
+    void fullDiskIsToldAsSuch();
+    void notARegularFileIsRefusedUnopened_data();
+    void notARegularFileIsRefusedUnopened();
     void fileChangedSinceLookedAtIsRefused_data();
     void fileChangedSinceLookedAtIsRefused();
     void largeAddShowsProgress();
@@ -232,6 +328,72 @@ void TestDocuments::failedAddLeavesNothing() {
     // The failure ended its transaction: the connection takes the next add.
     QCOMPARE(page->addFiles({file("third.pdf", "%PDF-1.4 third")}), 1);
     QCOMPARE(stored("title"), (QStringList{"first.pdf", "third.pdf"}));
+}
+
+void TestDocuments::fullDiskIsToldAsSuch_data() {
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("told");
+    // clang-format off
+    QTest::newRow("disk full") << SQLITE_FULL << "database or disk is full";
+    QTest::newRow("write failed") << SQLITE_IOERR_WRITE << "disk I/O error";
+    // clang-format on
+}
+
+// SQLite ends the transaction itself when the disk is full or a write fails;
+// what the user reads is that, and where it wrote, not the failure to end
+// the transaction again.
+void TestDocuments::fullDiskIsToldAsSuch() {
+    QFETCH(int, failure);
+    QFETCH(QString, told);
+    m_app.reset();
+    FullDisk disk;
+    m_app = std::make_unique<RunningApp>(true);
+    DocumentsPage* page = showPage();
+    const QString scan = file("scan.pdf", "%PDF-1.4 scan");
+    FullDisk::failure = failure;
+    QCOMPARE(page->addFiles({scan}), 0);
+    FullDisk::failure = SQLITE_OK;
+    QCOMPARE(m_app->dialogs->texts("box"),
+             QStringList{scan + " could not be added: " + told + " (writing to " +
+                         QFileInfo(m_app->home->dataFile()).absolutePath() + ")"});
+    QVERIFY(stored("id").isEmpty());
+    QCOMPARE(page->addFiles({scan}), 1);
+    QCOMPARE(stored("title"), QStringList{"scan.pdf"});
+}
+
+void TestDocuments::notARegularFileIsRefusedUnopened_data() {
+    QTest::addColumn<QString>("kind");
+    // clang-format off
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+    // clang-format on
+}
+
+// Opening a named pipe waits for a writer, which would freeze the program:
+// anything but a regular file is refused before it is opened.
+void TestDocuments::notARegularFileIsRefusedUnopened() {
+    QFETCH(QString, kind);
+    QString path = m_files->filePath(QStringLiteral("choose me"));
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else
+        path = QStringLiteral("/dev/zero");
+    const QString letter = file("letter.pdf", "%PDF-1.4 letter");
+    DocumentsPage* page = showPage();
+    m_app->dialogs->fileLists = {{path, letter}};
+    {
+        std::optional<PipeWriter> writer;
+        if (kind == QLatin1String("pipe"))
+            writer.emplace(path);
+        QTest::mouseClick(namedChild<QPushButton>(page, "btn_doc_add"), Qt::LeftButton);
+        QVERIFY(!writer || !writer->readerCame());
+    }
+    QCOMPARE(m_app->dialogs->texts("box"),
+             QStringList{path + " is a folder, a pipe or a device, not a file; it was not added."});
+    QCOMPARE(stored("title"), QStringList{"letter.pdf"});
 }
 
 void TestDocuments::fileChangedSinceLookedAtIsRefused_data() {

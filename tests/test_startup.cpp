@@ -735,8 +735,8 @@ void TestStartup::backupFailures() {
     QVERIFY(m_dialogs->shown.isEmpty());
 
     QVERIFY(!module.BackupDataFile(folder));
-    QCOMPARE(m_dialogs->texts("message"),
-             QStringList{"Can't copy file to location: " + folder + "/horsedata.db3"});
+    QCOMPARE(m_dialogs->texts("message"), QStringList{"Can't copy file to location: " + folder +
+                                                      "/horsedata.db3  Is a directory"});
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
 
     m_dialogs->shown.clear();

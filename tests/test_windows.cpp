@@ -237,11 +237,11 @@ void TestWindows::helpShowsTheGuideOfTheProgramsLanguage_data() {
     // What the guide says a backup does with the copy before it.
     QTest::addColumn<QString>("backups");
     // clang-format off
-    QTest::newRow("German") << "de_DE" << "Ein Pferd anlegen" << "Pferde > Neu" << "die neuesten 10 dieser datierten Kopien bleiben erhalten";
-    QTest::newRow("Austrian German") << "de_AT" << "Ein Pferd anlegen" << "Pferde > Neu" << "die neuesten 10 dieser datierten Kopien bleiben erhalten";
-    QTest::newRow("English") << "en_GB" << "Adding a horse" << "Horses > New" << "the newest 10 of those dated copies stay";
+    QTest::newRow("German") << "de_DE" << "Ein Pferd anlegen" << "Pferde > Neu" << "die 10 zuletzt geschriebenen datierten Kopien bleiben erhalten";
+    QTest::newRow("Austrian German") << "de_AT" << "Ein Pferd anlegen" << "Pferde > Neu" << "die 10 zuletzt geschriebenen datierten Kopien bleiben erhalten";
+    QTest::newRow("English") << "en_GB" << "Adding a horse" << "Horses > New" << "the 10 dated copies written last stay";
     // No French guide ships: the English one stands in.
-    QTest::newRow("French") << "fr_FR" << "Adding a horse" << "Horses > New" << "the newest 10 of those dated copies stay";
+    QTest::newRow("French") << "fr_FR" << "Adding a horse" << "Horses > New" << "the 10 dated copies written last stay";
     // clang-format on
 }
 

@@ -919,6 +919,14 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
         <source>Other</source>
         <translation>Sonstiges</translation>
     </message>
+    <message>
+        <source>%1 is a folder, a pipe or a device, not a file; it was not added.</source>
+        <translation>%1 ist ein Ordner, eine Pipe oder ein Gerät, keine Datei; es wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 (writing to %2)</source>
+        <translation>%1 (beim Schreiben nach %2)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentsPage</name>
@@ -1749,10 +1757,6 @@ gespeichert %2</translation>
         <translation>Die Datendatei wird gesichert nach </translation>
     </message>
     <message>
-        <source>Backup refused, the copy </source>
-        <translation>Sicherung abgelehnt, die Kopie ist unbrauchbar: </translation>
-    </message>
-    <message>
         <source>Can&apos;t find file: </source>
         <translation>Datei nicht gefunden: </translation>
     </message>
@@ -1799,6 +1803,10 @@ Starten Sie Hoofmark neu, um die wiederhergestellten Daten zu nutzen.</translati
     <message>
         <source>Documents can&apos;t be kept in this data file: </source>
         <translation>In dieser Datendatei können keine Dokumente aufbewahrt werden: </translation>
+    </message>
+    <message>
+        <source>Backup refused, the copy is unusable: </source>
+        <translation>Sicherung abgelehnt, die Kopie ist unbrauchbar: </translation>
     </message>
 </context>
 <context>

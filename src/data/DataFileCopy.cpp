@@ -352,9 +352,10 @@ bool DataFileCopy::copyBytes(sqlite3* source, const QString& sourcePath,
     // The pages SQLite counts, not what may lie beyond them.
     for (qint64 page = 0; page < pageCount; page += PagesPerStep) {
         const qint64 pages = std::min<qint64>(PagesPerStep, pageCount - page);
-        // Told as SQLite tells a failed write, whichever way the copy is made.
+        // The system's own reason: "No space left on device" tells the user
+        // what to do, where SQLite's "disk I/O error" does not.
         if (!copyRange(from.descriptor, to.descriptor, page * pageSize, pages * pageSize))
-            return fail(QString::fromUtf8(sqlite3_errstr(SQLITE_IOERR)));
+            return fail(QString::fromLocal8Bit(std::strerror(errno)));
         if (progress)
             progress(int(page + pages), int(pageCount));
     }

@@ -138,7 +138,7 @@ bool DataFileGuard::backup(const QString& dataFile, const QString& folder) {
     }
     const auto failWith = [&](const QString& reason) {
         m_log(reason, false);
-        tell(cantCopy);
+        tell(cantCopy + QStringLiteral("  ") + reason);
         return false;
     };
     DataFileCopy copy(target);
@@ -165,14 +165,13 @@ bool DataFileGuard::backup(const QString& dataFile, const QString& folder) {
     if (const QString problem = dataFileProblem(copy.temporaryPath(), true); !problem.isEmpty()) {
         const QString damage = dataFileProblem(dataFile, true);
         if (damage.isEmpty())
-            return failWith(QCoreApplication::translate("TDModule", "Backup refused, the copy ") +
-                            problem);
+            return failWith(
+                QCoreApplication::translate("TDModule", "Backup refused, the copy is unusable: ") +
+                problem);
         return refuseDamaged(damage);
     }
     // The backup it replaces stays as a dated generation, named when it was made.
-    QString generation;
-    if (QFileInfo::exists(target))
-        generation = DataFileSafety::generationName(folder, QFileInfo(target).lastModified());
+    QString generation = DataFileSafety::generationToKeep(folder, target);
     QString error;
     if (!DataFileSafety::replaceWithCopy(copy, target, &generation, &error))
         return failWith(error);

@@ -11,8 +11,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace DataFileSafety {
 
@@ -85,6 +87,65 @@ QString firstFreeName(const QString& stem, const QString& extension) {
     return numbered(stem, extension, number);
 }
 
+struct Generation {
+    QFileInfo file;
+    QString stamp;
+    int number;
+};
+
+// The dated backup generations of ours in folder, the newest first: by when
+// each was written, as a stamp in the name may come from a clock that was
+// wrong; by name within the same instant.
+QList<Generation> generationsIn(const QString& folder) {
+    QList<Generation> generations;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+        const QRegularExpressionMatch match = generationPattern().match(file.fileName());
+        if (match.hasMatch())
+            generations.append({file, match.captured(1),
+                                match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()});
+    }
+    std::sort(generations.begin(), generations.end(), [](const Generation& a, const Generation& b) {
+        const QDateTime aWritten = a.file.lastModified();
+        const QDateTime bWritten = b.file.lastModified();
+        return std::tie(aWritten, a.stamp, a.number) > std::tie(bWritten, b.stamp, b.number);
+    });
+    return generations;
+}
+
+bool sameBytes(const QString& onePath, const QString& otherPath) {
+    QFile one(onePath);
+    QFile other(otherPath);
+    if (!one.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        !other.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    // Read into the same two buffers throughout: a backup of an unchanged
+    // register is compared to the end.
+    constexpr qint64 Block = 1024 * 1024;
+    std::vector<char> oneBlock(Block);
+    std::vector<char> otherBlock(Block);
+    for (;;) {
+        const qint64 read = one.read(oneBlock.data(), Block);
+        if (read < 0 || other.read(otherBlock.data(), Block) != read)
+            return false;
+        if (read == 0)
+            return true;
+        if (std::memcmp(oneBlock.data(), otherBlock.data(), size_t(read)) != 0)
+            return false;
+    }
+}
+
+// Two names of one file, or two files of the same bytes.
+bool identical(const QFileInfo& one, const QFileInfo& other) {
+    struct stat oneInfo {};
+    struct stat otherInfo {};
+    if (::stat(QFile::encodeName(one.filePath()).constData(), &oneInfo) != 0 ||
+        ::stat(QFile::encodeName(other.filePath()).constData(), &otherInfo) != 0)
+        return false;
+    if (oneInfo.st_dev == otherInfo.st_dev && oneInfo.st_ino == otherInfo.st_ino)
+        return true;
+    return oneInfo.st_size == otherInfo.st_size && sameBytes(one.filePath(), other.filePath());
+}
+
 } // namespace
 
 bool syncFile(const QString& path, QString* error) {
@@ -125,7 +186,7 @@ bool replaceWithCopy(DataFileCopy& copy, const QString& target, QString* keptPat
     }
     reached(Step::CopySynced);
 
-    const bool keeping = QFileInfo::exists(target);
+    const bool keeping = !keptPath->isEmpty() && QFileInfo::exists(target);
     if (!keeping)
         keptPath->clear();
     else if (!keepUnder(target, *keptPath, error)) {
@@ -205,30 +266,23 @@ QList<QString> leftCopies(const QString& dataDir, const QString& dataFileName) {
     return paths;
 }
 
-QString generationName(const QString& folder, const QDateTime& madeAt) {
+QString generationToKeep(const QString& folder, const QString& backup) {
+    const QFileInfo file(backup);
+    if (!file.isFile())
+        return QString();
+    for (const Generation& generation : generationsIn(folder)) {
+        if (identical(file, generation.file))
+            return QString();
+    }
     return firstFreeName(folder + QStringLiteral("/horsedata-") +
-                             madeAt.toString(QStringLiteral("yyyyMMdd-HHmmss")),
+                             file.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss")),
                          QStringLiteral(".db3"));
 }
 
 void removeOldGenerations(const QString& folder) {
-    struct Generation {
-        QString path;
-        QString stamp;
-        int number;
-    };
-    QList<Generation> generations;
-    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
-        const QRegularExpressionMatch match = generationPattern().match(file.fileName());
-        if (match.hasMatch())
-            generations.append({file.filePath(), match.captured(1),
-                                match.captured(2).isEmpty() ? 1 : match.captured(2).toInt()});
-    }
-    std::sort(generations.begin(), generations.end(), [](const Generation& a, const Generation& b) {
-        return std::tie(a.stamp, a.number) > std::tie(b.stamp, b.number);
-    });
+    const QList<Generation> generations = generationsIn(folder);
     for (qsizetype i = KeptGenerations; i < generations.size(); ++i)
-        QFile::remove(generations.at(i).path);
+        QFile::remove(generations.at(i).file.filePath());
 }
 
 } // namespace DataFileSafety

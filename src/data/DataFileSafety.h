@@ -34,8 +34,9 @@ bool syncFolder(const QString& folder, QString* error);
 bool keepUnder(const QString& path, const QString& keptPath, QString* error);
 
 // Puts the finished, checked copy in place of target. When target exists it
-// is first kept under keptPath (which must not exist); keptPath is cleared
-// when there was nothing to keep, and on failure nothing is left changed.
+// is first kept under keptPath (which must not exist), unless keptPath is
+// empty; keptPath is cleared when there was nothing to keep, and on failure
+// nothing is left changed.
 bool replaceWithCopy(DataFileCopy& copy, const QString& target, QString* keptPath, QString* error,
                      const StepHook& afterStep = {});
 
@@ -56,9 +57,13 @@ QList<QString> leftCopies(const QString& dataDir, const QString& dataFileName);
 
 // Backup generations: the previous backup in folder is kept under its dated
 // name before the new one takes its place, and only the newest of those
-// dated files are kept.
+// dated files, by when they were written, are kept.
 constexpr int KeptGenerations = 10;
-QString generationName(const QString& folder, const QDateTime& madeAt);
+// The name the backup is to be kept under before it is replaced, after when
+// it was written; empty when there is none, or when a generation identical
+// to it is kept already (as a backup stopped between keeping it and putting
+// the new one in place leaves it).
+QString generationToKeep(const QString& folder, const QString& backup);
 void removeOldGenerations(const QString& folder);
 
 } // namespace DataFileSafety

@@ -75,6 +75,58 @@ DataError databaseError(Connection& connection) {
     return DataError(QString::fromUtf8(sqlite3_errmsg(connection.handle())));
 }
 
+QString notAFile(const QString& path) {
+    return tr("%1 is a folder, a pipe or a device, not a file; it was not added.").arg(path);
+}
+
+// Opening a named pipe waits for a writer that may never come: only a
+// regular file (or a missing one, refused when it fails to open) is opened.
+bool mayBeOpened(const QFileInfo& info) {
+    return !info.exists() || info.isFile();
+}
+
+// A transaction rolled back when its scope is left without a commit. SQLite
+// ends it itself when the disk is full or a write fails: a rollback then
+// could only fail, and is not made, so that the failure told is the first
+// one; this layer has no event log to put a failed rollback in.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection) : m_connection(connection) {
+        connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~Transaction() {
+        if (m_committed || sqlite3_get_autocommit(m_connection.handle()))
+            return;
+        try {
+            m_connection.exec(QStringLiteral("ROLLBACK"));
+        } catch (const DataError&) {
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit() {
+        m_connection.exec(QStringLiteral("COMMIT"));
+        m_committed = true;
+    }
+
+private:
+    Connection& m_connection;
+    bool m_committed = false;
+};
+
+// The failure as told: a failed write names where it wrote, as "disk is
+// full" alone leaves open which disk. Asked before anything else runs on the
+// connection.
+DataError toldFailure(Connection& connection, const DataError& failure) {
+    // The primary code of an extended one (a failed write is SQLITE_IOERR_WRITE).
+    const int code = sqlite3_errcode(connection.handle()) & 0xff;
+    if (code != SQLITE_FULL && code != SQLITE_IOERR)
+        return failure;
+    return DataError(tr("%1 (writing to %2)")
+                         .arg(failure.message(), QFileInfo(connection.database()).absolutePath()));
+}
+
 // An open blob, closed however its writing ends.
 class BlobHandle {
 public:
@@ -133,7 +185,7 @@ struct Stored {
 // rolls it back.
 Stored store(Connection& connection, const NewDocument& document, QIODevice& source, qint64 size,
              const StoredSoFar& storedSoFar) {
-    connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    Transaction transaction(connection);
     Stored stored;
     try {
         QSqlQuery insert = connection.exec(
@@ -148,15 +200,12 @@ Stored store(Connection& connection, const NewDocument& document, QIODevice& sou
         stored.id = insert.lastInsertId().toLongLong();
         stored.filled = fillContent(connection, stored.id, source, size, storedSoFar);
         if (stored.filled == Filled::All)
-            connection.exec(QStringLiteral("COMMIT"));
-    } catch (...) {
-        connection.exec(QStringLiteral("ROLLBACK"));
-        throw;
+            transaction.commit();
+    } catch (const DataError& failure) {
+        throw toldFailure(connection, failure);
     }
-    if (stored.filled != Filled::All) {
-        connection.exec(QStringLiteral("ROLLBACK"));
+    if (stored.filled != Filled::All)
         stored.id = -1;
-    }
     return stored;
 }
 
@@ -185,7 +234,7 @@ void createTablesWhenMissing(Connection& connection) {
 void createTablesWhenMissing(Connection& connection, const QStringList& firstKinds) {
     if (tableExists(connection, Table) && tableExists(connection, KindsTable))
         return;
-    connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    Transaction transaction(connection);
     try {
         // Kinds the user deleted stay deleted: the list is filled only when made.
         const bool newKinds = !tableExists(connection, KindsTable);
@@ -198,10 +247,9 @@ void createTablesWhenMissing(Connection& connection, const QStringList& firstKin
         connection.exec(QLatin1String(CreateDocumentTable));
         for (const char* index : CreateIndexes)
             connection.exec(QLatin1String(index));
-        connection.exec(QStringLiteral("COMMIT"));
-    } catch (...) {
-        connection.exec(QStringLiteral("ROLLBACK"));
-        throw;
+        transaction.commit();
+    } catch (const DataError& failure) {
+        throw toldFailure(connection, failure);
     }
 }
 
@@ -213,7 +261,9 @@ FileToAdd lookAt(const QString& path) {
     file.date = info.lastModified().date();
     file.size = info.size();
     QFile source(path);
-    if (file.size > MaxBytes)
+    if (!mayBeOpened(info))
+        file.refusal = notAFile(path);
+    else if (file.size > MaxBytes)
         file.refusal = tooLarge(path, file.size);
     else if (!source.open(QIODevice::ReadOnly))
         file.refusal = unreadable(path, source.errorString());
@@ -224,6 +274,8 @@ FileToAdd lookAt(const QString& path) {
 
 Added addFile(Connection& connection, const NewDocument& document, const FileToAdd& file,
               const StoredSoFar& storedSoFar) {
+    if (!mayBeOpened(QFileInfo(file.path)))
+        return {-1, notAFile(file.path)};
     // Unbuffered: the pieces are read straight into the one buffer.
     QFile source(file.path);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -49,8 +49,9 @@ struct FileToAdd {
     // Empty when the file may be added.
     QString refusal;
 };
-// Refuses a file over MaxBytes, an empty one and one that cannot be read,
-// each with a message naming it. Reads none of its bytes.
+// Refuses a folder, a pipe or a device (unopened), a file over MaxBytes, an
+// empty one and one that cannot be read, each with a message naming it.
+// Reads none of its bytes.
 FileToAdd lookAt(const QString& path);
 
 struct NewDocument {
@@ -70,8 +71,9 @@ using StoredSoFar = std::function<bool(qint64 stored)>;
 struct Added {
     // -1 when nothing was added.
     qint64 id = -1;
-    // Why the file was not added (it became unreadable, empty, too large, or
-    // changed while it was read); empty when it was, or when stopped.
+    // Why the file was not added (it became unreadable, empty, too large or
+    // no regular file, or changed while it was read); empty when it was, or
+    // when stopped.
     QString refusal;
 };
 // Adds the file's bytes as the document's, reading and storing them a piece
