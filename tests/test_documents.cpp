@@ -168,6 +168,7 @@ private slots:
     void cleanup();
 
     void dataFileWithoutTablesGetsThem();
+    void viewInPlaceOfOurTableIsToldOnce();
     void addsFilesAndRefusesBadOnes();
     void failedAddLeavesNothing();
     void fullDiskIsToldAsSuch_data();
@@ -265,6 +266,28 @@ void TestDocuments::dataFileWithoutTablesGetsThem() {
              (QStringList{"document", "document_horse", "document_kind", "document_link"}));
     QCOMPARE(selectRows(home.dataFile(), "SELECT name FROM document_kind ORDER BY id"),
              (QStringList{"Passport", "X-ray", "Invoice", "Certificate", "Other"}));
+}
+
+// A file from elsewhere holds a view under the name of a table of ours: one
+// message says so, and the Documents page shows nothing it could not keep.
+void TestDocuments::viewInPlaceOfOurTableIsToldOnce() {
+    m_app.reset();
+    TestHome home;
+    home.install(true);
+    execSql(home.dataFile(), "DROP TABLE document; CREATE VIEW document AS SELECT 1 AS id, "
+                             "'x' AS title");
+    ScriptedDialogs* dialogs = ScriptedDialogs::install();
+    ProgramWindows windows;
+    windows.open(DueListAtStart::Skip);
+    QVERIFY(!windows.module->KeepsDocuments());
+    auto* page = namedChild<DocumentsPage>(windows.form.get(), "AdvTabDocuments");
+    namedChild<QTabWidget>(windows.form.get(), "AdvTabWindow")->setCurrentWidget(page);
+    QVERIFY(!page->isEnabled());
+    windows.module->GotoHorse(2);
+    QCOMPARE(dialogs->allTexts(),
+             QStringList{"message: The data file's \"document\" is a view, not a table: "
+                         "Hoofmark keeps no documents in this data file, and its Documents "
+                         "page stays empty."});
 }
 
 void TestDocuments::addsFilesAndRefusesBadOnes() {

@@ -170,6 +170,10 @@ void TDModule::ZConnection1AfterConnect() {
 }
 
 bool TDModule::keepDocuments() {
+    if (const QString taken = DocumentStore::nameTakenText(*ZConnectSqlLite); !taken.isEmpty()) {
+        WriteLog(taken, true);
+        return false;
+    }
     try {
         DocumentStore::createTablesWhenMissing(*ZConnectSqlLite);
         return true;

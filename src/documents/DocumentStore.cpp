@@ -211,6 +211,18 @@ Stored store(Connection& connection, const NewDocument& document, QIODevice& sou
 
 } // namespace
 
+QString nameTakenText(Connection& connection) {
+    QSqlQuery taken = connection.exec(
+        QStringLiteral(
+            "SELECT name, type FROM sqlite_master WHERE type<>'table' AND name IN (?, ?)"),
+        {QLatin1String(Table), QLatin1String(KindsTable)});
+    if (!taken.next())
+        return QString();
+    return tr("The data file's \"%1\" is a %2, not a table: Hoofmark keeps no documents in this "
+              "data file, and its Documents page stays empty.")
+        .arg(taken.value(0).toString(), taken.value(1).toString());
+}
+
 QStringList tables() {
     return {QLatin1String(Table), QLatin1String(KindsTable)};
 }

@@ -33,6 +33,10 @@ QStringList tables();
 // Creates the tables and their indexes where they are missing; a new kinds
 // list starts with firstKinds, or with the usual kinds in the program's
 // language. Throws DataError.
+// What to tell when the data file holds one of the documents' table names
+// as something other than a table (a view, say), which no document can be
+// kept in; empty when there is none.
+QString nameTakenText(Connection& connection);
 void createTablesWhenMissing(Connection& connection);
 void createTablesWhenMissing(Connection& connection, const QStringList& firstKinds);
 // The usual kinds (passport, X-ray, ...) in the language of a translation; in

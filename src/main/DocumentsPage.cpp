@@ -300,7 +300,9 @@ void DocumentsPage::horseChanged() {
 void DocumentsPage::reload() {
     m_stale = false;
     m_documents->close();
-    if (DModule->IsConnected() && DModule->HasHorse()) {
+    // A data file that keeps no documents shows none.
+    setEnabled(DModule->KeepsDocuments());
+    if (DModule->IsConnected() && DModule->HasHorse() && DModule->KeepsDocuments()) {
         m_documents->setParams({DModule->GetHorseId()});
         m_documents->open();
     }
