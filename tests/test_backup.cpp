@@ -199,6 +199,7 @@ private slots:
     void staleTemporaryCopiesAreRemoved();
 
     void startRecoveryFollowsYesAndNeedsAFile();
+    void recoveryProposesTheCopyKeptBeforeAnotherProgramsChanges();
     void recoveryThatChangesNothing_data();
     void recoveryThatChangesNothing();
     void recoveryShowsRecoveredRegisterAndKeepsReplacedFile();
@@ -886,6 +887,32 @@ void TestBackup::startRecoveryFollowsYesAndNeedsAFile() {
              QStringList{"Destination file exists, overwrite existing file? Click cancel to exit "
                          "recovery"});
     QCOMPARE(m_app->dialogs->shown.last().mode, 0);
+}
+
+// Another program's log of changes was written into the data file at the
+// start: Recovery proposes the copy kept before, and going back to it works.
+void TestBackup::recoveryProposesTheCopyKeptBeforeAnotherProgramsChanges() {
+    start();
+    m_app->close();
+    leaveLogOfAnotherRegister(m_app->home->dataFile(),
+                              "UPDATE horse_info SET stable_name='Other Yard'");
+    m_app->open(DueListAtStart::Skip);
+    QCOMPARE(m_app->dialogs->texts("message").size(), 1);
+    const QString kept = m_app->module->KeptBeforeChanges();
+    QVERIFY(QFileInfo::exists(kept));
+    QCOMPARE(horsesInWindow().first(), QStringLiteral("Other Yard"));
+
+    m_app->dialogs->files = {QString()};
+    m_app->dialogs->modalScripts.append([kept](QDialog* window) {
+        QCOMPARE(child<QLineEdit>(window, "e_backup_folder")->text(), kept);
+        emit child<LinkLabel>(window, "Label3")->clicked();
+        child<QCheckBox>(window, "cb_yes")->setChecked(true);
+        click(window, "btn_run");
+    });
+    m_app->dialogs->answers = {1};
+    trigger("RestoreBackup1");
+    QCOMPARE(m_app->dialogs->texts("proposed"), QStringList{kept});
+    QCOMPARE(horsesInWindow().first(), QStringLiteral("Bramble"));
 }
 
 void TestBackup::recoveryThatChangesNothing_data() {

@@ -878,24 +878,11 @@ void TestStartup::strayCompanionIsKeptBeforeOpen() {
 void TestStartup::logOfAnotherRegisterIsToldAndCanBeUndone() {
     m_home->install(true);
     const QString dataFile = m_home->dataFile();
-    execSql(dataFile, QStringLiteral("PRAGMA journal_mode=WAL"));
     const QStringList farrierRows =
         selectRows(dataFile, QStringLiteral("SELECT count(*) FROM farrier"));
     QCOMPARE_NE(farrierRows, QStringList{"0"});
-    const QString other = m_home->dataHome() + QStringLiteral("/other.db3");
-    QVERIFY(QFile::copy(dataFile, other));
-    {
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(other).constData(), &db), SQLITE_OK);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        QCOMPARE(sqlite3_exec(db,
-                              "PRAGMA wal_autocheckpoint=0; UPDATE horse_info SET "
-                              "stable_name='Other Yard'; DELETE FROM farrier;",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_close(db);
-    }
-    QVERIFY(QFile::copy(other + QStringLiteral("-wal"), dataFile + QStringLiteral("-wal")));
+    leaveLogOfAnotherRegister(
+        dataFile, "UPDATE horse_info SET stable_name='Other Yard'; DELETE FROM farrier;");
 
     TDModule module;
     QCOMPARE(module.GetHorseName(), QStringLiteral("Other Yard"));

@@ -264,6 +264,28 @@ QStringList pdfPages(const QString& file) {
     return pages;
 }
 
+void leaveLogOfAnotherRegister(const QString& dataFile, const char* sql) {
+    execSql(dataFile, QStringLiteral("PRAGMA journal_mode=WAL"));
+    const QString other = dataFile + QStringLiteral(".other");
+    QFile::remove(other);
+    if (!QFile::copy(dataFile, other))
+        qFatal("cannot copy %s", qPrintable(dataFile));
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(other).constData(), &db);
+    // The log stays as the other program left it: nothing written back on closing.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    char* message = nullptr;
+    if (sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK)
+        qFatal("%s: %s", sql, message);
+    sqlite3_close(db);
+    QFile::remove(dataFile + QStringLiteral("-wal"));
+    if (!QFile::rename(other + QStringLiteral("-wal"), dataFile + QStringLiteral("-wal")))
+        qFatal("no log was left");
+    QFile::remove(other);
+    QFile::remove(other + QStringLiteral("-shm"));
+}
+
 namespace {
 
 sqlite3_vfs* systemVfs = nullptr;

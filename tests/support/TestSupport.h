@@ -139,6 +139,11 @@ QStringList pdfPages(const QString& file);
 // a TEMP trigger there: those run, while triggers stored in the file do not.
 void execOnConnection(Connection* connection, const QString& sql);
 
+// Leaves the data file in write-ahead mode with a log beside it that another
+// register wrote: a copy of the file changed by sql, as a database browser
+// or a sync tool leaves it.
+void leaveLogOfAnotherRegister(const QString& dataFile, const char* sql);
+
 // While it lives, every data file in its place ("horsedata.db3") opens as one
 // on read-only media does: SQLite
 // opens it for reading only, whoever runs the tests (the superuser writes
