@@ -845,6 +845,16 @@ Close Hoofmark there first. If it no longer runs there, remove the lock file %1 
         <translation>
 Beenden Sie Hoofmark dort zuerst. Läuft es dort nicht mehr, löschen Sie die Sperrdatei %1 und starten Sie neu.</translation>
     </message>
+    <message>
+        <source>A copy of Hoofmark that was stopped left its lock beside the data file %1, and it cannot be replaced: %2.
+Free some space on that disk (or make the folder writable again), then start Hoofmark again.</source>
+        <translation>Ein beendetes Hoofmark hat seine Sperrdatei neben der Datendatei %1 hinterlassen, und sie lässt sich nicht ersetzen: %2.
+Schaffen Sie Platz auf diesem Laufwerk (oder machen Sie den Ordner wieder beschreibbar) und starten Sie Hoofmark dann erneut.</translation>
+    </message>
+    <message>
+        <source>the folder takes no new file</source>
+        <translation>der Ordner nimmt keine neue Datei an</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -926,6 +936,10 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     <message>
         <source>%1 (writing to %2)</source>
         <translation>%1 (beim Schreiben nach %2)</translation>
+    </message>
+    <message>
+        <source>The data file&apos;s &quot;%1&quot; is a %2, not a table: Hoofmark keeps no documents in this data file, and its Documents page stays empty.</source>
+        <translation>„%1“ ist in der Datendatei keine Tabelle, sondern ein(e) %2: Hoofmark legt in dieser Datendatei keine Dokumente ab, und die Seite Dokumente bleibt leer.</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1231,10 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
     <message>
         <source>The record was changed or removed elsewhere; it was not deleted.</source>
         <translation>Der Eintrag wurde anderswo geändert oder entfernt; er wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>The data file is read-only: no change can be saved.</source>
+        <translation>Die Datendatei ist schreibgeschützt: Änderungen können nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1807,6 +1825,54 @@ Starten Sie Hoofmark neu, um die wiederhergestellten Daten zu nutzen.</translati
     <message>
         <source>Backup refused, the copy is unusable: </source>
         <translation>Sicherung abgelehnt, die Kopie ist unbrauchbar: </translation>
+    </message>
+    <message>
+        <source>The Reports folder is missing: %1
+Hoofmark prints with the report templates kept there. Lay out the templates that come with Hoofmark there again? The data file is not touched.</source>
+        <translation>Der Ordner Reports fehlt: %1
+Hoofmark druckt mit den Berichtsvorlagen in diesem Ordner. Sollen die mitgelieferten Vorlagen dort neu angelegt werden? Die Datendatei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is read-only: Hoofmark shows the register, but no change can be saved.
+To make changes, make the file writable (or copy it where you can write) and start Hoofmark again.</source>
+        <translation>Die Datendatei %1 ist schreibgeschützt: Hoofmark zeigt das Register, kann aber keine Änderung speichern.
+Um etwas zu ändern, machen Sie die Datei beschreibbar (oder kopieren Sie sie an einen beschreibbaren Ort) und starten Sie Hoofmark erneut.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged (%2). Hoofmark cannot show it.</source>
+        <translation>Die Datendatei %1 ist beschädigt (%2). Hoofmark kann sie nicht anzeigen.</translation>
+    </message>
+    <message>
+        <source>
+
+Use System &gt; Recovery to put a backup copy in its place.</source>
+        <translation>
+
+Mit System &gt; Wiederherstellung können Sie eine Sicherungskopie an ihre Stelle setzen.</translation>
+    </message>
+    <message>
+        <source>
+
+The last backup is untouched: %1
+Recover from it now? The damaged file is kept beside the data file. Cancel leaves everything as it is; System &gt; Recovery can do it later.</source>
+        <translation>
+
+Die letzte Sicherung ist unberührt: %1
+Jetzt daraus wiederherstellen? Die beschädigte Datei wird neben der Datendatei aufbewahrt. Abbrechen lässt alles, wie es ist; System &gt; Wiederherstellung kann es später tun.</translation>
+    </message>
+    <message>
+        <source>Another program left a log of changes beside the data file: %1
+Its changes are now written into the data file.
+
+If horses or records look wrong, go back to the file as it was before: System &gt; Recovery proposes the copy kept before the changes,
+%2
+(the log is kept as %3).</source>
+        <translation>Ein anderes Programm hat ein Änderungsprotokoll neben der Datendatei hinterlassen: %1
+Seine Änderungen sind jetzt in die Datendatei geschrieben.
+
+Wenn Pferde oder Einträge falsch aussehen, kehren Sie zur Datei von vorher zurück: System &gt; Wiederherstellung schlägt die vor den Änderungen aufbewahrte Kopie vor,
+%2
+(das Protokoll ist als %3 aufbewahrt).</translation>
     </message>
 </context>
 <context>
