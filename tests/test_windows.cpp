@@ -44,6 +44,7 @@ class TestWindows : public HomeFixture {
 private slots:
     void messageWindowModesAndResults_data();
     void messageWindowModesAndResults();
+    void longMessageIsShownWhole();
     void questionComesUpOverTheAskingWindow();
     void aboutBoxShowsVersionFolderAndOpensLink();
     void linksOpenTheUserGuide_data();
@@ -98,6 +99,32 @@ void TestWindows::messageWindowModesAndResults() {
     QCOMPARE(form.Execute(QStringLiteral("Delete this record?"), mode), result);
     QCOMPARE(sawCancel, cancelShown);
     QCOMPARE(shownText, QStringLiteral("Delete this record?"));
+}
+
+// The window keeps its size for a short text and grows for a long one, so
+// that no line of it is cut off.
+void TestWindows::longMessageIsShownWhole() {
+    TMessageForm form;
+    auto* label = form.findChild<QLabel*>(QStringLiteral("messageLabel"));
+    QSize shortSize;
+    QSize longSize;
+    bool wholeShown = false;
+    QTimer::singleShot(0, &form, [&] {
+        shortSize = form.size();
+        form.done(1);
+    });
+    form.Execute(QStringLiteral("Delete this record?"), 0);
+    const QString longText = QStringList(8, QStringLiteral("A line of the message.")).join('\n');
+    QTimer::singleShot(0, &form, [&] {
+        longSize = form.size();
+        wholeShown = label->height() >= label->heightForWidth(label->width());
+        form.done(1);
+    });
+    form.Execute(longText, 0);
+    QCOMPARE(shortSize, QSize(509, 228));
+    QVERIFY(wholeShown);
+    QCOMPARE(longSize.width(), 509);
+    QVERIFY(longSize.height() > 228);
 }
 
 void TestWindows::questionComesUpOverTheAskingWindow() {

@@ -2,19 +2,29 @@
 
 #include "WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace {
+
+// The window and its text as long as the text fits.
+constexpr QSize WindowSize(509, 228);
+constexpr QSize LabelSize(364, 97);
+
+} // namespace
 
 TMessageForm::TMessageForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MessageForm"));
     setWindowTitle(tr("Message"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
-    setFixedSize(509, 228);
+    setFixedSize(WindowSize);
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -24,7 +34,7 @@ TMessageForm::TMessageForm(QWidget* parent) : QDialog(parent) {
     messageLabel = new QLabel(this);
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
     messageLabel->setWordWrap(true);
-    messageLabel->setFixedSize(364, 97);
+    messageLabel->setFixedSize(LabelSize);
     messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLabel->setTextFormat(Qt::PlainText);
     messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -58,10 +68,23 @@ TMessageForm::TMessageForm(QWidget* parent) : QDialog(parent) {
 
 int TMessageForm::Execute(const QString& text, int mode) {
     messageLabel->setText(text);
+    // A text longer than the label's lines makes the window taller, never
+    // cut: what is cut off may be what the user has to do.
+    const QRect screen = screenGeometry();
+    const int extra =
+        qBound(0, messageLabel->heightForWidth(LabelSize.width()) - LabelSize.height(),
+               qMax(0, screen.height() * 3 / 4 - WindowSize.height()));
+    messageLabel->setFixedSize(LabelSize.width(), LabelSize.height() + extra);
+    setFixedSize(WindowSize.width(), WindowSize.height() + extra);
     btn_cancel->setVisible(mode != 1);
     btn_ok->setFocus();
     const OverAskingWindow over(this);
     return exec();
+}
+
+QRect TMessageForm::screenGeometry() const {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shown ? shown->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 void TMessageForm::reject() {

@@ -18,6 +18,9 @@ public:
     void reject() override;
 
 private:
+    // Where the window may grow to.
+    QRect screenGeometry() const;
+
     QLabel* messageLabel;
     QPushButton* btn_ok;
     QPushButton* btn_cancel;
