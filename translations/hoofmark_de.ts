@@ -1848,7 +1848,7 @@ Um etwas zu ändern, machen Sie die Datei beschreibbar (oder kopieren Sie sie an
 Use System &gt; Recovery to put a backup copy in its place.</source>
         <translation>
 
-Mit System &gt; Wiederherstellung können Sie eine Sicherungskopie an ihre Stelle setzen.</translation>
+Mit Datei &gt; Wiederherstellung können Sie eine Sicherungskopie an ihre Stelle setzen.</translation>
     </message>
     <message>
         <source>
@@ -1858,7 +1858,7 @@ Recover from it now? The damaged file is kept beside the data file. Cancel leave
         <translation>
 
 Die letzte Sicherung ist unberührt: %1
-Jetzt daraus wiederherstellen? Die beschädigte Datei wird neben der Datendatei aufbewahrt. Abbrechen lässt alles, wie es ist; System &gt; Wiederherstellung kann es später tun.</translation>
+Jetzt daraus wiederherstellen? Die beschädigte Datei wird neben der Datendatei aufbewahrt. Abbrechen lässt alles, wie es ist; Datei &gt; Wiederherstellung kann es später tun.</translation>
     </message>
     <message>
         <source>Another program left a log of changes beside the data file: %1
@@ -1870,7 +1870,7 @@ If horses or records look wrong, go back to the file as it was before: System &g
         <translation>Ein anderes Programm hat ein Änderungsprotokoll neben der Datendatei hinterlassen: %1
 Seine Änderungen sind jetzt in die Datendatei geschrieben.
 
-Wenn Pferde oder Einträge falsch aussehen, kehren Sie zur Datei von vorher zurück: System &gt; Wiederherstellung schlägt die vor den Änderungen aufbewahrte Kopie vor,
+Wenn Pferde oder Einträge falsch aussehen, kehren Sie zur Datei von vorher zurück: Datei &gt; Wiederherstellung schlägt die vor den Änderungen aufbewahrte Kopie vor,
 %2
 (das Protokoll ist als %3 aufbewahrt).</translation>
     </message>
