@@ -55,6 +55,7 @@ private slots:
     void pendingEditSurvivesChangeOfHorse();
     void closeBoxPostsHorseEdit();
     void endedBySystemSavesWhatItCanWithoutQuestions();
+    void endedBySystemReleasesTheDataFile_data();
     void endedBySystemReleasesTheDataFile();
     void readOnlyDataFileIsToldAtOpenAndTakesNoTyping();
     void closingPostsEveryPendingEdit_data();
@@ -668,10 +669,22 @@ void TestMainWindow::endedBySystemSavesWhatItCanWithoutQuestions() {
 
 // The real program, ended by the system while it runs: it closes as on Exit
 // and leaves no lock that the next start would have to take over.
+void TestMainWindow::endedBySystemReleasesTheDataFile_data() {
+    QTest::addColumn<bool>("askingAtStart");
+    // clang-format off
+    QTest::newRow("running") << false;
+    QTest::newRow("asking a question at the start") << true;
+    // clang-format on
+}
+
 void TestMainWindow::endedBySystemReleasesTheDataFile() {
+    QFETCH(bool, askingAtStart);
     TestHome home;
     home.install(true);
     home.writeSetting(QStringLiteral("due_startup"), 0);
+    // The start then tells of another program's log in the message window.
+    if (askingAtStart)
+        leaveLogOfAnotherRegister(home.dataFile(), "UPDATE horse_info SET breed='Cob'");
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(HOOFMARK_PROGRAM), {});

@@ -37,8 +37,10 @@ void ProgramWindows::open(DueListAtStart due) {
 }
 
 int ProgramWindows::run() {
-    const int result = QApplication::exec();
-    if (stopSignals && stopSignals->received())
+    // A signal that came while start-up asked a question has ended that
+    // question's event loop; the main one is then not started at all.
+    const int result = stopSignals->received() ? 0 : QApplication::exec();
+    if (stopSignals->received())
         saveWhatCanBeSaved();
     return result;
 }
