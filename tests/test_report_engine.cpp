@@ -353,6 +353,31 @@ void TestReportEngine::refusedTemplatesSayWhy_data() {
         << "{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{#frxDBMany.rows}}\n<p>" + QString(6000, u'x') +
                "</p>\n{{/frxDBMany.rows}}{{/frxDBMany.rows}}{{/frxDBMany.rows}}"
         << "makes more than 50 MB of pages";
+    // The checks read the whole template: a change of delimiters is refused
+    // before it could hide sections from them, and so is a partial, whose text
+    // comes from a value.
+    const QString many = QStringLiteral("<%#frxDBMany.rows%>").repeated(6) + "<p>x</p>" +
+                         QStringLiteral("<%/frxDBMany.rows%>").repeated(6);
+    const QString deep = QStringLiteral("<%#frxDBFarrier.rows%>").repeated(20000) +
+                         QStringLiteral("<%/frxDBFarrier.rows%>").repeated(20000);
+    const QString current = QStringLiteral("{{#frxDBFarrier.current}}").repeated(51) +
+                            QStringLiteral("{{/frxDBFarrier.current}}").repeated(51);
+    QTest::newRow("delimiters changed before many repeats")
+        << "<p>\n{{=<% %>=}}" + many << "changes the tag delimiters on line 2";
+    QTest::newRow("delimiters changed before deep nesting")
+        << "{{ =<% %>= }}" + deep << "changes the tag delimiters on line 1";
+    QTest::newRow("delimiters in triple braces")
+        << "{{{=<% %>=}}}<%#frxDBFarrier.current%><%/frxDBFarrier.current%>"
+        << "changes the tag delimiters on line 1";
+    QTest::newRow("partial") << "{{#frxDBFarrier.current}}\n{{> notes}}{{/frxDBFarrier.current}}"
+                             << "takes in the partial \"notes\" on line 2";
+    // Closing tags the library reads as values cannot make room for deeper nesting.
+    QTest::newRow("closing in triple braces")
+        << QStringLiteral("{{{/frxDBFarrier.current}}}").repeated(60) + current
+        << "nests sections deeper than 50";
+    QTest::newRow("closing after a space the library keeps")
+        << QStringLiteral("{{\u00A0/frxDBFarrier.current}}").repeated(60) + current
+        << "nests sections deeper than 50";
     // clang-format off
     QTest::newRow("file outside the reports folder")
         << "<img src=\"/etc/hostname\">"

@@ -145,7 +145,7 @@ Report Report::fromText(const QString& name, const QString& text) {
     d->title = QFileInfo(name).completeBaseName();
     d->pageLayout = defaultPageLayout();
     // The whole text first, so that an error names its line in the file.
-    TemplateCheck::checkNesting(name, text);
+    TemplateCheck::checkTags(name, text);
     compiled(text, name);
     QString body = text;
     const QString titleText = titleOf(text);
@@ -155,7 +155,7 @@ Report Report::fromText(const QString& name, const QString& text) {
     const QString footer = takeBand(body, QStringLiteral("footer"));
     d->styleSheet = styleSheetOf(text);
     d->body.emplace(compiled(body, name));
-    if (auto section = TemplateCheck::rowsSection(body);
+    if (auto section = TemplateCheck::rowsSection(name, body);
         section && !section->row.contains(QLatin1String("<body"), Qt::CaseInsensitive) &&
         !section->row.contains(QLatin1String("</body"), Qt::CaseInsensitive))
         d->bodyRows.emplace(Private::BodyRows{section->dataSet, compiled(section->before, name),
