@@ -14,8 +14,13 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +112,41 @@ private:
     void (*m_signal)(int) = SIG_DFL;
 };
 
+// While it lives, notes whether anything opens one of the named pipes for
+// reading, and lets that reader go on at once (it reads an empty file)
+// instead of waiting for ever.
+class PipeWatch {
+public:
+    explicit PipeWatch(const QStringList& pipes)
+        : m_thread([this, pipes] {
+              while (!m_stop) {
+                  for (const QString& pipe : pipes) {
+                      // Opening the writing end without waiting succeeds only while
+                      // a reader has the pipe open.
+                      const int fd =
+                          ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+                      if (fd >= 0) {
+                          m_opened = true;
+                          ::close(fd);
+                      }
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          }) {}
+    ~PipeWatch() {
+        m_stop = true;
+        m_thread.join();
+    }
+    PipeWatch(const PipeWatch&) = delete;
+    PipeWatch& operator=(const PipeWatch&) = delete;
+    bool opened() const { return m_opened; }
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_opened = false;
+    std::thread m_thread;
+};
+
 QString pdfInfo(const QString& file) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {file});
@@ -134,6 +174,8 @@ private slots:
     void refusedTemplatesSayWhy_data();
     void refusedTemplatesSayWhy();
     void picturesBesideTheTemplate();
+    void picturesFromNowhereElse_data();
+    void picturesFromNowhereElse();
     void hugeValuesAreCutWithAMark();
     void pdfHasTextPagesAndDocumentInfo();
     void recordsAreNeverSplitAcrossPages_data();
@@ -434,6 +476,80 @@ void TestReportEngine::picturesBesideTheTemplate() {
     painter.end();
     // 10 mm margins at 96 dpi: the picture starts 38 pixels in.
     QCOMPARE(page.pixelColor(45, 45), QColor(Qt::red));
+}
+
+void TestReportEngine::picturesFromNowhereElse_data() {
+    QTest::addColumn<QString>("source");
+    // The refusal names the source; empty when the report prints without it.
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("printed");
+    // Pictures and pipes named OUT lie outside the reports folder.
+    // clang-format off
+    QTest::newRow("picture inside") << "inside.png" << false << true;
+    QTest::newRow("pipe inside") << "pipe" << false << false;
+    QTest::newRow("pipe by absolute path") << "OUT/pipe" << true << false;
+    QTest::newRow("pipe as file URL") << "file://OUT/pipe" << true << false;
+    QTest::newRow("link to a picture outside") << "link.png" << true << false;
+    QTest::newRow("link to a pipe outside") << "pipelink" << true << false;
+    QTest::newRow("picture in the working folder only") << "started.png" << false << false;
+    QTest::newRow("picture in the working folder by file URL") << "file:started.png" << true << false;
+    // clang-format on
+}
+
+void TestReportEngine::picturesFromNowhereElse() {
+    QFETCH(QString, source);
+    QFETCH(bool, refused);
+    QFETCH(bool, printed);
+    const QDir dir(m_dir->path());
+    QVERIFY(dir.mkpath(QStringLiteral("Reports")) && dir.mkpath(QStringLiteral("outside")) &&
+            dir.mkpath(QStringLiteral("started")));
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(dir.filePath(QStringLiteral("Reports/inside.png"))));
+    QVERIFY(red.save(outside + QStringLiteral("/red.png")));
+    QVERIFY(red.save(dir.filePath(QStringLiteral("started/started.png"))));
+    const QStringList pipes{dir.filePath(QStringLiteral("Reports/pipe")),
+                            outside + QStringLiteral("/pipe")};
+    for (const QString& pipe : pipes)
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(QFile::link(outside + QStringLiteral("/red.png"),
+                        dir.filePath(QStringLiteral("Reports/link.png"))));
+    QVERIFY(QFile::link(outside + QStringLiteral("/pipe"),
+                        dir.filePath(QStringLiteral("Reports/pipelink"))));
+    const QString path = dir.filePath(QStringLiteral("Reports/pictures.fr3"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    source.replace(QStringLiteral("OUT"), outside);
+    file.write(
+        QStringLiteral("<p><img src=\"%1\" width=\"40\" height=\"20\"></p>").arg(source).toUtf8());
+    file.close();
+
+    // As if the program was started from a folder holding a picture of that name.
+    const QString startedFrom = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.filePath(QStringLiteral("started"))));
+    const PipeWatch watch(pipes);
+    QImage page;
+    QString error;
+    try {
+        const Report report = Report::fromFile(path);
+        QCOMPARE(report.pageCount(), 1);
+        page = QImage(report.paperSize().toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        report.paintPage(painter, 0);
+    } catch (const ReportError& e) {
+        error = e.message();
+    }
+    QDir::setCurrent(startedFrom);
+    QVERIFY(!watch.opened());
+    QCOMPARE(!error.isEmpty(), refused);
+    if (refused) {
+        QVERIFY2(error.contains(QStringLiteral("reads \"%1\", which is outside").arg(source)),
+                 qPrintable(error));
+    } else {
+        QCOMPARE(page.pixelColor(45, 45) == QColor(Qt::red), printed);
+    }
 }
 
 void TestReportEngine::hugeValuesAreCutWithAMark() {
