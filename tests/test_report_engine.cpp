@@ -186,6 +186,9 @@ private slots:
     void htmlPartsHoldWholeBlocks();
     void cancelledWorkLeavesNoFileAndNoWindow_data();
     void cancelledWorkLeavesNoFileAndNoWindow();
+    void longFillShowsProgressAndStops_data();
+    void longFillShowsProgressAndStops();
+    void previewStopsALongFillOfItsOwn();
     void previewShowsFirstPagesAndLaysOutTheRest_data();
     void previewShowsFirstPagesAndLaysOutTheRest();
     void htmlExportStandsOnItsOwn();
@@ -808,6 +811,93 @@ void TestReportEngine::cancelledWorkLeavesNoFileAndNoWindow() {
         QVERIFY2(shownPreviews().isEmpty(), qPrintable(part));
         QVERIFY(m_dialogs->texts(QStringLiteral("error")).isEmpty());
     }
+}
+
+void TestReportEngine::longFillShowsProgressAndStops_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("filledAsLaidOut");
+    // The step in which Cancel is pressed: with the rows filled as they are
+    // laid out, laying out shows its first step before any row is filled.
+    QTest::addColumn<int>("cancelAt");
+
+    // clang-format off
+    QTest::newRow("PDF") << "pdf" << false << 1;
+    QTest::newRow("HTML") << "html" << false << 1;
+    QTest::newRow("print") << "print" << false << 1;
+    QTest::newRow("preview") << "preview" << false << 1;
+    QTest::newRow("PDF, rows filled as laid out") << "pdf" << true << 2;
+    QTest::newRow("print, rows filled as laid out") << "print" << true << 2;
+    QTest::newRow("preview, rows filled as laid out") << "preview" << true << 2;
+    // clang-format on
+}
+
+void TestReportEngine::longFillShowsProgressAndStops() {
+    QFETCH(QString, operation);
+    QFETCH(bool, filledAsLaidOut);
+    QFETCH(int, cancelAt);
+    // 920 rows within each of 920 rows: 846,400 rows filled, printing nothing.
+    const QString line = filledAsLaidOut ? QStringLiteral("\n") : QString();
+    Report report = Report::fromText(
+        QStringLiteral("many.fr3"),
+        QStringLiteral("<html><body><p>Visits</p>%1{{#frxDBMany.rows}}%1{{#frxDBMany.rows}}"
+                       "{{/frxDBMany.rows}}%1{{/frxDBMany.rows}}%1</body></html>")
+            .arg(line));
+    ReportRows many;
+    many.columns = {column("date", ColumnType::Date)};
+    many.values = QList<QVariantList>(920, {QStringLiteral("2026-03-02")});
+    report.addDataSet(QStringLiteral("frxDBMany"), many);
+
+    const QString file = m_dir->filePath(QStringLiteral("many.") + operation);
+    m_dialogs->files = {file};
+    m_dialogs->cancelAfterSteps = cancelAt;
+    QElapsedTimer stopped;
+    stopped.start();
+    if (operation == u"pdf")
+        QVERIFY(!report.exportPdf());
+    else if (operation == u"html")
+        QVERIFY(!report.exportHtml());
+    else if (operation == u"print")
+        QVERIFY(!report.print());
+    else
+        report.preview();
+    // Stopped in the fill, at once: a step of filling shows no total.
+    QCOMPARE(m_dialogs->progressSteps.size(), cancelAt);
+    QVERIFY2(m_dialogs->progressSteps.last().endsWith(QStringLiteral("/0")),
+             qPrintable(m_dialogs->progressSteps.join(u' ')));
+    QVERIFY2(stopped.elapsed() < 1000, qPrintable(QString::number(stopped.elapsed())));
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(shownPreviews().isEmpty());
+    QVERIFY(m_dialogs->texts(QStringLiteral("error")).isEmpty());
+    QVERIFY(m_dialogs->texts(QStringLiteral("modal")).isEmpty());
+}
+
+void TestReportEngine::previewStopsALongFillOfItsOwn() {
+    // Notes fill the first pages; the row after them repeats 48,400 rows,
+    // filled while the preview lays out the rest between its events.
+    Report report = Report::fromText(
+        QStringLiteral("notes.fr3"),
+        QStringLiteral("<html><body>\n{{#frxDBNotes.rows}}\n<p>{{note}}</p>{{#has.heavy}}"
+                       "{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{/frxDBMany.rows}}"
+                       "{{/frxDBMany.rows}}{{/has.heavy}}\n{{/frxDBNotes.rows}}\n</body></html>"));
+    ReportRows notes;
+    notes.columns = {column("note", ColumnType::Memo), column("heavy", ColumnType::Boolean)};
+    notes.values = QList<QVariantList>(
+        40, {QStringList(60, QStringLiteral("a line of the note, long enough")).join(u'\n'), "N"});
+    notes.values.append({QStringLiteral("short"), "Y"});
+    report.addDataSet(QStringLiteral("frxDBNotes"), notes);
+    ReportRows many;
+    many.columns = {column("date", ColumnType::Date)};
+    many.values = QList<QVariantList>(220, {QStringLiteral("2026-03-02")});
+    report.addDataSet(QStringLiteral("frxDBMany"), many);
+
+    report.preview();
+    QCOMPARE(shownPreviews().size(), 1);
+    QVERIFY(!report.isLaidOut());
+    m_dialogs->progressSteps.clear();
+    m_dialogs->cancelAfterSteps = 1;
+    QTRY_VERIFY(shownPreviews().isEmpty());
+    QCOMPARE(m_dialogs->progressSteps, QStringList{QStringLiteral("1/0")});
+    QVERIFY(m_dialogs->texts(QStringLiteral("error")).isEmpty());
 }
 
 void TestReportEngine::previewShowsFirstPagesAndLaysOutTheRest_data() {
