@@ -80,23 +80,36 @@ struct FarrierRegister {
     }
 };
 
-void BM_RenderFarrierReport(benchmark::State& state) {
-    FarrierRegister reg;
-    Connection connection(QStringLiteral("ZConnectSqlLite"));
-    connection.setDatabase(reg.dataFile);
-    connection.open();
-    RecordSet horses(&connection, QStringLiteral("ZQueryHorses"));
-    horses.setSql(QStringLiteral("SELECT * FROM horse_info"));
-    horses.open();
-    RecordSet farrier(&connection, QStringLiteral("ZQueryFarrier"));
-    farrier.setSql(QStringLiteral("SELECT * FROM farrier WHERE horse_id=1"));
-    farrier.open();
-    const QString pdf = reg.home.filePath(QStringLiteral("farrier.pdf"));
-    int pages = 0;
-    for (auto _ : state) {
+// The register's horse and farrier visits as the program's queries hold them.
+struct FarrierQueries {
+    Connection connection{QStringLiteral("ZConnectSqlLite")};
+    RecordSet horses{&connection, QStringLiteral("ZQueryHorses")};
+    RecordSet farrier{&connection, QStringLiteral("ZQueryFarrier")};
+
+    explicit FarrierQueries(const FarrierRegister& reg) {
+        connection.setDatabase(reg.dataFile);
+        connection.open();
+        horses.setSql(QStringLiteral("SELECT * FROM horse_info"));
+        horses.open();
+        farrier.setSql(QStringLiteral("SELECT * FROM farrier WHERE horse_id=1"));
+        farrier.open();
+    }
+
+    Report report(const FarrierRegister& reg) const {
         Report report = Report::fromFile(reg.reportsDir + QStringLiteral("/farrier_detail.fr3"));
         report.addDataSet(QStringLiteral("frxDBHorses"), horses);
         report.addDataSet(QStringLiteral("frxDBFarrier"), farrier);
+        return report;
+    }
+};
+
+void BM_RenderFarrierReport(benchmark::State& state) {
+    FarrierRegister reg;
+    const FarrierQueries queries(reg);
+    const QString pdf = reg.home.filePath(QStringLiteral("farrier.pdf"));
+    int pages = 0;
+    for (auto _ : state) {
+        const Report report = queries.report(reg);
         report.writePdf(pdf);
         pages = report.pageCount();
     }
@@ -106,22 +119,11 @@ void BM_RenderFarrierReport(benchmark::State& state) {
 
 void BM_ExportFarrierReport(benchmark::State& state) {
     FarrierRegister reg;
-    Connection connection(QStringLiteral("ZConnectSqlLite"));
-    connection.setDatabase(reg.dataFile);
-    connection.open();
-    RecordSet horses(&connection, QStringLiteral("ZQueryHorses"));
-    horses.setSql(QStringLiteral("SELECT * FROM horse_info"));
-    horses.open();
-    RecordSet farrier(&connection, QStringLiteral("ZQueryFarrier"));
-    farrier.setSql(QStringLiteral("SELECT * FROM farrier WHERE horse_id=1"));
-    farrier.open();
-    const QString pdf = reg.home.filePath(QStringLiteral("farrier.pdf"));
-    Dialogs::install(std::make_unique<BenchDialogs>(pdf));
+    const FarrierQueries queries(reg);
+    Dialogs::install(
+        std::make_unique<BenchDialogs>(reg.home.filePath(QStringLiteral("farrier.pdf"))));
     for (auto _ : state) {
-        Report report = Report::fromFile(reg.reportsDir + QStringLiteral("/farrier_detail.fr3"));
-        report.addDataSet(QStringLiteral("frxDBHorses"), horses);
-        report.addDataSet(QStringLiteral("frxDBFarrier"), farrier);
-        if (!report.exportPdf())
+        if (!queries.report(reg).exportPdf())
             qFatal("the export was cancelled");
     }
     Dialogs::install(nullptr);
