@@ -167,6 +167,7 @@ private slots:
     void csvExportAsksBeforeReplacing();
     void csvCellsNeverRunAsFormulas_data();
     void csvCellsNeverRunAsFormulas();
+    void csvHeaderCellsNeverRunAsFormulas();
     void csvExportStaysInTheChosenFolder();
     void gridExportWritesShownRows();
     void icsExportFoldsAndEscapes();
@@ -872,6 +873,32 @@ void TestDueExport::csvCellsNeverRunAsFormulas() {
     QFETCH(QVariant, stored);
     QFETCH(QString, written);
     QCOMPARE(Csv::valueText(stored), written);
+}
+
+void TestDueExport::csvHeaderCellsNeverRunAsFormulas() {
+    // A data file from elsewhere whose tables have a column named like a formula.
+    const QString formula = QStringLiteral("=HYPERLINK(\"http://x\",\"hdr\")");
+    const QString column = QString(formula).replace(u'"', QStringLiteral("\"\""));
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("ALTER TABLE notes ADD COLUMN \"%1\" TEXT;"
+                           "ALTER TABLE vaccination ADD COLUMN \"%1\" TEXT")
+                .arg(column));
+    QTemporaryDir folder;
+    m_app->dialogs->folders = {folder.path()};
+    namedChild<QAction>(m_app->form.get(), "ExportCsv1")->trigger();
+    const auto protectedHeader = [&](const QString& file) {
+        const QStringList header = parseCsv(readFile(file)).first();
+        return header.contains(u'\'' + formula) && !header.contains(formula);
+    };
+    QVERIFY(protectedHeader(folder.filePath("notes.csv")));
+
+    // The rows of a page, read anew with the column.
+    DModule->OpenHorseRecords(DModule->GetHorseId());
+    const QString path = folder.filePath("vaccinations");
+    m_app->dialogs->files = {path};
+    namedChild<QAction>(namedChild(m_app->form.get(), "AdvTabVaccinations"), "ExportRows1")
+        ->trigger();
+    QVERIFY(protectedHeader(path + ".csv"));
 }
 
 void TestDueExport::csvExportStaysInTheChosenFolder() {

@@ -14,8 +14,13 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -107,6 +112,41 @@ private:
     void (*m_signal)(int) = SIG_DFL;
 };
 
+// While it lives, notes whether anything opens one of the named pipes for
+// reading, and lets that reader go on at once (it reads an empty file)
+// instead of waiting for ever.
+class PipeWatch {
+public:
+    explicit PipeWatch(const QStringList& pipes)
+        : m_thread([this, pipes] {
+              while (!m_stop) {
+                  for (const QString& pipe : pipes) {
+                      // Opening the writing end without waiting succeeds only while
+                      // a reader has the pipe open.
+                      const int fd =
+                          ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+                      if (fd >= 0) {
+                          m_opened = true;
+                          ::close(fd);
+                      }
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          }) {}
+    ~PipeWatch() {
+        m_stop = true;
+        m_thread.join();
+    }
+    PipeWatch(const PipeWatch&) = delete;
+    PipeWatch& operator=(const PipeWatch&) = delete;
+    bool opened() const { return m_opened; }
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_opened = false;
+    std::thread m_thread;
+};
+
 QString pdfInfo(const QString& file) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {file});
@@ -134,6 +174,8 @@ private slots:
     void refusedTemplatesSayWhy_data();
     void refusedTemplatesSayWhy();
     void picturesBesideTheTemplate();
+    void picturesFromNowhereElse_data();
+    void picturesFromNowhereElse();
     void hugeValuesAreCutWithAMark();
     void pdfHasTextPagesAndDocumentInfo();
     void recordsAreNeverSplitAcrossPages_data();
@@ -144,6 +186,9 @@ private slots:
     void htmlPartsHoldWholeBlocks();
     void cancelledWorkLeavesNoFileAndNoWindow_data();
     void cancelledWorkLeavesNoFileAndNoWindow();
+    void longFillShowsProgressAndStops_data();
+    void longFillShowsProgressAndStops();
+    void previewStopsALongFillOfItsOwn();
     void previewShowsFirstPagesAndLaysOutTheRest_data();
     void previewShowsFirstPagesAndLaysOutTheRest();
     void htmlExportStandsOnItsOwn();
@@ -353,6 +398,31 @@ void TestReportEngine::refusedTemplatesSayWhy_data() {
         << "{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{#frxDBMany.rows}}\n<p>" + QString(6000, u'x') +
                "</p>\n{{/frxDBMany.rows}}{{/frxDBMany.rows}}{{/frxDBMany.rows}}"
         << "makes more than 50 MB of pages";
+    // The checks read the whole template: a change of delimiters is refused
+    // before it could hide sections from them, and so is a partial, whose text
+    // comes from a value.
+    const QString many = QStringLiteral("<%#frxDBMany.rows%>").repeated(6) + "<p>x</p>" +
+                         QStringLiteral("<%/frxDBMany.rows%>").repeated(6);
+    const QString deep = QStringLiteral("<%#frxDBFarrier.rows%>").repeated(20000) +
+                         QStringLiteral("<%/frxDBFarrier.rows%>").repeated(20000);
+    const QString current = QStringLiteral("{{#frxDBFarrier.current}}").repeated(51) +
+                            QStringLiteral("{{/frxDBFarrier.current}}").repeated(51);
+    QTest::newRow("delimiters changed before many repeats")
+        << "<p>\n{{=<% %>=}}" + many << "changes the tag delimiters on line 2";
+    QTest::newRow("delimiters changed before deep nesting")
+        << "{{ =<% %>= }}" + deep << "changes the tag delimiters on line 1";
+    QTest::newRow("delimiters in triple braces")
+        << "{{{=<% %>=}}}<%#frxDBFarrier.current%><%/frxDBFarrier.current%>"
+        << "changes the tag delimiters on line 1";
+    QTest::newRow("partial") << "{{#frxDBFarrier.current}}\n{{> notes}}{{/frxDBFarrier.current}}"
+                             << "takes in the partial \"notes\" on line 2";
+    // Closing tags the library reads as values cannot make room for deeper nesting.
+    QTest::newRow("closing in triple braces")
+        << QStringLiteral("{{{/frxDBFarrier.current}}}").repeated(60) + current
+        << "nests sections deeper than 50";
+    QTest::newRow("closing after a space the library keeps")
+        << QStringLiteral("{{\u00A0/frxDBFarrier.current}}").repeated(60) + current
+        << "nests sections deeper than 50";
     // clang-format off
     QTest::newRow("file outside the reports folder")
         << "<img src=\"/etc/hostname\">"
@@ -409,6 +479,80 @@ void TestReportEngine::picturesBesideTheTemplate() {
     painter.end();
     // 10 mm margins at 96 dpi: the picture starts 38 pixels in.
     QCOMPARE(page.pixelColor(45, 45), QColor(Qt::red));
+}
+
+void TestReportEngine::picturesFromNowhereElse_data() {
+    QTest::addColumn<QString>("source");
+    // The refusal names the source; empty when the report prints without it.
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("printed");
+    // Pictures and pipes named OUT lie outside the reports folder.
+    // clang-format off
+    QTest::newRow("picture inside") << "inside.png" << false << true;
+    QTest::newRow("pipe inside") << "pipe" << false << false;
+    QTest::newRow("pipe by absolute path") << "OUT/pipe" << true << false;
+    QTest::newRow("pipe as file URL") << "file://OUT/pipe" << true << false;
+    QTest::newRow("link to a picture outside") << "link.png" << true << false;
+    QTest::newRow("link to a pipe outside") << "pipelink" << true << false;
+    QTest::newRow("picture in the working folder only") << "started.png" << false << false;
+    QTest::newRow("picture in the working folder by file URL") << "file:started.png" << true << false;
+    // clang-format on
+}
+
+void TestReportEngine::picturesFromNowhereElse() {
+    QFETCH(QString, source);
+    QFETCH(bool, refused);
+    QFETCH(bool, printed);
+    const QDir dir(m_dir->path());
+    QVERIFY(dir.mkpath(QStringLiteral("Reports")) && dir.mkpath(QStringLiteral("outside")) &&
+            dir.mkpath(QStringLiteral("started")));
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(dir.filePath(QStringLiteral("Reports/inside.png"))));
+    QVERIFY(red.save(outside + QStringLiteral("/red.png")));
+    QVERIFY(red.save(dir.filePath(QStringLiteral("started/started.png"))));
+    const QStringList pipes{dir.filePath(QStringLiteral("Reports/pipe")),
+                            outside + QStringLiteral("/pipe")};
+    for (const QString& pipe : pipes)
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(QFile::link(outside + QStringLiteral("/red.png"),
+                        dir.filePath(QStringLiteral("Reports/link.png"))));
+    QVERIFY(QFile::link(outside + QStringLiteral("/pipe"),
+                        dir.filePath(QStringLiteral("Reports/pipelink"))));
+    const QString path = dir.filePath(QStringLiteral("Reports/pictures.fr3"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    source.replace(QStringLiteral("OUT"), outside);
+    file.write(
+        QStringLiteral("<p><img src=\"%1\" width=\"40\" height=\"20\"></p>").arg(source).toUtf8());
+    file.close();
+
+    // As if the program was started from a folder holding a picture of that name.
+    const QString startedFrom = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.filePath(QStringLiteral("started"))));
+    const PipeWatch watch(pipes);
+    QImage page;
+    QString error;
+    try {
+        const Report report = Report::fromFile(path);
+        QCOMPARE(report.pageCount(), 1);
+        page = QImage(report.paperSize().toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        report.paintPage(painter, 0);
+    } catch (const ReportError& e) {
+        error = e.message();
+    }
+    QDir::setCurrent(startedFrom);
+    QVERIFY(!watch.opened());
+    QCOMPARE(!error.isEmpty(), refused);
+    if (refused) {
+        QVERIFY2(error.contains(QStringLiteral("reads \"%1\", which is outside").arg(source)),
+                 qPrintable(error));
+    } else {
+        QCOMPARE(page.pixelColor(45, 45) == QColor(Qt::red), printed);
+    }
 }
 
 void TestReportEngine::hugeValuesAreCutWithAMark() {
@@ -667,6 +811,93 @@ void TestReportEngine::cancelledWorkLeavesNoFileAndNoWindow() {
         QVERIFY2(shownPreviews().isEmpty(), qPrintable(part));
         QVERIFY(m_dialogs->texts(QStringLiteral("error")).isEmpty());
     }
+}
+
+void TestReportEngine::longFillShowsProgressAndStops_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("filledAsLaidOut");
+    // The step in which Cancel is pressed: with the rows filled as they are
+    // laid out, laying out shows its first step before any row is filled.
+    QTest::addColumn<int>("cancelAt");
+
+    // clang-format off
+    QTest::newRow("PDF") << "pdf" << false << 1;
+    QTest::newRow("HTML") << "html" << false << 1;
+    QTest::newRow("print") << "print" << false << 1;
+    QTest::newRow("preview") << "preview" << false << 1;
+    QTest::newRow("PDF, rows filled as laid out") << "pdf" << true << 2;
+    QTest::newRow("print, rows filled as laid out") << "print" << true << 2;
+    QTest::newRow("preview, rows filled as laid out") << "preview" << true << 2;
+    // clang-format on
+}
+
+void TestReportEngine::longFillShowsProgressAndStops() {
+    QFETCH(QString, operation);
+    QFETCH(bool, filledAsLaidOut);
+    QFETCH(int, cancelAt);
+    // 920 rows within each of 920 rows: 846,400 rows filled, printing nothing.
+    const QString line = filledAsLaidOut ? QStringLiteral("\n") : QString();
+    Report report = Report::fromText(
+        QStringLiteral("many.fr3"),
+        QStringLiteral("<html><body><p>Visits</p>%1{{#frxDBMany.rows}}%1{{#frxDBMany.rows}}"
+                       "{{/frxDBMany.rows}}%1{{/frxDBMany.rows}}%1</body></html>")
+            .arg(line));
+    ReportRows many;
+    many.columns = {column("date", ColumnType::Date)};
+    many.values = QList<QVariantList>(920, {QStringLiteral("2026-03-02")});
+    report.addDataSet(QStringLiteral("frxDBMany"), many);
+
+    const QString file = m_dir->filePath(QStringLiteral("many.") + operation);
+    m_dialogs->files = {file};
+    m_dialogs->cancelAfterSteps = cancelAt;
+    QElapsedTimer stopped;
+    stopped.start();
+    if (operation == u"pdf")
+        QVERIFY(!report.exportPdf());
+    else if (operation == u"html")
+        QVERIFY(!report.exportHtml());
+    else if (operation == u"print")
+        QVERIFY(!report.print());
+    else
+        report.preview();
+    // Stopped in the fill, at once: a step of filling shows no total.
+    QCOMPARE(m_dialogs->progressSteps.size(), cancelAt);
+    QVERIFY2(m_dialogs->progressSteps.last().endsWith(QStringLiteral("/0")),
+             qPrintable(m_dialogs->progressSteps.join(u' ')));
+    QVERIFY2(stopped.elapsed() < 1000, qPrintable(QString::number(stopped.elapsed())));
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(shownPreviews().isEmpty());
+    QVERIFY(m_dialogs->texts(QStringLiteral("error")).isEmpty());
+    QVERIFY(m_dialogs->texts(QStringLiteral("modal")).isEmpty());
+}
+
+void TestReportEngine::previewStopsALongFillOfItsOwn() {
+    // Notes fill the first pages; the row after them repeats 48,400 rows,
+    // filled while the preview lays out the rest between its events.
+    Report report = Report::fromText(
+        QStringLiteral("notes.fr3"),
+        QStringLiteral("<html><body>\n{{#frxDBNotes.rows}}\n<p>{{note}}</p>{{#has.heavy}}"
+                       "{{#frxDBMany.rows}}{{#frxDBMany.rows}}{{/frxDBMany.rows}}"
+                       "{{/frxDBMany.rows}}{{/has.heavy}}\n{{/frxDBNotes.rows}}\n</body></html>"));
+    ReportRows notes;
+    notes.columns = {column("note", ColumnType::Memo), column("heavy", ColumnType::Boolean)};
+    notes.values = QList<QVariantList>(
+        40, {QStringList(60, QStringLiteral("a line of the note, long enough")).join(u'\n'), "N"});
+    notes.values.append({QStringLiteral("short"), "Y"});
+    report.addDataSet(QStringLiteral("frxDBNotes"), notes);
+    ReportRows many;
+    many.columns = {column("date", ColumnType::Date)};
+    many.values = QList<QVariantList>(220, {QStringLiteral("2026-03-02")});
+    report.addDataSet(QStringLiteral("frxDBMany"), many);
+
+    report.preview();
+    QCOMPARE(shownPreviews().size(), 1);
+    QVERIFY(!report.isLaidOut());
+    m_dialogs->progressSteps.clear();
+    m_dialogs->cancelAfterSteps = 1;
+    QTRY_VERIFY(shownPreviews().isEmpty());
+    QCOMPARE(m_dialogs->progressSteps, QStringList{QStringLiteral("1/0")});
+    QVERIFY(m_dialogs->texts(QStringLiteral("error")).isEmpty());
 }
 
 void TestReportEngine::previewShowsFirstPagesAndLaysOutTheRest_data() {

@@ -1326,6 +1326,14 @@ Aus der Datendatei neu laden? OK: Neu laden, Ihre Änderungen gehen verloren. Ab
         <source>Report %1 repeats the section &quot;%2&quot; on line %3 more than %4 times, sections within sections; it is not printed</source>
         <translation>Bericht %1 wiederholt den Abschnitt „%2“ in Zeile %3 mehr als %4-mal, Abschnitte in Abschnitten; er wird nicht gedruckt</translation>
     </message>
+    <message>
+        <source>Report %1 changes the tag delimiters on line %2; a template keeps {{ and }}</source>
+        <translation>Bericht %1 ändert in Zeile %2 die Begrenzer der Platzhalter; eine Vorlage behält {{ und }}</translation>
+    </message>
+    <message>
+        <source>Report %1 takes in the partial &quot;%2&quot; on line %3, which a template cannot do</source>
+        <translation>Bericht %1 bindet in Zeile %3 die Teilvorlage „%2“ ein, was eine Vorlage nicht kann</translation>
+    </message>
 </context>
 <context>
     <name>StoredWords</name>

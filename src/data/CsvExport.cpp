@@ -112,7 +112,7 @@ bool writeTable(Connection* connection, const QString& table, const QString& pat
     for (const ColumnInfo& column : connection->tableColumns(table)) {
         if (column.type == ColumnType::Blob)
             continue;
-        names.append(column.name);
+        names.append(valueText(column.name));
         selected.append(quotedIdentifier(column.name));
     }
     QSaveFile file(path);
@@ -155,7 +155,7 @@ QByteArray recordSet(const RecordSet* records) {
         if (records->column(c).type == ColumnType::Blob)
             continue;
         columns.append(c);
-        names.append(records->column(c).name);
+        names.append(valueText(records->column(c).name));
     }
     QByteArray bytes = ByteOrderMark + line(names);
     QStringList values;

@@ -52,6 +52,8 @@ public:
     }
     // Makes room for the pages laid out so far; those shown stay as they are.
     void countPages() {
+        // None is painted while the pages are being made anew.
+        m_pages = 0;
         m_pages = m_report.pagesReady();
         const QSize page = pageSize();
         resize(page.width() + 2 * PageGap, m_pages * (page.height() + PageGap) + PageGap);
@@ -213,9 +215,15 @@ TPreviewForm::TPreviewForm(Report report, QWidget* parent)
 }
 
 void TPreviewForm::layOutMore() {
+    // A long fill shows a progress window, which handles the events: the
+    // timer waits until this part is laid out.
+    m_layoutTimer.stop();
     runReportingErrors([this] {
         try {
             m_report.layOutMore();
+        } catch (const ReportCancelled&) {
+            stopLayingOut();
+            return;
         } catch (...) {
             stopLayingOut();
             throw;
@@ -314,7 +322,13 @@ void TPreviewForm::showPage(int page) {
 
 void TPreviewForm::relayout() {
     const int page = currentPage();
-    m_view->relayout();
+    m_layoutTimer.stop();
+    try {
+        m_view->relayout();
+    } catch (const ReportCancelled&) {
+        stopLayingOut();
+        return;
+    }
     showPageCount();
     setZoom(m_view->zoom());
     showPage(page);

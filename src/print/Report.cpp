@@ -1,5 +1,6 @@
 #include "ReportPrivate.h"
 
+#include "Dialogs.h"
 #include "HtmlParts.h"
 #include "RecordSet.h"
 
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 #include <QTextDocumentFragment>
 #include <QTextStream>
+#include <utility>
 
 namespace mustache = kainjow::mustache;
 
@@ -25,6 +27,10 @@ constexpr qint64 LargestTemplate = 1024 * 1024;
 constexpr size_t LargestOutput = 50 * 1024 * 1024;
 // How much HTML is built between two looks at the progress window.
 constexpr size_t HtmlStep = 64 * 1024;
+// How many sections a fill enters between two looks: a few milliseconds of
+// rows, so that a fill printing little for its rows still answers Cancel
+// at once.
+constexpr qint64 SectionsPerStep = 1024;
 
 // Thrown out of the template library's output handler to stop it building.
 struct OutputTooLarge {};
@@ -145,7 +151,7 @@ Report Report::fromText(const QString& name, const QString& text) {
     d->title = QFileInfo(name).completeBaseName();
     d->pageLayout = defaultPageLayout();
     // The whole text first, so that an error names its line in the file.
-    TemplateCheck::checkNesting(name, text);
+    TemplateCheck::checkTags(name, text);
     compiled(text, name);
     QString body = text;
     const QString titleText = titleOf(text);
@@ -155,7 +161,7 @@ Report Report::fromText(const QString& name, const QString& text) {
     const QString footer = takeBand(body, QStringLiteral("footer"));
     d->styleSheet = styleSheetOf(text);
     d->body.emplace(compiled(body, name));
-    if (auto section = TemplateCheck::rowsSection(body);
+    if (auto section = TemplateCheck::rowsSection(name, body);
         section && !section->row.contains(QLatin1String("<body"), Qt::CaseInsensitive) &&
         !section->row.contains(QLatin1String("</body"), Qt::CaseInsensitive))
         d->bodyRows.emplace(Private::BodyRows{section->dataSet, compiled(section->before, name),
@@ -191,13 +197,16 @@ QString Report::Private::band(mustache::mustache* tmpl, int page, int pageCount)
     return QString::fromStdString(data().render(*tmpl, &numbers));
 }
 
-void Report::Private::fill(std::string& html, mustache::mustache& tmpl,
-                           const std::function<void(const ReportData::Output&)>& render,
-                           const Step& step, size_t filledBefore) {
+void Report::Private::fill(std::string& html, mustache::mustache& tmpl, const Render& render,
+                           const Step& step, FillCount& count, size_t filledBefore) {
     // The library hands its output over a line at a time; values are counted
     // as they are written too, so a line of huge values is stopped early.
     size_t valuesOfLine = 0;
     size_t shown = html.size();
+    const auto showStep = [&] {
+        if (step && !step(++count.steps, 0))
+            throw ReportCancelled();
+    };
     tmpl.set_custom_escape([&valuesOfLine, &html, filledBefore](const std::string& value) {
         valuesOfLine += value.size();
         if (filledBefore + html.size() + valuesOfLine > LargestOutput)
@@ -205,17 +214,21 @@ void Report::Private::fill(std::string& html, mustache::mustache& tmpl,
         return value;
     });
     try {
-        render([&](const std::string& part) {
-            valuesOfLine = 0;
-            if (filledBefore + html.size() + part.size() > LargestOutput)
-                throw OutputTooLarge();
-            html += part;
-            if (step && html.size() >= shown + HtmlStep) {
-                shown = html.size();
-                if (!step(int(shown / HtmlStep), 0))
-                    throw ReportCancelled();
-            }
-        });
+        render(
+            [&](const std::string& part) {
+                valuesOfLine = 0;
+                if (filledBefore + html.size() + part.size() > LargestOutput)
+                    throw OutputTooLarge();
+                html += part;
+                if (html.size() >= shown + HtmlStep) {
+                    shown = html.size();
+                    showStep();
+                }
+            },
+            [&] {
+                if (++count.entered % SectionsPerStep == 0)
+                    showStep();
+            });
         tmpl.set_custom_escape(unescaped);
     } catch (const OutputTooLarge&) {
         tmpl.set_custom_escape(unescaped);
@@ -232,13 +245,42 @@ void Report::Private::fill(std::string& html, mustache::mustache& tmpl,
 
 QString Report::Private::bodyHtml(const Step& step) {
     std::string html;
+    FillCount count;
     fill(
-        html, *body, [this](const ReportData::Output& output) { data().render(*body, output); },
-        step);
+        html, *body,
+        [this](const ReportData::Output& output, const ReportData::Entered& entered) {
+            data().render(*body, output, entered);
+        },
+        step, count);
     return QString::fromStdString(html);
 }
 
 namespace {
+
+// The progress of work started with no window to show it (a preview laying
+// out between its events): one with "Cancel" opens when the work first shows
+// a step, and closes with this object.
+class OwnProgress {
+public:
+    explicit OwnProgress(Report::Private& report) : m_report(report) {}
+    OwnProgress(const OwnProgress&) = delete;
+    OwnProgress& operator=(const OwnProgress&) = delete;
+
+    Report::Private::Step step() {
+        return [this](int done, int total) {
+            if (!m_window)
+                m_window = Dialogs::instance().cancellableProgress(
+                    QCoreApplication::translate("Report", "Preparing the preview of %1...")
+                        .arg(m_report.documentTitle()));
+            m_window->setProgress(done, total);
+            return !m_window->cancelled();
+        };
+    }
+
+private:
+    Report::Private& m_report;
+    std::unique_ptr<Progress> m_window;
+};
 
 // A body with a rows section, filled a few rows at a time: each part is
 // filled when it is asked for, so the first page costs the rows it shows.
@@ -282,10 +324,10 @@ private:
         std::string html;
         m_report.fill(
             html, rows.row,
-            [&](const ReportData::Output& output) {
-                m_report.data().renderRow(rows.row, rows.dataSet, m_row, output);
+            [&](const ReportData::Output& output, const ReportData::Entered& entered) {
+                m_report.data().renderRow(rows.row, rows.dataSet, m_row, output, entered);
             },
-            {}, m_filled);
+            m_report.layingOut, m_count, m_filled);
         ++m_row;
         m_filled += html.size();
         m_parts.add(QString::fromStdString(html));
@@ -299,6 +341,9 @@ private:
     int m_given = 0;
     // How much HTML the body has made so far, against the largest allowed.
     size_t m_filled;
+    // The rows' fill, counted on from row to row: rows that print little show
+    // their progress too.
+    Report::Private::FillCount m_count;
     bool m_afterAdded = false;
     bool m_finished = false;
 };
@@ -309,12 +354,19 @@ std::unique_ptr<BodyParts> Report::Private::bodyParts(const Step& step) {
     const auto set = dataSets.constFind(bodyRows ? bodyRows->dataSet : QString());
     if (set == dataSets.constEnd() || set->values.isEmpty())
         return wholeBody(bodyHtml(step));
-    std::string before;
-    fill(before, bodyRows->before,
-         [this](const ReportData::Output& output) { data().render(bodyRows->before, output); });
-    std::string after;
-    fill(after, bodyRows->after,
-         [this](const ReportData::Output& output) { data().render(bodyRows->after, output); });
+    FillCount count;
+    const auto part = [&](mustache::mustache& tmpl) {
+        std::string html;
+        fill(
+            html, tmpl,
+            [&](const ReportData::Output& output, const ReportData::Entered& entered) {
+                data().render(tmpl, output, entered);
+            },
+            step, count);
+        return html;
+    };
+    const std::string before = part(bodyRows->before);
+    const std::string after = part(bodyRows->after);
     const QString beforeHtml = QString::fromStdString(before);
     const QString afterHtml = QString::fromStdString(after);
     // Cut as the whole would be: the body opens before the rows and closes after them.
@@ -339,8 +391,16 @@ ReportPages& Report::Private::pagesStarted(const Step& step) {
     return *pages;
 }
 
-bool Report::Private::layOutNext() {
-    const bool more = pagesStarted().layOutStep();
+bool Report::Private::layOutNext(const Step& step) {
+    const Step before = std::exchange(layingOut, step);
+    bool more = false;
+    try {
+        more = pagesStarted(step).layOutStep();
+    } catch (...) {
+        layingOut = before;
+        throw;
+    }
+    layingOut = before;
     if (const QStringList refused = pages->refusedResources(); !refused.isEmpty()) {
         pages.reset();
         throw ReportError(QCoreApplication::translate(
@@ -359,7 +419,7 @@ ReportPages& Report::Private::laidOut(const Step& step) {
     while (!laid.isComplete()) {
         if (step && !step(laid.partsLaidOut(), laid.partCount()))
             throw ReportCancelled();
-        layOutNext();
+        layOutNext(step);
     }
     if (step)
         step(laid.partCount(), laid.partCount());
@@ -433,10 +493,11 @@ QString Report::html() const {
 QString Report::Private::html(const Step& step) {
     // One continuous page: the header above the body, the footer below it.
     // The bands tell the page count of the printed report, as on its first page.
+    const QString body = bodyHtml(step);
     const bool banded = header || footer;
+    // Laying out for the bands' count fills the body a second time: quick
+    // next to laying out.
     const int pageCount = banded ? laidOut(step).count() : 1;
-    // Built a second time for the bands' count: quick next to laying out.
-    const QString body = bodyHtml(banded ? Step() : step);
     const QString headerText = band(header ? &*header : nullptr, 1, pageCount);
     const QString footerText = band(footer ? &*footer : nullptr, 1, pageCount);
     if (headerText.isEmpty() && footerText.isEmpty())
@@ -470,7 +531,8 @@ void Report::paintPage(QPainter& painter, int page) const {
 }
 
 bool Report::layOutMore() const {
-    return d->layOutNext();
+    OwnProgress own(*d);
+    return d->layOutNext(own.step());
 }
 
 bool Report::isLaidOut() const {
@@ -478,8 +540,9 @@ bool Report::isLaidOut() const {
 }
 
 int Report::pagesReady() const {
-    ReportPages& pages = d->pagesStarted();
-    while (pages.settledCount() == 0 && d->layOutNext()) {
+    OwnProgress own(*d);
+    ReportPages& pages = d->pagesStarted(own.step());
+    while (pages.settledCount() == 0 && d->layOutNext(own.step())) {
     }
     return pages.settledCount();
 }
@@ -493,7 +556,8 @@ int Report::partCount() const {
 }
 
 QSizeF Report::paperSize() const {
-    return d->pagesStarted().paperSize();
+    // Told without the pages: a window asks while they are still being made.
+    return d->pageLayout.fullRectPixels(int(ReportPages::Dpi)).size();
 }
 
 void Report::Private::paint(QPagedPaintDevice& device, int first, int last, const Step& step) {

@@ -28,6 +28,9 @@ private:
     QString m_message;
 };
 
+// Thrown out of a report's work when the user pressed "Cancel" in its progress window.
+struct ReportCancelled {};
+
 // Rows a window gathered itself, offered to a template like a record set's.
 struct ReportRows {
     QList<ColumnInfo> columns;
@@ -86,9 +89,13 @@ public:
     // A long report is laid out in parts, step by step, so that a window can
     // show the first pages while the rest are laid out between its events.
     // layOutMore lays out the next part and says whether any is left.
+    // Filling the template for it can take long: it then shows a progress
+    // window with "Cancel" of its own, and throws ReportCancelled when the
+    // user pressed it.
     bool layOutMore() const;
     bool isLaidOut() const;
-    // The pages laid out so far, laying out the first one when needed.
+    // The pages laid out so far, laying out the first one when needed (with
+    // a progress window as layOutMore).
     int pagesReady() const;
     // How far laying out has come: parts laid out, of how many.
     int partsLaidOut() const;

@@ -197,9 +197,12 @@ std::vector<std::string> nameParts(const std::string& name) {
 // innermost first; a section entering a stand-in gets the row made instead.
 class RowContext : public mustache::basic_context<std::string> {
 public:
-    explicit RowContext(const ReportData& data) : m_data(data) {}
+    RowContext(const ReportData& data, ReportData::Entered entered)
+        : m_data(data), m_entered(std::move(entered)) {}
 
     void push(const mustache::data* item) override {
+        if (m_entered)
+            m_entered();
         std::optional<mustache::data> row = m_data.rowFor(item);
         if (row) {
             m_made.push_back(std::make_unique<mustache::data>(std::move(*row)));
@@ -244,6 +247,7 @@ public:
 
 private:
     const ReportData& m_data;
+    ReportData::Entered m_entered;
     std::vector<const mustache::data*> m_items;
     // The rows made for the sections entered, beside their place in m_items.
     std::vector<std::unique_ptr<mustache::data>> m_made;
@@ -380,18 +384,16 @@ std::optional<mustache::data> ReportData::rowFor(const mustache::data* item) con
 }
 
 void ReportData::render(mustache::mustache& tmpl, const Output& output,
-                        const mustache::data* extra) const {
-    RowContext context(*this);
+                        const Entered& entered) const {
+    RowContext context(*this, entered);
     context.push(&m_root);
-    if (extra)
-        context.push(extra);
     OutputStream stream{output};
     tmpl.render(context, stream);
 }
 
 void ReportData::renderRow(mustache::mustache& tmpl, const QString& dataSet, int row,
-                           const Output& output) const {
-    RowContext context(*this);
+                           const Output& output, const Entered& entered) const {
+    RowContext context(*this, entered);
     context.push(&m_root);
     context.push(&m_root.get(utf8(dataSet))->get("rows")->list_value().at(size_t(row)));
     OutputStream stream{output};
@@ -400,7 +402,12 @@ void ReportData::renderRow(mustache::mustache& tmpl, const QString& dataSet, int
 
 std::string ReportData::render(mustache::mustache& tmpl, const mustache::data* extra) const {
     std::string text;
-    render(
-        tmpl, [&text](const std::string& part) { text += part; }, extra);
+    const Output output = [&text](const std::string& part) { text += part; };
+    RowContext context(*this, {});
+    context.push(&m_root);
+    if (extra)
+        context.push(extra);
+    OutputStream stream{output};
+    tmpl.render(context, stream);
     return text;
 }

@@ -41,21 +41,25 @@ struct LazyRows {
 class ReportData {
 public:
     using Output = std::function<void(const std::string&)>;
+    // Told each time a section is entered (once per row it repeats for): a
+    // fill that prints little still shows how far it came. It may throw to
+    // stop the fill.
+    using Entered = std::function<void()>;
 
     ReportData(const QString& title, const QMap<QString, ReportRows>& dataSets,
                const QMultiMap<QString, ReportDetail>& details);
     ReportData(const ReportData&) = delete;
     ReportData& operator=(const ReportData&) = delete;
 
-    // Fills tmpl, handing the output over as it is made; the names of extra,
-    // when given, come before the report's own.
+    // Fills tmpl, handing the output over as it is made.
     void render(kainjow::mustache::mustache& tmpl, const Output& output,
-                const kainjow::mustache::data* extra = nullptr) const;
+                const Entered& entered) const;
+    // The same at once; the names of extra, when given, come before the report's own.
     std::string render(kainjow::mustache::mustache& tmpl,
                        const kainjow::mustache::data* extra = nullptr) const;
     // Fills tmpl as a section over the rows of dataSet fills it for row.
     void renderRow(kainjow::mustache::mustache& tmpl, const QString& dataSet, int row,
-                   const Output& output) const;
+                   const Output& output, const Entered& entered) const;
 
     // The row a stand-in stands for, made now; nothing for any other data.
     std::optional<kainjow::mustache::data> rowFor(const kainjow::mustache::data* item) const;

@@ -176,7 +176,7 @@ void Report::preview(QWidget* parent) const {
             while (pages.settledCount() == 0 && !pages.isComplete()) {
                 if (!step(pages.partsLaidOut(), pages.partCount()))
                     throw ReportCancelled();
-                d->layOutNext();
+                d->layOutNext(step);
             }
         });
     if (!ready)

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTextFrame>
@@ -53,6 +54,13 @@ QPaintDevice* referenceDevice() {
     return &device;
 }
 
+// What a picture that cannot be read prints: nothing.
+QImage blankPicture() {
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+}
+
 // A report's page reads only what belongs to the report: the program's own
 // resources, pictures carried in the page, and files of the reports folder.
 class ReportDocument : public QTextDocument {
@@ -62,23 +70,43 @@ public:
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant loaded = read(type, name);
+        if (type != QTextDocument::ImageResource)
+            return loaded;
+        // Given no picture, Qt would read the name itself, from the folder
+        // the program was started from or wherever the name leads.
+        QImage picture = loaded.typeId() == QMetaType::QImage
+                             ? loaded.value<QImage>()
+                             : QImage::fromData(loaded.toByteArray());
+        return picture.isNull() ? blankPicture() : picture;
+    }
+
+private:
+    QVariant read(int type, const QUrl& name) {
         const QString text = name.toString();
         if (name.scheme() == u"data" || name.scheme() == u"qrc" || text.startsWith(u":/"))
             return QTextDocument::loadResource(type, name);
         if (const QString file = insideFolder(text); !file.isEmpty()) {
-            QFile resource(file);
-            if (resource.open(QIODevice::ReadOnly))
-                return resource.readAll();
-            return QVariant();
+            const QFileInfo info(file);
+            // Nothing there prints nothing; a link is followed before the
+            // folder is checked, and only a plain file is opened: a pipe
+            // would keep the program waiting for a writer for ever.
+            if (!info.exists())
+                return QVariant();
+            if (isInFolder(info.canonicalFilePath())) {
+                QFile resource(info.canonicalFilePath());
+                if (info.isFile() && resource.open(QIODevice::ReadOnly))
+                    return resource.readAll();
+                return QVariant();
+            }
         }
         if (!m_refused.contains(text))
             m_refused.append(text);
         return QVariant();
     }
 
-private:
-    // The file a relative name leads to inside the folder; empty when it
-    // leads elsewhere (an absolute path, a URL, "..").
+    // The file a relative name leads to inside the folder, as written; empty
+    // when it leads elsewhere (an absolute path, a URL, "..").
     QString insideFolder(const QString& name) const {
         const QUrl url(name);
         if (m_folder.isEmpty() || !url.isRelative() || QDir::isAbsolutePath(url.path()) ||
@@ -87,6 +115,12 @@ private:
         const QString folder = QDir::cleanPath(m_folder) + u'/';
         const QString file = QDir::cleanPath(folder + url.path());
         return file.startsWith(folder) ? file : QString();
+    }
+
+    // Whether a file, its links followed, lies in the folder, its links followed.
+    bool isInFolder(const QString& canonicalFile) const {
+        const QString folder = QFileInfo(m_folder).canonicalFilePath();
+        return !folder.isEmpty() && canonicalFile.startsWith(folder + u'/');
     }
 
     QString m_folder;

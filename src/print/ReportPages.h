@@ -66,8 +66,6 @@ public:
     int count();
     // Files the HTML named that were refused, as it named them.
     QStringList refusedResources() const { return m_refused; }
-    // The whole paper in layout units.
-    QSizeF paperSize() const { return m_paper.size(); }
     // Paints page (0-based) with the paper's top left corner at the painter's
     // origin, in layout units: scale the painter to the device first. Lays out
     // as far as the page needs.

@@ -8,9 +8,6 @@
 #include <kainjow/mustache.hpp>
 #include <optional>
 
-// Thrown out of a step of a report's work when the user stopped it.
-struct ReportCancelled {};
-
 // What a Report handle shares: the template in its three parts, the data and
 // the pages laid out from them (built on first use, again after a change).
 struct Report::Private {
@@ -56,13 +53,21 @@ struct Report::Private {
     // while that is not known) and returns false to stop it: the work then
     // throws ReportCancelled.
     using Step = std::function<bool(int done, int total)>;
+    // The step of the work laying out now: rows filled as they are laid out
+    // show theirs in it.
+    Step layingOut;
     QString bodyHtml(const Step& step = {});
-    // Fills tmpl onto the end of html, through render; throws ReportError
-    // once html, after filledBefore of the same report, would pass the
-    // largest output a report may make.
-    void fill(std::string& html, kainjow::mustache::mustache& tmpl,
-              const std::function<void(const ReportData::Output&)>& render, const Step& step = {},
-              size_t filledBefore = 0);
+    // How far a fill has come: the sections it entered and the steps it showed.
+    struct FillCount {
+        qint64 entered = 0;
+        int steps = 0;
+    };
+    using Render = std::function<void(const ReportData::Output&, const ReportData::Entered&)>;
+    // Fills tmpl onto the end of html, through render, showing steps (with no
+    // total) as it goes; throws ReportError once html, after filledBefore of
+    // the same report, would pass the largest output a report may make.
+    void fill(std::string& html, kainjow::mustache::mustache& tmpl, const Render& render,
+              const Step& step, FillCount& count, size_t filledBefore = 0);
     // The body in parts to lay out, filled as they are asked for where it can be.
     std::unique_ptr<BodyParts> bodyParts(const Step& step);
     // The filled template as one document, the page bands filled as on its first page.
@@ -70,7 +75,7 @@ struct Report::Private {
     // The pages, with nothing or only some of them laid out yet.
     ReportPages& pagesStarted(const Step& step = {});
     // Lays out the next part of the pages; false once all are laid out.
-    bool layOutNext();
+    bool layOutNext(const Step& step = {});
     // The pages, all laid out.
     ReportPages& laidOut(const Step& step = {});
     // Where the template's pictures are read from; empty for a built-in layout.

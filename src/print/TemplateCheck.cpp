@@ -15,10 +15,28 @@ struct Tag {
     qsizetype end;
 };
 
-// Calls visit for each tag of the template that names something, in order;
-// stops at a change of delimiters, after which tags cannot be told apart here
-// (the template library still reads them), and then returns false.
-bool forEachTag(const QString& text, const std::function<void(const Tag&)>& visit) {
+// The whitespace the template library trims around a tag's contents; a tag
+// is read here exactly as it reads it.
+bool isTagSpace(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+QString trimmedTag(QStringView contents) {
+    qsizetype first = 0;
+    qsizetype last = contents.size();
+    while (first < last && isTagSpace(contents.at(first)))
+        ++first;
+    while (last > first && isTagSpace(contents.at(last - 1)))
+        --last;
+    return contents.mid(first, last - first).toString();
+}
+
+// Calls visit for each tag of the template that names something, in order.
+// A tag that changes the delimiters or takes in a partial is refused: the
+// checks could not follow the template past it, and a partial is filled from
+// a value, which a data file could make into tags of its own.
+void forEachTag(const QString& templateName, const QString& text,
+                const std::function<void(const Tag&)>& visit) {
     int line = 1;
     qsizetype counted = 0;
     for (qsizetype open = text.indexOf(u"{{"); open >= 0; open = text.indexOf(u"{{", open)) {
@@ -28,23 +46,35 @@ bool forEachTag(const QString& text, const std::function<void(const Tag&)>& visi
         const QString closing = triple ? QStringLiteral("}}}") : QStringLiteral("}}");
         const qsizetype close = text.indexOf(closing, open);
         if (close < 0)
-            return true;
+            return;
         const qsizetype start = open + (triple ? 3 : 2);
-        QString body = text.mid(start, close - start).trimmed();
+        QString body = trimmedTag(QStringView(text).mid(start, close - start));
         const qsizetype tagStart = open;
         open = close + closing.size();
         QChar kind = body.isEmpty() ? QChar() : body.front();
         if (kind == u'=')
-            return false;
-        if (kind == u'!' || kind == u'>')
+            throw ReportError(QCoreApplication::translate(
+                                  "Report", "Report %1 changes the tag delimiters on line %2; a "
+                                            "template keeps {{ and }}")
+                                  .arg(templateName)
+                                  .arg(line));
+        // Inside triple braces everything is a value's name.
+        if (triple)
+            kind = QChar();
+        if (kind == u'>')
+            throw ReportError(QCoreApplication::translate(
+                                  "Report", "Report %1 takes in the partial \"%2\" on line %3, "
+                                            "which a template cannot do")
+                                  .arg(templateName, trimmedTag(QStringView(body).mid(1)))
+                                  .arg(line));
+        if (kind == u'!')
             continue;
         if (kind == u'#' || kind == u'^' || kind == u'/' || kind == u'&')
-            body = body.mid(1).trimmed();
+            body = trimmedTag(QStringView(body).mid(1));
         else
             kind = QChar();
         visit({kind == u'&' ? QChar() : kind, body, line, tagStart, open});
     }
-    return true;
 }
 
 bool isBlank(QStringView text) {
@@ -101,9 +131,9 @@ void TemplateNames::add(const QString& name, std::shared_ptr<TemplateNames> name
 
 namespace TemplateCheck {
 
-void checkNesting(const QString& templateName, const QString& text) {
+void checkTags(const QString& templateName, const QString& text) {
     int depth = 0;
-    forEachTag(text, [&](const Tag& tag) {
+    forEachTag(templateName, text, [&](const Tag& tag) {
         if (tag.kind == u'#' || tag.kind == u'^') {
             if (++depth > MaxNesting)
                 throw ReportError(
@@ -121,7 +151,7 @@ void checkNesting(const QString& templateName, const QString& text) {
 void checkNames(const QString& templateName, const QString& text, const TemplateNames& names) {
     QList<const TemplateNames*> sections{&names};
     QList<qint64> repeats{1};
-    forEachTag(text, [&](const Tag& tag) {
+    forEachTag(templateName, text, [&](const Tag& tag) {
         if (tag.kind == u'/') {
             // The parser has already refused a section closed without being opened.
             if (sections.size() > 1) {
@@ -155,11 +185,11 @@ void checkNames(const QString& templateName, const QString& text, const Template
     });
 }
 
-std::optional<RowsSection> rowsSection(const QString& text) {
+std::optional<RowsSection> rowsSection(const QString& templateName, const QString& text) {
     int depth = 0;
     std::optional<Tag> opening;
     std::optional<RowsSection> found;
-    const bool readable = forEachTag(text, [&](const Tag& tag) {
+    forEachTag(templateName, text, [&](const Tag& tag) {
         if (found)
             return;
         if (tag.kind == u'#' || tag.kind == u'^') {
@@ -181,7 +211,7 @@ std::optional<RowsSection> rowsSection(const QString& text) {
                 opening.reset();
         }
     });
-    return readable ? found : std::nullopt;
+    return found;
 }
 
 } // namespace TemplateCheck

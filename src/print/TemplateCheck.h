@@ -34,7 +34,11 @@ constexpr int MaxNesting = 50;
 // multiplied, would build far more pages than anyone prints.
 constexpr qint64 MaxRepeats = 2'000'000;
 
-void checkNesting(const QString& templateName, const QString& text);
+// Refuses a template that nests sections deeper than MaxNesting, changes its
+// tag delimiters ({{=<% %>=}}) or takes in a partial ({{>name}}): the other
+// checks read the tags with {{ and }} only, and a partial is filled from a
+// value.
+void checkTags(const QString& templateName, const QString& text);
 // Every name in a tag exists where it is used, as Mustache looks names up:
 // the first part in the enclosing sections from the innermost out, the rest
 // inside it; and sections nested in sections repeat no more than MaxRepeats.
@@ -50,8 +54,7 @@ struct RowsSection {
     QString row;
     QString after;
 };
-// The first such section; nothing when there is none or when the template
-// changes its delimiters.
-std::optional<RowsSection> rowsSection(const QString& text);
+// The first such section; nothing when there is none.
+std::optional<RowsSection> rowsSection(const QString& templateName, const QString& text);
 
 } // namespace TemplateCheck
