@@ -64,27 +64,6 @@ QStringList storedSettings() {
     return values;
 }
 
-// Files stop growing beyond a size while the object lives, as on a full
-// disk; this holds for root too, who ignores the permissions of a folder.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
-
 template <typename T> T* child(QDialog* dialog, const char* name) {
     T* widget = dialog->findChild<T*>(QLatin1String(name));
     if (!widget)

@@ -132,33 +132,6 @@ private:
     sqlite3_vfs* m_root;
 };
 
-// Opens the write end of a named pipe whenever a reader waits at the other,
-// as a program that writes into it would; whether it ever did is told.
-class PipeWriter {
-public:
-    explicit PipeWriter(const QString& path)
-        : m_thread([this, name = QFile::encodeName(path)] {
-              while (!m_stop) {
-                  const int descriptor = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-                  if (descriptor >= 0) {
-                      m_opened = true;
-                      ::close(descriptor);
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-              }
-          }) {}
-    ~PipeWriter() {
-        m_stop = true;
-        m_thread.join();
-    }
-    bool readerCame() const { return m_opened; }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_opened{false};
-    std::thread m_thread;
-};
-
 } // namespace
 
 class TestDocuments : public QObject {
@@ -408,11 +381,11 @@ void TestDocuments::notARegularFileIsRefusedUnopened() {
     DocumentsPage* page = showPage();
     m_app->dialogs->fileLists = {{path, letter}};
     {
-        std::optional<PipeWriter> writer;
+        std::optional<PipeWatch> writer;
         if (kind == QLatin1String("pipe"))
-            writer.emplace(path);
+            writer.emplace(QStringList{path});
         QTest::mouseClick(namedChild<QPushButton>(page, "btn_doc_add"), Qt::LeftButton);
-        QVERIFY(!writer || !writer->readerCame());
+        QVERIFY(!writer || !writer->opened());
     }
     QCOMPARE(m_app->dialogs->texts("box"),
              QStringList{path + " is a folder, a pipe or a device, not a file; it was not added."});

@@ -89,64 +89,6 @@ Report noteBook(int count, bool filledAsLaidOut = false, bool padded = false) {
     return report;
 }
 
-// While it lives, a file this process writes grows to limit bytes and no
-// further, as on a full disk: a longer write fails part-way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        // Past the limit a write fails, instead of the signal ending the process.
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit lowered{limit, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_before{};
-    void (*m_signal)(int) = SIG_DFL;
-};
-
-// While it lives, notes whether anything opens one of the named pipes for
-// reading, and lets that reader go on at once (it reads an empty file)
-// instead of waiting for ever.
-class PipeWatch {
-public:
-    explicit PipeWatch(const QStringList& pipes)
-        : m_thread([this, pipes] {
-              while (!m_stop) {
-                  for (const QString& pipe : pipes) {
-                      // Opening the writing end without waiting succeeds only while
-                      // a reader has the pipe open.
-                      const int fd =
-                          ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-                      if (fd >= 0) {
-                          m_opened = true;
-                          ::close(fd);
-                      }
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
-              }
-          }) {}
-    ~PipeWatch() {
-        m_stop = true;
-        m_thread.join();
-    }
-    PipeWatch(const PipeWatch&) = delete;
-    PipeWatch& operator=(const PipeWatch&) = delete;
-    bool opened() const { return m_opened; }
-
-private:
-    std::atomic<bool> m_stop = false;
-    std::atomic<bool> m_opened = false;
-    std::thread m_thread;
-};
-
 QString pdfInfo(const QString& file) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {file});

@@ -15,9 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
-#include <csignal>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 // Start-up, settings, the exit sequence and backup of the data module.
 class TestStartup : public HomeFixture {
@@ -622,18 +620,9 @@ void TestStartup::lockLeftBehindOnAFullDiskIsToldAsSuch() {
     QVERIFY(killed.waitForFinished(20000));
 
     // No file of this process may grow: what a full disk does to a new one.
-    struct rlimit before = {};
-    getrlimit(RLIMIT_FSIZE, &before);
-    struct rlimit full = before;
-    full.rlim_cur = 0;
     std::unique_ptr<TDModule> module;
     {
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        const auto restore = qScopeGuard([&] {
-            setrlimit(RLIMIT_FSIZE, &before);
-            std::signal(SIGXFSZ, oldHandler);
-        });
+        const FileSizeLimit full(0);
         module = std::make_unique<TDModule>();
     }
     QVERIFY(!module->IsConnected());
