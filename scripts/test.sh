@@ -11,7 +11,10 @@ build="$root/build"
 if [[ "${1:-}" == "--sanitize" ]]; then
     build="$root/build-sanitize"
     flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    # -O1 and line tables only: what the sanitizers need for their reports,
+    # in a good deal less build time than full optimisation and debug data.
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOOFMARK_BENCHMARKS=OFF \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
         -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
     cmake --build "$build" --parallel "$(nproc)"
