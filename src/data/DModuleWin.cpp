@@ -393,11 +393,12 @@ void TDModule::openDataFile() {
         m_keptBeforeChanges = kept.copy;
     try {
         m_openingDataFile = true;
+        m_damageFound.reset();
         const auto opened = qScopeGuard([this] { m_openingDataFile = false; });
         ZConnectSqlLite->open();
     } catch (const DataError& e) {
         tellChangesWrittenIn(kept);
-        if (const QString damage = DataFileGuard::damageOf(DataFilePath); !damage.isEmpty()) {
+        if (const QString damage = damageOfDataFile(); !damage.isEmpty()) {
             offerRecoveryFromDamage(damage);
             return;
         }
@@ -417,6 +418,12 @@ void TDModule::openDataFile() {
                                 "open"),
                  false);
     tellChangesWrittenIn(kept);
+}
+
+QString TDModule::damageOfDataFile() {
+    if (!m_damageFound)
+        m_damageFound = DataFileGuard::damageOf(DataFilePath);
+    return *m_damageFound;
 }
 
 void TDModule::offerRecoveryFromDamage(const QString& damage) {
@@ -620,6 +627,6 @@ void TDModule::ZWorkQueryPostError(const QString& message) {
 
 void TDModule::ZWorkQueryReadError(const QString& message) {
     // A damaged data file is told once the open has failed, with what to do.
-    const bool damaged = m_openingDataFile && !DataFileGuard::damageOf(DataFilePath).isEmpty();
+    const bool damaged = m_openingDataFile && !damageOfDataFile().isEmpty();
     WriteLog(QStringLiteral("Read Error: ") + message, !damaged);
 }

@@ -189,6 +189,9 @@ private:
     // Tells the user that a log another program left was written into the
     // data file, and how to go back.
     void tellChangesWrittenIn(const DataFileGuard::KeptBeforeOpen& kept);
+    // The quick check's finding on the data file being opened, made once an
+    // open: several reads may fail on the same damage.
+    QString damageOfDataFile();
     // Tells which file is damaged and offers the last backup in its place.
     void offerRecoveryFromDamage(const QString& damage);
     // Ends the run, when the data file is missing or another copy has it open.
@@ -203,6 +206,7 @@ private:
     bool m_endRequested = false;
     bool m_keepsDocuments = false;
     bool m_openingDataFile = false;
+    std::optional<QString> m_damageFound;
     // A recovery from the backup is offered once a run.
     bool m_recoveryOffered = false;
     // The data file as it was before a log left beside it was written into it.
