@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QUuid>
 #include <algorithm>
+#include <utility>
 #include <sqlite3.h>
 
 namespace {
@@ -38,6 +39,11 @@ int bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
                                  SQLITE_TRANSIENT);
     }
     }
+}
+
+void noteWrittenRow(void* connection, int, const char*, const char* table, sqlite3_int64 row) {
+    static_cast<QList<Connection::WrittenRow>*>(connection)->append(
+        {QString::fromUtf8(table), qint64(row)});
 }
 
 int codeOf(const QSqlError& error) {
@@ -80,6 +86,8 @@ void Connection::open() {
         exec(QStringLiteral("PRAGMA trusted_schema=OFF"));
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         m_keptWriteAheadLog = !leaveWriteAheadLog();
+        sqlite3_update_hook(handle(), noteWrittenRow, &m_written);
+        changedElsewhere();
     } catch (const DataError&) {
         m_db.close();
         throw;
@@ -127,6 +135,7 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& binds) {
     query.setForwardOnly(true);
     // Counts the rows of INSERT, UPDATE and DELETE only, never a schema change.
     const sqlite3_int64 changesBefore = sqlite3_total_changes64(handle());
+    m_written.clear();
     bool ok = false;
     if (binds.isEmpty()) {
         ok = query.exec(sql);
@@ -147,8 +156,12 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantList& binds) {
     }
     if (!ok)
         throw DataError(messageOf(query.lastError()));
-    if (sqlite3_total_changes64(handle()) != changesBefore)
-        emit rowsWritten();
+    if (sqlite3_total_changes64(handle()) != changesBefore) {
+        // A table emptied at once is not told row by row.
+        if (m_written.isEmpty())
+            m_written.append(WrittenRow());
+        emit rowsWritten(std::exchange(m_written, {}));
+    }
     return query;
 }
 
@@ -282,6 +295,12 @@ QString Connection::rowidName(const QString& table) {
         }
     }
     return QString();
+}
+
+bool Connection::changedElsewhere() {
+    const Rows version = select(QStringLiteral("PRAGMA data_version"));
+    const qint64 now = version.values.isEmpty() ? 0 : version.values.value(0, 0).toLongLong();
+    return std::exchange(m_dataVersion, now) != now;
 }
 
 sqlite3* Connection::handle() const {

@@ -73,11 +73,22 @@ public:
     // SQLite's own handle, for what QtSql does not offer (online backup).
     sqlite3* handle() const;
 
+    // Whether another program committed a change to the file since the last
+    // time this was asked (or since the open).
+    bool changedElsewhere();
+
+    // A row a statement inserted, changed or deleted. An empty table names
+    // no row: the statement wrote rows it does not tell (a whole table emptied).
+    struct WrittenRow {
+        QString table;
+        qint64 row = 0;
+    };
+
 signals:
     void afterConnect();
     void afterDisconnect();
     // A statement run by exec() inserted, changed or deleted rows.
-    void rowsWritten();
+    void rowsWritten(const QList<Connection::WrittenRow>& rows);
 
 private:
     // False when the file stays in write-ahead mode.
@@ -88,4 +99,7 @@ private:
     QSqlDatabase m_db;
     QHash<QString, QList<ColumnInfo>> m_tableColumns;
     bool m_keptWriteAheadLog = false;
+    // The rows the statement running now wrote, as SQLite tells them.
+    QList<WrittenRow> m_written;
+    qint64 m_dataVersion = 0;
 };
