@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -258,10 +257,9 @@ void addDocument(benchmark::State& state, Added added) {
         if (page->addFiles({pdf}) != 1)
             state.SkipWithError("the file was not added");
         state.PauseTiming();
-        QSqlQuery made = module.ZConnectSqlLite->exec(
+        const Connection::Rows made = module.ZConnectSqlLite->select(
             QStringLiteral("SELECT thumbnail IS NOT NULL FROM document WHERE horse_id=2"));
-        thumbnail = made.next() && made.value(0).toBool();
-        made.finish();
+        thumbnail = !made.values.isEmpty() && made.values.value(0, 0).toBool();
         module.ZConnectSqlLite->exec(QStringLiteral("DELETE FROM document WHERE horse_id=2"));
         state.ResumeTiming();
     }

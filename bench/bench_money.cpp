@@ -3,6 +3,7 @@
 #include "BenchHome.h"
 #include "DModuleWin.h"
 #include "MoneyWin.h"
+#include "SqliteDialect.h"
 
 #include <QApplication>
 #include <QDate>
@@ -129,14 +130,16 @@ void BM_MoneyReport_RawSqlite(benchmark::State& state) {
     const QByteArray horse = QByteArray::number(ShownHorse);
     for (auto _ : state) {
         for (const CareTable& table : CareTables)
-            stepAll(db,
-                    TMoneyForm::categoryStatement(table.name, table.costColumn).toUtf8() + horse);
+            stepAll(db, TMoneyForm::categoryStatement(SqliteDialect(), table.name, table.costColumn)
+                                .toUtf8() +
+                            horse);
         for (const CareTable& table : CareTables) {
             if (qstrcmp(table.name, "insurance") == 0)
-                stepAll(db, "SELECT start_date, price, strftime('%Y', start_date) AS year "
-                            "FROM insurance WHERE status='Active'");
+                stepAll(db, TMoneyForm::policiesStatement(SqliteDialect()).toUtf8());
             else if (qstrcmp(table.name, "tack") != 0)
-                stepAll(db, TMoneyForm::monthStatement(table.name, table.dateColumn).toUtf8());
+                stepAll(db,
+                        TMoneyForm::monthStatement(SqliteDialect(), table.name, table.dateColumn)
+                            .toUtf8());
         }
     }
     sqlite3_close(db);

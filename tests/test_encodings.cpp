@@ -2,6 +2,7 @@
 #include "Encodings.h"
 #include "Money.h"
 #include "SqlTrace.h"
+#include "SqliteDialect.h"
 #include "TestSupport.h"
 
 #include "Installer.h"
@@ -188,7 +189,7 @@ void TestEncodings::moneyOutOfRangeIsUnreadable() {
     QVERIFY2(Installer::createDataFile(file, false, &error), qPrintable(error));
     execSql(file,
             QStringLiteral("INSERT INTO events (horse_id, total) VALUES (1, '%1');").arg(stored));
-    QCOMPARE(selectRows(file, "SELECT " + Money::sqlUnits("total") + " FROM events"),
+    QCOMPARE(selectRows(file, "SELECT " + SqliteDialect().moneyUnits("total") + " FROM events"),
              QStringList{QString::number(units)});
 }
 

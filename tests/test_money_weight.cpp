@@ -3,6 +3,7 @@
 #include "MoneyWin.h"
 #include "RecordSet.h"
 #include "RunningApp.h"
+#include "SqliteDialect.h"
 #include "TestSupport.h"
 #include "Weight.h"
 #include "WeightChartWin.h"
@@ -223,8 +224,9 @@ void TestMoneyWeight::monthStatementMatchesYearAndDateGrouping() {
     const QString file = m_app->home->dataFile();
     const QString original =
         "SELECT strftime('%m', date) AS month,  strftime('%Y', date) AS year, Sum(" +
-        Money::sqlUnits("total") + ") AS total FROM farrier GROUP BY year,date ORDER BY year,date";
-    QCOMPARE(selectRows(file, TMoneyForm::monthStatement("farrier", "date")),
+        SqliteDialect().moneyUnits("total") +
+        ") AS total FROM farrier GROUP BY year,date ORDER BY year,date";
+    QCOMPARE(selectRows(file, TMoneyForm::monthStatement(SqliteDialect(), "farrier", "date")),
              selectRows(file, original));
 }
 

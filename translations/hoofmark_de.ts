@@ -729,6 +729,10 @@
         <source>Not connected</source>
         <translation>Nicht verbunden</translation>
     </message>
+    <message>
+        <source>Unable to execute multiple statements at a time</source>
+        <translation>Es kann nur eine Anweisung auf einmal ausgeführt werden</translation>
+    </message>
 </context>
 <context>
     <name>ContactTypes</name>

@@ -172,8 +172,7 @@ qsizetype countOf(Connection* connection, const QString& sql) {
 // with every change the connection makes, the first with every change
 // another connection commits.
 QPair<qint64, qint64> fileState(Connection* connection) {
-    return {countOf(connection, QStringLiteral("PRAGMA data_version")),
-            qint64(sqlite3_total_changes64(connection->handle()))};
+    return {countOf(connection, QStringLiteral("PRAGMA data_version")), connection->writeCount()};
 }
 
 // The last count, kept until the file changes, the day moves or the

@@ -2,12 +2,12 @@
 
 #include "Connection.h"
 #include "RecordSet.h"
+#include "SqlDialect.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
-#include <QSqlQuery>
 
 namespace Csv {
 
@@ -88,11 +88,9 @@ QString fileName(const QString& table) {
 
 QStringList tableNames(Connection* connection, const QStringList& addedTables) {
     QStringList names;
-    QSqlQuery query = connection->exec(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
-        "ORDER BY name"));
-    while (query.next()) {
-        const QString name = query.value(0).toString();
+    for (const QVariantList& row :
+         connection->select(connection->dialect().tableNamesSql()).values) {
+        const QString name = row.at(0).toString();
         if (schemaTables().contains(name) || addedTables.contains(name))
             names.append(name);
     }
@@ -100,9 +98,9 @@ QStringList tableNames(Connection* connection, const QStringList& addedTables) {
 }
 
 qint64 rowCount(Connection* connection, const QString& table) {
-    QSqlQuery query =
-        connection->exec(QStringLiteral("SELECT COUNT(*) FROM ") + quotedIdentifier(table));
-    return query.next() ? query.value(0).toLongLong() : 0;
+    const Connection::Rows counted =
+        connection->select(QStringLiteral("SELECT COUNT(*) FROM ") + quotedIdentifier(table));
+    return counted.values.isEmpty() ? 0 : counted.values.value(0, 0).toLongLong();
 }
 
 bool writeTable(Connection* connection, const QString& table, const QString& path,
@@ -125,23 +123,34 @@ bool writeTable(Connection* connection, const QString& table, const QString& pat
         return fail(file.errorString());
     QByteArray chunk = ByteOrderMark + line(names);
     if (!names.isEmpty()) {
-        QSqlQuery query = connection->exec(QStringLiteral("SELECT ") + selected.join(u',') +
-                                           QStringLiteral(" FROM ") + quotedIdentifier(table));
         qint64 rows = 0;
         QStringList values;
-        while (query.next()) {
-            values.clear();
-            for (int c = 0; c < names.size(); ++c)
-                values.append(valueText(query.value(c)));
-            chunk += line(values);
-            if (++rows % ProgressStep == 0) {
-                if (file.write(chunk) != chunk.size())
-                    return fail(file.errorString());
-                chunk.clear();
-                if (progress && !progress(rows))
-                    return fail(QString());
-            }
-        }
+        QString failure;
+        bool stopped = false;
+        connection->selectInBatches(QStringLiteral("SELECT ") + selected.join(u',') +
+                                        QStringLiteral(" FROM ") + quotedIdentifier(table),
+                                    {}, [&](RowStore& batch) {
+                                        for (const QVariantList& row : batch) {
+                                            values.clear();
+                                            for (const QVariant& value : row)
+                                                values.append(valueText(value));
+                                            chunk += line(values);
+                                            if (++rows % ProgressStep == 0) {
+                                                if (file.write(chunk) != chunk.size()) {
+                                                    failure = file.errorString();
+                                                    return false;
+                                                }
+                                                chunk.clear();
+                                                if (progress && !progress(rows)) {
+                                                    stopped = true;
+                                                    return false;
+                                                }
+                                            }
+                                        }
+                                        return true;
+                                    });
+        if (!failure.isEmpty() || stopped)
+            return fail(failure);
     }
     if (file.write(chunk) != chunk.size() || !file.commit())
         return fail(file.errorString());

@@ -168,15 +168,6 @@ Money Money::fromStored(const QVariant& stored) {
     return Money(*units);
 }
 
-QString Money::sqlUnits(const QString& column) {
-    // Arithmetic reads text as SUM() does; NULL stays NULL, so a sum over no
-    // cost is still NULL.
-    return QStringLiteral("CAST(round(%2 * CASE WHEN abs(%1) >= %3 THEN 0 ELSE %1 END) AS INTEGER)")
-        .arg(column)
-        .arg(Scale)
-        .arg(QString::number(StoredLimit, 'e', 0));
-}
-
 Money Money::operator+(Money other) const {
     qint64 sum = 0;
     if (__builtin_add_overflow(m_units, other.m_units, &sum))

@@ -33,10 +33,6 @@ public:
     // text, and 0 when there is none. A value out of the range a cost can have
     // ("9e99") is read as 0 too, as unreadable text is.
     static Money fromStored(const QVariant& stored);
-    // An SQL expression that reads a stored cost column as fromStored does, in
-    // ten-thousandths: SUM() over it adds whole numbers, exactly, and fails
-    // rather than overflow.
-    static QString sqlUnits(const QString& column);
     static Money fromUnits(qint64 units) { return Money(units); }
     // Costs read have a magnitude below this: far beyond any real cost, and
     // small enough that each is exact as a double and in ten-thousandths.

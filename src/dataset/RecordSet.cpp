@@ -2,11 +2,11 @@
 
 #include "Connection.h"
 #include "DataError.h"
+#include "SqlDialect.h"
 
 #include <QMetaMethod>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -136,7 +136,7 @@ void RecordSet::open() {
         m_table.isEmpty() ? QList<ColumnInfo>() : m_connection->tableColumns(m_table);
     const bool hasKey = std::any_of(tableColumns.begin(), tableColumns.end(),
                                     [](const ColumnInfo& c) { return c.isKey(); });
-    m_rowidName = hasKey || tableColumns.isEmpty() ? QString() : m_connection->rowidName(m_table);
+    m_rowidName = hasKey || tableColumns.isEmpty() ? QString() : m_connection->rowKeyName(m_table);
     m_usesRowid = !m_rowidName.isEmpty();
 
     static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s"),
@@ -478,13 +478,13 @@ QVariant RecordSet::readDeferred(const Row& row, int large) const {
     }
     QVariant largeValue;
     try {
-        QSqlQuery query = m_connection->exec(
+        const Connection::Rows read = m_connection->select(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                 .arg(names.join(QStringLiteral(", ")), quoted(m_table), keyName()),
             {id});
-        const bool found = query.next();
+        const bool found = !read.values.isEmpty();
         for (int i = 0; i < columns.size(); ++i) {
-            const QVariant value = found ? query.value(i) : QVariant();
+            const QVariant value = found ? read.values.value(0, i) : QVariant();
             if (columns.at(i) == large)
                 largeValue = value;
             else
@@ -681,7 +681,7 @@ void RecordSet::post() {
                                          .join(QStringLiteral(", ")));
         QVariant assigned;
         try {
-            assigned = m_connection->exec(sql, binds).lastInsertId();
+            assigned = m_connection->exec(sql, binds).newKey;
         } catch (const DataError& e) {
             fail(&RecordSet::postError, e.message());
         }
@@ -703,16 +703,17 @@ void RecordSet::post() {
         binds.append(identity(row));
         for (int i = 0; i < m_storedColumns; ++i) {
             if (i != m_keyColumn && m_changed.at(i) && m_inTable.at(i) && !m_large.at(i)) {
-                conditions.append(quoted(m_columns.at(i).name) + QStringLiteral(" IS ?"));
+                conditions.append(m_connection->dialect().sameAs(quoted(m_columns.at(i).name),
+                                                                 QStringLiteral("?")));
                 binds.append(cell(row, i));
             }
         }
         const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                 .arg(quoted(m_table), names.join(QStringLiteral(", ")),
                                      conditions.join(QStringLiteral(" AND ")));
-        int changedRows = 0;
+        qint64 changedRows = 0;
         try {
-            changedRows = m_connection->exec(sql, binds).numRowsAffected();
+            changedRows = m_connection->exec(sql, binds).rowsChanged;
         } catch (const DataError& e) {
             fail(&RecordSet::postError, e.message());
         }
@@ -770,14 +771,14 @@ void RecordSet::remove() {
     if (m_keyColumn < 0 && !m_usesRowid)
         fail(&RecordSet::deleteError, tr("Cannot delete: the data set has no key"));
     const int rowIndex = m_visible.at(m_current);
-    int removedRows = 0;
+    qint64 removedRows = 0;
     try {
         removedRows =
             m_connection
                 ->exec(
                     QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), keyName()),
                     {identity(m_rows.at(rowIndex))})
-                .numRowsAffected();
+                .rowsChanged;
     } catch (const DataError& e) {
         fail(&RecordSet::deleteError, e.message());
     }

@@ -2,15 +2,14 @@
 
 #include "Connection.h"
 #include "DataError.h"
+#include "SqlDialect.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSqlQuery>
 #include <QTranslator>
-#include <sqlite3.h>
 
 namespace DocumentStore {
 
@@ -48,10 +47,8 @@ const char* const UsualKinds[] = {
     QT_TRANSLATE_NOOP("DocumentStore", "Certificate"), QT_TRANSLATE_NOOP("DocumentStore", "Other")};
 
 bool tableExists(Connection& connection, const char* table) {
-    QSqlQuery query =
-        connection.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"),
-                        {QString::fromLatin1(table)});
-    return query.next();
+    return !connection.select(connection.dialect().tableExistsSql(), {QString::fromLatin1(table)})
+                .values.isEmpty();
 }
 
 // Large enough that a file is read and stored in few calls, small enough
@@ -71,10 +68,6 @@ QString empty(const QString& path) {
     return tr("%1 is empty; it was not added.").arg(path);
 }
 
-DataError databaseError(Connection& connection) {
-    return DataError(QString::fromUtf8(sqlite3_errmsg(connection.handle())));
-}
-
 QString notAFile(const QString& path) {
     return tr("%1 is a folder, a pipe or a device, not a file; it was not added.").arg(path);
 }
@@ -85,17 +78,17 @@ bool mayBeOpened(const QFileInfo& info) {
     return !info.exists() || info.isFile();
 }
 
-// A transaction rolled back when its scope is left without a commit. SQLite
-// ends it itself when the disk is full or a write fails: a rollback then
-// could only fail, and is not made, so that the failure told is the first
-// one; this layer has no event log to put a failed rollback in.
+// A transaction rolled back when its scope is left without a commit. The
+// engine may end it itself when the disk is full or a write fails: a
+// rollback then could only fail, and is not made, so that the failure told
+// is the first one; this layer has no event log to put a failed rollback in.
 class Transaction {
 public:
     explicit Transaction(Connection& connection) : m_connection(connection) {
         connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
     }
     ~Transaction() {
-        if (m_committed || sqlite3_get_autocommit(m_connection.handle()))
+        if (m_committed || !m_connection.inTransaction())
             return;
         try {
             m_connection.exec(QStringLiteral("ROLLBACK"));
@@ -116,41 +109,14 @@ private:
 };
 
 // The failure as told: a failed write names where it wrote, as "disk is
-// full" alone leaves open which disk. Asked before anything else runs on the
-// connection.
+// full" alone leaves open which disk.
 DataError toldFailure(Connection& connection, const DataError& failure) {
-    // The primary code of an extended one (a failed write is SQLITE_IOERR_WRITE).
-    const int code = sqlite3_errcode(connection.handle()) & 0xff;
-    if (code != SQLITE_FULL && code != SQLITE_IOERR)
+    const auto* statement = dynamic_cast<const StatementError*>(&failure);
+    if (!statement || !statement->storageFailed())
         return failure;
     return DataError(tr("%1 (writing to %2)")
                          .arg(failure.message(), QFileInfo(connection.database()).absolutePath()));
 }
-
-// An open blob, closed however its writing ends.
-class BlobHandle {
-public:
-    BlobHandle(Connection& connection, qint64 id) : m_connection(connection) {
-        if (sqlite3_blob_open(connection.handle(), "main", Table, "content", id, 1, &m_blob) !=
-            SQLITE_OK) {
-            const DataError failure = databaseError(connection);
-            sqlite3_blob_close(m_blob);
-            throw failure;
-        }
-    }
-    ~BlobHandle() { sqlite3_blob_close(m_blob); }
-    BlobHandle(const BlobHandle&) = delete;
-    BlobHandle& operator=(const BlobHandle&) = delete;
-
-    void write(const char* bytes, qint64 size, qint64 at) {
-        if (sqlite3_blob_write(m_blob, bytes, int(size), int(at)) != SQLITE_OK)
-            throw databaseError(m_connection);
-    }
-
-private:
-    Connection& m_connection;
-    sqlite3_blob* m_blob = nullptr;
-};
 
 enum class Filled { All, Stopped, ReadFailed, Changed };
 
@@ -158,7 +124,8 @@ enum class Filled { All, Stopped, ReadFailed, Changed };
 // time: the row was inserted with room for them, so no piece is copied twice.
 Filled fillContent(Connection& connection, qint64 id, QIODevice& source, qint64 size,
                    const StoredSoFar& storedSoFar) {
-    BlobHandle blob(connection, id);
+    const std::unique_ptr<LargeValue> content =
+        connection.openLargeValue(QLatin1String(Table), QStringLiteral("content"), id, true);
     QByteArray piece(qMin(Piece, size), Qt::Uninitialized);
     qint64 done = 0;
     while (done < size) {
@@ -167,7 +134,7 @@ Filled fillContent(Connection& connection, qint64 id, QIODevice& source, qint64 
             return Filled::ReadFailed;
         if (read == 0)
             return Filled::Changed; // it became shorter
-        blob.write(piece.constData(), read, done);
+        content->write(done, piece.constData(), read);
         done += read;
         if (storedSoFar && !storedSoFar(done))
             return Filled::Stopped;
@@ -188,16 +155,17 @@ Stored store(Connection& connection, const NewDocument& document, QIODevice& sou
     Transaction transaction(connection);
     Stored stored;
     try {
-        QSqlQuery insert = connection.exec(
+        const Connection::Result insert = connection.exec(
             QStringLiteral("INSERT INTO document (horse_id, title, doc_date, kind_id, file_name, "
                            "byte_size, link_type, link_id, added_at, thumbnail, content) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, zeroblob(?))"),
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1)")
+                .arg(connection.dialect().roomForBytes()),
             {document.horseId, document.title,
              document.date.isValid() ? document.date.toString(Qt::ISODate) : QVariant(),
              document.kindId, document.fileName, size, document.linkType, document.linkId,
              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
              document.thumbnail.isEmpty() ? QVariant() : QVariant(document.thumbnail), size});
-        stored.id = insert.lastInsertId().toLongLong();
+        stored.id = insert.newKey.toLongLong();
         stored.filled = fillContent(connection, stored.id, source, size, storedSoFar);
         if (stored.filled == Filled::All)
             transaction.commit();
@@ -212,15 +180,14 @@ Stored store(Connection& connection, const NewDocument& document, QIODevice& sou
 } // namespace
 
 QString nameTakenText(Connection& connection) {
-    QSqlQuery taken = connection.exec(
-        QStringLiteral(
-            "SELECT name, type FROM sqlite_master WHERE type<>'table' AND name IN (?, ?)"),
-        {QLatin1String(Table), QLatin1String(KindsTable)});
-    if (!taken.next())
+    const Connection::Rows taken =
+        connection.select(connection.dialect().otherObjectsNamedSql(2),
+                          {QLatin1String(Table), QLatin1String(KindsTable)});
+    if (taken.values.isEmpty())
         return QString();
     return tr("The data file's \"%1\" is a %2, not a table: Hoofmark keeps no documents in this "
               "data file, and its Documents page stays empty.")
-        .arg(taken.value(0).toString(), taken.value(1).toString());
+        .arg(taken.values.value(0, 0).toString(), taken.values.value(0, 1).toString());
 }
 
 QStringList tables() {
@@ -312,11 +279,21 @@ Added addFile(Connection& connection, const NewDocument& document, const FileToA
 }
 
 QByteArray content(Connection& connection, qint64 id) {
-    QSqlQuery query =
-        connection.exec(QStringLiteral("SELECT content FROM document WHERE id=?"), {id});
-    if (!query.next())
+    // Read a piece at a time, as it was written: the engine need not hand
+    // the whole value over in one piece.
+    const Connection::Rows found =
+        connection.select(QStringLiteral("SELECT content IS NULL FROM document WHERE id=?"), {id});
+    if (found.values.isEmpty())
         throw DataError(tr("The document is no longer in the data file."));
-    return query.value(0).toByteArray();
+    if (found.values.value(0, 0).toBool())
+        return QByteArray();
+    const std::unique_ptr<LargeValue> stored =
+        connection.openLargeValue(QLatin1String(Table), QStringLiteral("content"), id, false);
+    const qint64 size = stored->size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 at = 0; at < size; at += Piece)
+        stored->read(at, bytes.data() + at, qMin(Piece, size - at));
+    return bytes;
 }
 
 QHash<qint64, QByteArray> thumbnails(Connection& connection, const QList<qint64>& ids) {
@@ -327,11 +304,11 @@ QHash<qint64, QByteArray> thumbnails(Connection& connection, const QList<qint64>
     for (qint64 id : ids)
         binds.append(id);
     QStringList marks(ids.size(), QStringLiteral("?"));
-    QSqlQuery query = connection.exec(
+    const Connection::Rows rows = connection.select(
         QStringLiteral("SELECT id, thumbnail FROM document WHERE id IN (%1)").arg(marks.join(u',')),
         binds);
-    while (query.next())
-        read.insert(query.value(0).toLongLong(), query.value(1).toByteArray());
+    for (const QVariantList& row : rows.values)
+        read.insert(row.at(0).toLongLong(), row.at(1).toByteArray());
     return read;
 }
 
@@ -365,10 +342,10 @@ QString reportSql() {
 }
 
 int linkedCount(Connection& connection, int linkType, qint64 linkId) {
-    QSqlQuery query = connection.exec(
+    const Connection::Rows counted = connection.select(
         QStringLiteral("SELECT COUNT(*) FROM document WHERE link_type=? AND link_id=?"),
         {linkType, linkId});
-    return query.next() ? query.value(0).toInt() : 0;
+    return counted.values.isEmpty() ? 0 : counted.values.value(0, 0).toInt();
 }
 
 QString sizeText(qint64 bytes) {

@@ -2,12 +2,14 @@
 
 #include "Bindings.h"
 #include "CareKinds.h"
+#include "Connection.h"
 #include "DModuleWin.h"
 #include "ElidingLabel.h"
 #include "FollowDataFile.h"
 #include "NamedButton.h"
 #include "RecordSet.h"
 #include "ReportingConnect.h"
+#include "SqlDialect.h"
 #include "WindowPlacement.h"
 
 #include <QFrame>
@@ -165,7 +167,8 @@ void TMoneyForm::ShowMoneyReport(qint64 horseId) {
 
 Money TMoneyForm::ShowCategory(int index, qint64 horseId) {
     const CareKind& kind = careKinds().at(index);
-    openMoney(categoryStatement(QLatin1String(kind.table), QLatin1String(kind.costs.column)) +
+    openMoney(categoryStatement(DModule->ZConnectSqlLite->dialect(), QLatin1String(kind.table),
+                                QLatin1String(kind.costs.column)) +
               QString::number(horseId));
     const auto [count, total] = m_categoryLabels.at(index);
     count->setText(QString::number(ZQMoney->value(QStringLiteral("lines")).toLongLong()));
@@ -178,19 +181,22 @@ Money TMoneyForm::ShowCategory(int index, qint64 horseId) {
     return amount;
 }
 
-QString TMoneyForm::categoryStatement(const QString& table, const QString& costColumn) {
+QString TMoneyForm::categoryStatement(const SqlDialect& sql, const QString& table,
+                                      const QString& costColumn) {
     return QStringLiteral(
                "SELECT COUNT(*) As lines, SUM(%1) As money_total FROM %2 WHERE horse_id=")
-        .arg(Money::sqlUnits(costColumn), table);
+        .arg(sql.moneyUnits(costColumn), table);
 }
 
-QString TMoneyForm::monthStatement(const QString& table, const QString& dateColumn) {
+QString TMoneyForm::monthStatement(const SqlDialect& sql, const QString& table,
+                                   const QString& dateColumn) {
     // The year follows from the date, so grouping by the date alone gives the
     // rows grouping by year and date would, and lets SQLite read them from an
     // index on (date, cost) instead of sorting the whole table.
-    return QStringLiteral("SELECT strftime('%m', %1) AS month, strftime('%Y', %1) AS year, "
+    return QStringLiteral("SELECT %4 AS month, %5 AS year, "
                           "SUM(%3) AS total FROM %2 GROUP BY %1 ORDER BY year, %1")
-        .arg(dateColumn, table, Money::sqlUnits(QStringLiteral("total")));
+        .arg(dateColumn, table, sql.moneyUnits(QStringLiteral("total")), sql.monthOf(dateColumn),
+             sql.yearOf(dateColumn));
 }
 
 void TMoneyForm::FillMonthList() {
@@ -226,14 +232,20 @@ void TMoneyForm::AddTableMonths(const QString& table) {
 void TMoneyForm::OpenMonthQuery(const QString& table) {
     const CareKind* kind = careKindOfTable(table);
     Q_ASSERT(kind && kind->costs.dateColumn);
-    openMoney(monthStatement(table, QLatin1String(kind->costs.dateColumn)));
+    openMoney(monthStatement(DModule->ZConnectSqlLite->dialect(), table,
+                             QLatin1String(kind->costs.dateColumn)));
+}
+
+QString TMoneyForm::policiesStatement(const SqlDialect& sql) {
+    return QStringLiteral("SELECT start_date, price, %1 AS year FROM insurance "
+                          "WHERE status='Active'")
+        .arg(sql.yearOf(QStringLiteral("start_date")));
 }
 
 // Every active policy's price is spread evenly over the twelve months of the
 // year it starts in.
 void TMoneyForm::SpreadInsurance() {
-    openMoney(QStringLiteral("SELECT start_date, price, strftime('%Y', start_date) AS year "
-                             "FROM insurance WHERE status='Active'"));
+    openMoney(policiesStatement(DModule->ZConnectSqlLite->dialect()));
     const int priceColumn = ZQMoney->columnIndex(QStringLiteral("price"));
     const int yearColumn = ZQMoney->columnIndex(QStringLiteral("year"));
     for (int policy = 0; policy < ZQMoney->rowCount(); ++policy) {

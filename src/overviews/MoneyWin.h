@@ -11,6 +11,7 @@
 class QLabel;
 class QTreeWidget;
 class RecordSet;
+class SqlDialect;
 
 // The money report: what the current horse has cost per care category, and
 // what all horses together cost per month, grouped by year. The figures are
@@ -36,11 +37,15 @@ public:
     int FindMonthItem(const QString& month, int groupId);
 
     // The statements of the figures. Costs are summed in ten-thousandths
-    // (Money::sqlUnits), so that every sum is exact.
+    // (SqlDialect::moneyUnits), so that every sum is exact.
     // One category's count and cost total; the horse's id follows.
-    static QString categoryStatement(const QString& table, const QString& costColumn);
+    static QString categoryStatement(const SqlDialect& sql, const QString& table,
+                                     const QString& costColumn);
     // A table's month list: one row per date, in the order of year and date.
-    static QString monthStatement(const QString& table, const QString& dateColumn);
+    static QString monthStatement(const SqlDialect& sql, const QString& table,
+                                  const QString& dateColumn);
+    // The active policies' start day, price and year.
+    static QString policiesStatement(const SqlDialect& sql);
 
 private:
     void FormCreate();

@@ -14,6 +14,7 @@
 #include "Report.h"
 #include "ReportOperations.h"
 #include "ReportingConnect.h"
+#include "SqlDialect.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -144,7 +145,8 @@ QString TSearchForm::statement(bool allColumns) const {
     }
     QString sql = QStringLiteral("SELECT %1 FROM horse_info").arg(names.join(QStringLiteral(", ")));
     if (!m_pattern.isNull())
-        sql += QStringLiteral(" WHERE stable_name LIKE ?");
+        sql += QStringLiteral(" WHERE ") + DModule->ZConnectSqlLite->dialect().likeIgnoringCase(
+                                               QStringLiteral("stable_name"), QStringLiteral("?"));
     return sql;
 }
 

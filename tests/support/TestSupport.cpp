@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DModuleWin.h"
+#include "DataError.h"
 #include "Installer.h"
 
 #include <QApplication>
@@ -239,10 +240,11 @@ void execSql(const QString& dataFile, const QString& sql) {
 }
 
 void execOnConnection(Connection* connection, const QString& sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(connection->handle(), sql.toUtf8().constData(), nullptr, nullptr, &message) !=
-        SQLITE_OK)
-        qFatal("%s: %s", qPrintable(sql), message);
+    try {
+        connection->execScript(sql);
+    } catch (const DataError& e) {
+        qFatal("%s: %s", qPrintable(sql), qPrintable(e.message()));
+    }
 }
 
 QString pdfText(const QString& file, PdfText form) {
