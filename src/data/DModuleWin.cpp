@@ -4,9 +4,7 @@
 #include "Clock.h"
 #include "Connection.h"
 #include "DataError.h"
-#include "DataFileCopy.h"
 #include "DataFileGuard.h"
-#include "DataFileSafety.h"
 #include "DateDisplay.h"
 #include "Dialogs.h"
 #include "DocumentStore.h"
@@ -43,8 +41,6 @@ QString perHorseSql(const char* table) {
 TDModule::TDModule(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("DModule"));
     DModule = this;
-    m_dataFileGuard = std::make_unique<DataFileGuard>(
-        [this](const QString& text, bool show) { WriteLog(text, show); });
     ZConnectSqlLite = new Connection(QStringLiteral("ZConnectSqlLite"), this);
     connect(ZConnectSqlLite, &Connection::afterConnect, this, &TDModule::ZConnection1AfterConnect);
     connect(ZConnectSqlLite, &Connection::afterDisconnect, this,
@@ -136,10 +132,10 @@ void TDModule::requestEnd() {
 
 void TDModule::DataModuleDestroy() {
     // The copy that has the data file open makes its backups, not this one.
-    if (BackupOnExit && !m_dataFileGuard->lockRefused() && !BackupDataFile(GetBackupFolder()))
+    if (BackupOnExit && !registerStore().lockRefused() && !BackupDataFile(GetBackupFolder()))
         Dialogs::instance().messageBox(tr("Error writing to backup folder!"));
     ZConnectSqlLite->close();
-    m_dataFileGuard->unlock();
+    registerStore().unlock();
     m_eventLog.reset();
 }
 
@@ -197,15 +193,14 @@ bool TDModule::OfferLeftCopies() {
     const QString dataFile = dataDir + DataFileName;
     if (QFileInfo::exists(dataFile))
         return false;
-    const QList<QString> copies = DataFileSafety::leftCopies(dataDir, DataFileName);
-    if (copies.isEmpty())
+    // Asked before the folders are checked: the store of the file looked for.
+    DataFileGuard store(dataDir, dataFile, {});
+    const RegisterStore::LeftCopies copies = store.leftCopies();
+    if (copies.all.isEmpty())
         return false;
-    for (const QString& copy : copies)
+    for (const QString& copy : copies.all)
         WriteLog(QStringLiteral("Data file missing, a copy left beside it: ") + copy, false);
-    const auto complete = std::find_if(copies.begin(), copies.end(), [](const QString& copy) {
-        return dataFileProblem(copy, true).isEmpty();
-    });
-    if (complete == copies.end()) {
+    if (copies.complete.isEmpty()) {
         // Told first, so that the empty register offered next is no surprise.
         ShowMessageForm(tr("The data file is missing. The copies of it that Hoofmark "
                            "left in %1 are damaged; they are left as they are.")
@@ -213,7 +208,7 @@ bool TDModule::OfferLeftCopies() {
                         1);
         return false;
     }
-    const QFileInfo found(*complete);
+    const QFileInfo found(copies.complete);
     if (ShowMessageForm(
             tr("The data file is missing. Put back the newest complete "
                "copy that Hoofmark left in its folder?\n%1\nsaved %2")
@@ -222,11 +217,9 @@ bool TDModule::OfferLeftCopies() {
                          QLocale().toString(found.lastModified().time(), QLocale::ShortFormat)),
             0) != 1)
         return true;
-    DataFileCopy copy(dataFile);
-    if (!copy.copyFrom(*complete, {}) || !copy.takeModeOf(*complete) || !copy.commit())
-        ShowMessageForm(tr("Can't copy file to location: ") + dataFile + QStringLiteral("  ") +
-                            copy.errorString(),
-                        1);
+    if (QString error; !store.putBack(copies.complete, &error))
+        ShowMessageForm(
+            tr("Can't copy file to location: ") + dataFile + QStringLiteral("  ") + error, 1);
     return true;
 }
 
@@ -317,7 +310,7 @@ QString TDModule::GetBackupFolder() const {
 }
 
 bool TDModule::BackupDataFile(const QString& folder) {
-    return m_dataFileGuard->backup(DataDir + DataFileName, folder);
+    return registerStore().backup(folder);
 }
 
 void TDModule::RecoverDataFile(const QString& source) {
@@ -326,9 +319,8 @@ void TDModule::RecoverDataFile(const QString& source) {
         ShowMessageForm(tr("Can't find file: ") + source, 1);
         return;
     }
-    const QString problem = dataFileProblem(source, false);
-    if (!problem.isEmpty()) {
-        ShowMessageForm(DataFileGuard::notRecoveredText(source, problem), 1);
+    if (const QString problem = registerStore().recoveryProblem(source); !problem.isEmpty()) {
+        ShowMessageForm(problem, 1);
         return;
     }
     if (QFileInfo::exists(DataDir + DataFileName) &&
@@ -354,7 +346,7 @@ void TDModule::RecoverDataFile(const QString& source) {
         query->post();
     closeDataFile();
     QString kept;
-    const bool replaced = m_dataFileGuard->replace(source, DataDir, DataDir + DataFileName, &kept);
+    const bool replaced = registerStore().replace(source, &kept);
     // Without the folders of a complete installation the program has run
     // without data; it picks the recovered file up at its next start.
     if (SystemOk)
@@ -380,15 +372,15 @@ void TDModule::closeDataFile() {
 
 void TDModule::openDataFile() {
     DataFilePath = DataDir + DataFileName;
-    if (!m_dataFileGuard->lock(DataFilePath)) {
+    if (!registerStore().lock()) {
         requestEnd();
         return;
     }
     ZConnectSqlLite->close();
-    const DataFileGuard::KeptBeforeOpen kept = DataFileGuard::keepBeforeOpen(DataDir, DataFilePath);
+    const RegisterStore::KeptBeforeOpen kept = registerStore().keepBeforeOpen();
     if (!kept.text.isEmpty())
         WriteLog(kept.text, false);
-    ZConnectSqlLite->setDatabase(DataFilePath);
+    ZConnectSqlLite->setDatabase(registerStore().location());
     if (kept.logHeldChanges)
         m_keptBeforeChanges = kept.copy;
     try {
@@ -422,7 +414,7 @@ void TDModule::openDataFile() {
 
 QString TDModule::damageOfDataFile() {
     if (!m_damageFound)
-        m_damageFound = DataFileGuard::damageOf(DataFilePath);
+        m_damageFound = registerStore().damage();
     return *m_damageFound;
 }
 
@@ -446,7 +438,15 @@ void TDModule::offerRecoveryFromDamage(const QString& damage) {
         RecoverDataFile(backup);
 }
 
-void TDModule::tellChangesWrittenIn(const DataFileGuard::KeptBeforeOpen& kept) {
+RegisterStore& TDModule::registerStore() {
+    const QString dataFile = DataDir + DataFileName;
+    if (!m_registerStore || m_registerStore->location() != dataFile)
+        m_registerStore = std::make_unique<DataFileGuard>(
+            DataDir, dataFile, [this](const QString& text, bool show) { WriteLog(text, show); });
+    return *m_registerStore;
+}
+
+void TDModule::tellChangesWrittenIn(const RegisterStore::KeptBeforeOpen& kept) {
     if (!kept.logHeldChanges)
         return;
     ShowMessageForm(

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataFileGuard.h"
 #include "EventLogFile.h"
+#include "RegisterStore.h"
 
 #include <QObject>
 #include <QString>
@@ -188,7 +188,7 @@ private:
     void openDataFile();
     // Tells the user that a log another program left was written into the
     // data file, and how to go back.
-    void tellChangesWrittenIn(const DataFileGuard::KeptBeforeOpen& kept);
+    void tellChangesWrittenIn(const RegisterStore::KeptBeforeOpen& kept);
     // The quick check's finding on the data file being opened, made once an
     // open: several reads may fail on the same damage.
     QString damageOfDataFile();
@@ -196,6 +196,9 @@ private:
     void offerRecoveryFromDamage(const QString& damage);
     // Ends the run, when the data file is missing or another copy has it open.
     void requestEnd();
+    // Where the register is kept: made for the data file of the folders
+    // found, and kept, with its lock, for as long as they stay.
+    RegisterStore& registerStore();
 
     // The horse whose records the care queries hold; none before any.
     std::optional<qint64> m_recordsHorseId;
@@ -216,7 +219,7 @@ private:
     // lines logged before wait for it.
     EventLogFile m_eventLogFile;
     QStringList m_linesForLogFile;
-    std::unique_ptr<DataFileGuard> m_dataFileGuard;
+    std::unique_ptr<RegisterStore> m_registerStore;
 };
 
 // The single data module of the run; null before it is created and after it is gone.

@@ -33,15 +33,22 @@ QString damagedDataFileText(const QString& backup) {
         .arg(backup);
 }
 
+QString notRecoveredText(const QString& source, const QString& problem) {
+    return QCoreApplication::translate("TDModule",
+                                       "Can't recover from %1: %2. Nothing was changed.")
+        .arg(source, problem);
+}
+
 } // namespace
 
-DataFileGuard::DataFileGuard(EventLog log) : m_log(std::move(log)) {}
+DataFileGuard::DataFileGuard(const QString& dataDir, const QString& dataFile, EventLog log)
+    : m_dataDir(dataDir), m_dataFile(dataFile), m_log(std::move(log)) {}
 
 DataFileGuard::~DataFileGuard() = default;
 
-bool DataFileGuard::lock(const QString& dataFile) {
+bool DataFileGuard::lock() {
     if (!m_lock)
-        m_lock = std::make_unique<DataFileLock>(dataFile);
+        m_lock = std::make_unique<DataFileLock>(m_dataFile);
     switch (m_lock->take()) {
     case DataFileLock::Outcome::Taken:
         return true;
@@ -72,8 +79,8 @@ void DataFileGuard::unlock() {
 // The journal is kept under the name that pairs it with the kept copy, so
 // that copy opens as the file did. The log is kept under one that does not:
 // the copy without it is the file before its changes, the way back.
-DataFileGuard::KeptBeforeOpen DataFileGuard::keepBeforeOpen(const QString& dataDir,
-                                                            const QString& dataFile) {
+RegisterStore::KeptBeforeOpen DataFileGuard::keepBeforeOpen() {
+    const QString& dataFile = m_dataFile;
     KeptBeforeOpen kept;
     const QString wal = dataFile + QStringLiteral("-wal");
     const QString journal = dataFile + QStringLiteral("-journal");
@@ -81,7 +88,7 @@ DataFileGuard::KeptBeforeOpen DataFileGuard::keepBeforeOpen(const QString& dataD
     const bool journalFound = QFileInfo::exists(journal);
     if (!walFound && !journalFound)
         return kept;
-    const QString stem = dataDir + QStringLiteral("horsedata-before-open-") +
+    const QString stem = m_dataDir + QStringLiteral("horsedata-before-open-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString suffix;
     for (int n = 2; QFileInfo::exists(stem + suffix + QStringLiteral(".db3")) ||
@@ -119,7 +126,8 @@ DataFileGuard::KeptBeforeOpen DataFileGuard::keepBeforeOpen(const QString& dataD
     return kept;
 }
 
-bool DataFileGuard::backup(const QString& dataFile, const QString& folder) {
+bool DataFileGuard::backup(const QString& folder) {
+    const QString& dataFile = m_dataFile;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
     if (!QFileInfo::exists(dataFile)) {
@@ -179,8 +187,15 @@ bool DataFileGuard::backup(const QString& dataFile, const QString& folder) {
     return true;
 }
 
-bool DataFileGuard::replace(const QString& source, const QString& dataDir, const QString& dataFile,
-                            QString* kept) {
+QString DataFileGuard::recoveryProblem(const QString& source) const {
+    const QString problem = dataFileProblem(source, false);
+    if (problem.isEmpty())
+        return QString();
+    return notRecoveredText(source, problem);
+}
+
+bool DataFileGuard::replace(const QString& source, QString* kept) {
+    const QString& dataFile = m_dataFile;
     auto cantCopy = [&](const QString& error) {
         tell(QCoreApplication::translate("TDModule", "Can't copy file to location: ") + dataFile +
              QStringLiteral("  ") + error);
@@ -205,17 +220,17 @@ bool DataFileGuard::replace(const QString& source, const QString& dataDir, const
     // The recovered file gets the mode of the file it replaces.
     if (QFileInfo::exists(dataFile) && !copy.takeModeOf(dataFile))
         return cantCopy(copy.errorString());
-    *kept = DataFileSafety::keptFileName(dataDir, QDateTime::currentDateTime());
+    *kept = DataFileSafety::keptFileName(m_dataDir, QDateTime::currentDateTime());
     QString error;
     if (!DataFileSafety::replaceWithCopy(copy, dataFile, kept, &error))
         return cantCopy(error);
     return true;
 }
 
-QString DataFileGuard::damageOf(const QString& dataFile) {
+QString DataFileGuard::damage() const {
     sqlite3* db = nullptr;
     const auto closing = qScopeGuard([&] { sqlite3_close(db); });
-    if (sqlite3_open_v2(QFile::encodeName(dataFile).constData(), &db, SQLITE_OPEN_READONLY,
+    if (sqlite3_open_v2(QFile::encodeName(m_dataFile).constData(), &db, SQLITE_OPEN_READONLY,
                         nullptr) != SQLITE_OK)
         return QString();
     sqlite3_stmt* check = nullptr;
@@ -231,8 +246,22 @@ QString DataFileGuard::damageOf(const QString& dataFile) {
                                                           : QString();
 }
 
-QString DataFileGuard::notRecoveredText(const QString& source, const QString& problem) {
-    return QCoreApplication::translate("TDModule",
-                                       "Can't recover from %1: %2. Nothing was changed.")
-        .arg(source, problem);
+RegisterStore::LeftCopies DataFileGuard::leftCopies() const {
+    LeftCopies left;
+    left.all = DataFileSafety::leftCopies(m_dataDir, QFileInfo(m_dataFile).fileName());
+    for (const QString& copy : std::as_const(left.all)) {
+        if (dataFileProblem(copy, true).isEmpty()) {
+            left.complete = copy;
+            break;
+        }
+    }
+    return left;
+}
+
+bool DataFileGuard::putBack(const QString& copy, QString* error) {
+    DataFileCopy put(m_dataFile);
+    if (put.copyFrom(copy, {}) && put.takeModeOf(copy) && put.commit())
+        return true;
+    *error = put.errorString();
+    return false;
 }
