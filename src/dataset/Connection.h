@@ -31,6 +31,10 @@ public:
     // rollback journal this program keeps (one file to copy, rename and
     // check), its log written into it.
     void open();
+    // Whether the next open is for reading only, whatever the file allows.
+    void setReadOnly(bool readOnly) {
+        m_db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY") : QString());
+    }
     void close();
     bool isOpen() const { return m_db.isOpen(); }
     // Whether the open file takes no change (a read-only file or folder, or

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The conditions the due list reads stored values with, as SQL over a
+// column. The due list's statement and its partial indexes are built from
+// the same functions: SQLite uses a partial index only where the query's
+// condition is the index's own, word for word.
+namespace DueConditions {
+
+// The stored text without the white space around it, as values are read.
+QString trimmed(const QString& column);
+// The day a stored date names, "yyyy-mm-dd"; what follows a day is a time.
+QString dayOf(const QString& column);
+// A stored date that names a real day: moved by no days, 30 February turns
+// into March.
+QString namesDay(const QString& column);
+// The day a stored date names; a plain "yyyy-mm-dd" is its own day.
+QString dayOfFast(const QString& column);
+// A stored boolean that reads as false: empty, no, false, or anything but a
+// whole number not 0.
+QString readsFalse(const QString& column);
+// What makes a calendar entry due at all: not marked done, and a day it names.
+QString openEntry(const QString& complete, const QString& dueDate);
+// What makes a vaccination's next date one at all: a day, after the
+// vaccination's own day when that is a day. prefix names the table ("v." or
+// none).
+QString hasNextDate(const QString& prefix);
+
+} // namespace DueConditions
