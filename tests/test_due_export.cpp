@@ -796,12 +796,13 @@ void TestDueExport::csvExportOfAllTablesReadsBack() {
     const QStringList tables = selectRows(
         m_app->home->dataFile(),
         "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'");
-    // The register's tables and the two the documents add.
-    QCOMPARE(tables.size(), 22);
+    // The register's tables, the two the documents add and the vaccinations
+    // marked done.
+    QCOMPARE(tables.size(), 23);
     for (const QString& table : tables)
         QVERIFY2(QFile::exists(folder.filePath(table + ".csv")), qPrintable(table));
     QCOMPARE(m_app->dialogs->texts("box"),
-             QStringList{QStringLiteral("22 tables were written to %1.")
+             QStringList{QStringLiteral("23 tables were written to %1.")
                              .arg(QDir::toNativeSeparators(folder.path()))});
 
     const QList<QStringList> calendar = parseCsv(readFile(folder.filePath("calendar.csv")));
@@ -914,8 +915,9 @@ void TestDueExport::csvExportStaysInTheChosenFolder() {
 
     QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList());
     const QStringList written = QDir(folder.path()).entryList(QDir::Files);
-    // The register's tables and the documents' two; none of the strangers.
-    QCOMPARE(written.size(), 22);
+    // The register's tables, the documents' two and the vaccinations marked
+    // done; none of the strangers.
+    QCOMPARE(written.size(), 23);
     QVERIFY(written.contains("notes.csv"));
     QVERIFY(readFile(folder.filePath("notes.csv")).contains("'=1+1"));
     QCOMPARE(Csv::fileName(QStringLiteral("../x/y")), QStringLiteral("___x_y.csv"));
