@@ -87,6 +87,15 @@ int userVersion(const QString& dataFile) {
     return selectRows(dataFile, "PRAGMA user_version").value(0).toInt();
 }
 
+// The first released version's register in the data file's place.
+QString placeFirstRegister(const TestHome& home) {
+    home.install(false);
+    QFile::remove(home.dataFile());
+    if (!QFile::copy(FirstRegister, home.dataFile()))
+        qFatal("cannot copy %s", qPrintable(FirstRegister));
+    return home.dataFile();
+}
+
 // The program from start to exit, as main() runs it.
 struct Session {
     Session() { windows.open(DueListAtStart::Offer); }
@@ -145,15 +154,14 @@ void TestSchema::earlierFileIsBroughtUpToDateWithEveryCellKept_data() {
 void TestSchema::earlierFileIsBroughtUpToDateWithEveryCellKept() {
     QFETCH(QString, origin);
     QFETCH(QStringList, kinds);
-    m_home->install(origin == QLatin1String("earlier"));
+    if (origin == QLatin1String("first"))
+        placeFirstRegister(*m_home);
+    else
+        m_home->install(origin == QLatin1String("earlier"));
     const QString dataFile = m_home->dataFile();
     if (origin == QLatin1String("elsewhere")) {
         writeFileFromElsewhere(dataFile);
-    } else if (origin == QLatin1String("first")) {
-        QFile::remove(dataFile);
-        QVERIFY(QFile::copy(FirstRegister, dataFile));
-        QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::WriteOwner);
-    } else {
+    } else if (origin == QLatin1String("earlier")) {
         // Made when missing by an earlier version: a kind the user deleted,
         // a due index made with other conditions and one not yet made.
         execSql(dataFile, "PRAGMA user_version=0; DELETE FROM document_kind WHERE id=2;"
@@ -215,11 +223,7 @@ void TestSchema::newerFileIsOpenedReadOnlyAndKeepsItsBytes() {
 // list) leaves nothing of the steps before it: the file is as it was, shown
 // read-only, and the user is told why.
 void TestSchema::failedStepLeavesTheFileAsItWasAndIsTold() {
-    m_home->install(false);
-    const QString dataFile = m_home->dataFile();
-    QFile::remove(dataFile);
-    QVERIFY(QFile::copy(FirstRegister, dataFile));
-    QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::WriteOwner);
+    const QString dataFile = placeFirstRegister(*m_home);
     execSql(dataFile, "CREATE TABLE calendar_open_day (x)");
     const QByteArray before = bytesOf(dataFile);
     {
@@ -238,10 +242,7 @@ void TestSchema::failedStepLeavesTheFileAsItWasAndIsTold() {
 // A file on read-only media that lacks steps is read as it is: what needs a
 // missing table stays off, the due list reads without its indexes.
 void TestSchema::readOnlyFileWithoutTheStepsIsReadAsItIs() {
-    m_home->install(false);
-    const QString dataFile = m_home->dataFile();
-    QFile::remove(dataFile);
-    QVERIFY(QFile::copy(FirstRegister, dataFile));
+    const QString dataFile = placeFirstRegister(*m_home);
     const QByteArray before = bytesOf(dataFile);
     {
         const ReadOnlyDataFiles readOnly;
