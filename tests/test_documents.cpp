@@ -249,7 +249,7 @@ void TestDocuments::viewInPlaceOfOurTableIsToldOnce() {
     TestHome home;
     home.install(true);
     execSql(home.dataFile(), "DROP TABLE document; CREATE VIEW document AS SELECT 1 AS id, "
-                             "'x' AS title");
+                             "'x' AS title; PRAGMA user_version=0");
     ScriptedDialogs* dialogs = ScriptedDialogs::install();
     ProgramWindows windows;
     windows.open(DueListAtStart::Skip);

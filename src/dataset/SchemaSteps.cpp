@@ -15,10 +15,10 @@ namespace SchemaSteps {
 
 namespace {
 
-bool exists(Connection& connection, const QString& type, const QString& name) {
+bool tableExists(Connection& connection, const QString& name) {
     return !connection
-                .select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type=? AND name=?"),
-                        {type, name})
+                .select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?"),
+                        {name})
                 .values.isEmpty();
 }
 
@@ -50,6 +50,7 @@ void registerTables(Connection& connection, const Words&) {
         connection.exec(statement);
 }
 
+// The documents' words, translated where the documents' other words are.
 const char* const UsualKinds[] = {
     QT_TRANSLATE_NOOP("DocumentStore", "Passport"), QT_TRANSLATE_NOOP("DocumentStore", "X-ray"),
     QT_TRANSLATE_NOOP("DocumentStore", "Invoice"),
@@ -67,8 +68,7 @@ void documentTables(Connection& connection, const Words& words) {
              .values.isEmpty())
         return;
     // Kinds the user deleted stay deleted: the list is filled only when made.
-    const bool newKinds =
-        !exists(connection, QStringLiteral("table"), QStringLiteral("document_kind"));
+    const bool newKinds = !tableExists(connection, QStringLiteral("document_kind"));
     connection.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS document_kind ("
                                    "id INTEGER PRIMARY KEY AUTOINCREMENT, "
                                    "name VARCHAR(40))"));
