@@ -74,7 +74,6 @@ void addDocuments(const QString& dataFile, int horses, int perHorse, qsizetype s
     Connection connection(QStringLiteral("BenchFill"));
     connection.setDatabase(dataFile);
     connection.open();
-    DocumentStore::createTablesWhenMissing(connection);
     const QByteArray thumbnail = thumbnailPng();
     connection.exec(QStringLiteral("BEGIN"));
     for (int horse = 1; horse <= horses; ++horse) {

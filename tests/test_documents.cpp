@@ -215,12 +215,13 @@ QStringList TestDocuments::stored(const QString& columns) const {
 }
 
 void TestDocuments::dataFileWithoutTablesGetsThem() {
-    // A register from before documents has none of the tables; the program's
-    // start made them.
+    // A register from before documents has none of the tables and records no
+    // step of the schema; the program's start made them.
     m_app.reset();
     TestHome home;
     home.install(false);
-    execSql(home.dataFile(), "DROP TABLE document; DROP TABLE document_kind");
+    execSql(home.dataFile(), "DROP TABLE document; DROP TABLE document_kind; "
+                             "PRAGMA user_version=0");
     const QString register_ =
         "SELECT name, sql FROM sqlite_master WHERE name NOT LIKE 'document%' ORDER BY name";
     const QStringList before = selectRows(home.dataFile(), register_);
@@ -248,7 +249,7 @@ void TestDocuments::viewInPlaceOfOurTableIsToldOnce() {
     TestHome home;
     home.install(true);
     execSql(home.dataFile(), "DROP TABLE document; CREATE VIEW document AS SELECT 1 AS id, "
-                             "'x' AS title");
+                             "'x' AS title; PRAGMA user_version=0");
     ScriptedDialogs* dialogs = ScriptedDialogs::install();
     ProgramWindows windows;
     windows.open(DueListAtStart::Skip);
@@ -494,7 +495,6 @@ void TestDocuments::killedWhileAddingKeepsEarlierDocuments() {
         Connection connection(QStringLiteral("Killed"));
         connection.setDatabase(dataFile);
         connection.open();
-        DocumentStore::createTablesWhenMissing(connection);
         const auto add = [&connection](const QString& path, const DocumentStore::StoredSoFar& at) {
             const DocumentStore::FileToAdd file = DocumentStore::lookAt(path);
             DocumentStore::NewDocument document;

@@ -295,8 +295,6 @@ void TestDueExport::dueCountMatchesTheList_data() {
         << 7 << 12;
     QTest::newRow("vaccination marked done")
         << QStringLiteral(
-               "CREATE TABLE vaccination_done (vaccination_id INTEGER NOT NULL, "
-               "next_due DATE NOT NULL, PRIMARY KEY (vaccination_id, next_due));"
                "INSERT INTO vaccination_done VALUES (3, '2026-03-08'), (4, '2025-03-12')")
         << 7 << 7;
     // Which vaccination of a horse and type is the newest: on the same day
@@ -445,11 +443,13 @@ void TestDueExport::doneWritesCompleteAndLeavesOverdue() {
 
 void TestDueExport::dueItemsAreFoundThroughIndexes_data() {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("indexed");
+    // A file that records no step is brought up to date at the open; one
+    // that records the last step is read as it is, without the indexes.
     // clang-format off
-    QTest::newRow("indexes missing") << QStringLiteral("DROP INDEX IF EXISTS calendar_open_day; DROP INDEX IF EXISTS vaccination_newest; DROP INDEX IF EXISTS vaccination_next_due") << true;
-    QTest::newRow("index made differently") << QStringLiteral("DROP INDEX IF EXISTS calendar_open_day; CREATE INDEX calendar_open_day ON calendar (due_date)") << true;
-    QTest::newRow("file takes no index") << QStringLiteral("DROP INDEX IF EXISTS calendar_open_day; DROP INDEX IF EXISTS vaccination_newest; DROP INDEX IF EXISTS vaccination_next_due") << false;
+    QTest::newRow("indexes missing") << QStringLiteral("PRAGMA user_version=0; DROP INDEX calendar_open_day; DROP INDEX vaccination_newest; DROP INDEX vaccination_next_due") << true;
+    QTest::newRow("index made differently") << QStringLiteral("PRAGMA user_version=0; DROP INDEX calendar_open_day; CREATE INDEX calendar_open_day ON calendar (due_date)") << true;
+    QTest::newRow("indexes missing at the last step") << QStringLiteral("DROP INDEX calendar_open_day; DROP INDEX vaccination_newest; DROP INDEX vaccination_next_due") << false;
     // clang-format on
 }
 
@@ -457,16 +457,14 @@ void TestDueExport::dueItemsAreFoundThroughIndexes() {
     // On years of entries the list and the toolbar's count read only the open
     // entries and each horse's newest vaccinations, not every row.
     QFETCH(QString, before);
-    QFETCH(bool, writable);
-    if (!before.isEmpty())
-        execSql(m_app->home->dataFile(), before);
+    QFETCH(bool, indexed);
+    m_app.reset();
+    m_app = std::make_unique<RunningApp>(false, QLatin1String(Register) + before);
     Connection* connection = DModule->ZConnectSqlLite;
-    if (!writable)
-        connection->exec(QStringLiteral("PRAGMA query_only=ON"));
     const QDate last = Today.addDays(DueList::DefaultDays);
     QCOMPARE(DueList::count(connection, Today, DueList::DefaultDays), 8);
     QCOMPARE(DueList::load(connection, Today, DueList::DefaultDays).size(), 8);
-    if (!writable)
+    if (!indexed)
         return;
     QStringList fullScans;
     const Connection::Rows plan =
@@ -798,12 +796,13 @@ void TestDueExport::csvExportOfAllTablesReadsBack() {
     const QStringList tables = selectRows(
         m_app->home->dataFile(),
         "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'");
-    // The register's tables and the two the documents add.
-    QCOMPARE(tables.size(), 22);
+    // The register's tables, the two the documents add and the vaccinations
+    // marked done.
+    QCOMPARE(tables.size(), 23);
     for (const QString& table : tables)
         QVERIFY2(QFile::exists(folder.filePath(table + ".csv")), qPrintable(table));
     QCOMPARE(m_app->dialogs->texts("box"),
-             QStringList{QStringLiteral("22 tables were written to %1.")
+             QStringList{QStringLiteral("23 tables were written to %1.")
                              .arg(QDir::toNativeSeparators(folder.path()))});
 
     const QList<QStringList> calendar = parseCsv(readFile(folder.filePath("calendar.csv")));
@@ -916,8 +915,9 @@ void TestDueExport::csvExportStaysInTheChosenFolder() {
 
     QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList());
     const QStringList written = QDir(folder.path()).entryList(QDir::Files);
-    // The register's tables and the documents' two; none of the strangers.
-    QCOMPARE(written.size(), 22);
+    // The register's tables, the documents' two and the vaccinations marked
+    // done; none of the strangers.
+    QCOMPARE(written.size(), 23);
     QVERIFY(written.contains("notes.csv"));
     QVERIFY(readFile(folder.filePath("notes.csv")).contains("'=1+1"));
     QCOMPARE(Csv::fileName(QStringLiteral("../x/y")), QStringLiteral("___x_y.csv"));

@@ -343,7 +343,8 @@ void TestLanguage::documentKindsInTheRegistersLanguage() {
     TestHome home;
     home.install(false, QLocale::Language(language));
     if (older)
-        execSql(home.dataFile(), "DROP TABLE document; DROP TABLE document_kind");
+        execSql(home.dataFile(),
+                "DROP TABLE document; DROP TABLE document_kind; PRAGMA user_version=0");
     ScriptedDialogs::install();
     {
         ProgramWindows program;

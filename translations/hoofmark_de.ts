@@ -1831,10 +1831,6 @@ Starten Sie Hoofmark neu, um die wiederhergestellten Daten zu nutzen.</translati
         <translation>E51: Pferde-ID nicht gefunden!</translation>
     </message>
     <message>
-        <source>Documents can&apos;t be kept in this data file: </source>
-        <translation>In dieser Datendatei können keine Dokumente aufbewahrt werden: </translation>
-    </message>
-    <message>
         <source>Backup refused, the copy is unusable: </source>
         <translation>Sicherung abgelehnt, die Kopie ist unbrauchbar: </translation>
     </message>
@@ -1885,6 +1881,16 @@ Seine Änderungen sind jetzt in die Datendatei geschrieben.
 Wenn Pferde oder Einträge falsch aussehen, kehren Sie zur Datei von vorher zurück: Datei &gt; Wiederherstellung schlägt die vor den Änderungen aufbewahrte Kopie vor,
 %2
 (das Protokoll ist als %3 aufbewahrt).</translation>
+    </message>
+    <message>
+        <source>The data file %1 was made by a newer version of Hoofmark. This version shows the register but changes nothing in it, so that the newer version finds it as it left it.
+To make changes, use the newer version of Hoofmark.</source>
+        <translation>Die Datendatei %1 wurde von einer neueren Version von Hoofmark angelegt. Diese Version zeigt das Register, ändert aber nichts daran, damit die neuere Version sie so vorfindet, wie sie sie verlassen hat.
+Um etwas zu ändern, verwenden Sie die neuere Version von Hoofmark.</translation>
+    </message>
+    <message>
+        <source>The data file %1 could not be brought up to date for this version of Hoofmark (%2). It is left as it was: Hoofmark shows the register, but no change can be saved.</source>
+        <translation>Die Datendatei %1 konnte nicht für diese Version von Hoofmark auf den neuesten Stand gebracht werden (%2). Sie bleibt, wie sie war: Hoofmark zeigt das Register, aber keine Änderung kann gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -2,16 +2,16 @@
 
 #include "CareKinds.h"
 #include "Connection.h"
-#include "DataError.h"
+#include "DueConditions.h"
 #include "EditCalendarWin.h"
 #include "Encodings.h"
+#include "SqlDialect.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QPair>
 #include <algorithm>
 #include <optional>
-#include <sqlite3.h>
 
 namespace {
 
@@ -42,121 +42,11 @@ QString entryHorseSql() {
     return sql + QStringLiteral(" END,c.horse_id)");
 }
 
-// The stored text without the white space around it, as values are read.
-QString trimmed(const QString& column) {
-    return QStringLiteral("trim(%1,' '||char(9,10,11,12,13))").arg(column);
-}
-
-// The day a stored date names, "yyyy-mm-dd"; what follows a day is a time.
-QString dayOf(const QString& column) {
-    return QStringLiteral("substr(%1,1,10)").arg(trimmed(column));
-}
-
-// A stored date that names a real day: moved by no days, 30 February turns into March.
-// A plain "yyyy-mm-dd", as nearly every value is, is checked without trimming.
-QString namesDay(const QString& column) {
-    const QString text = trimmed(column);
-    return QStringLiteral(
-               "(CASE WHEN %3 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' "
-               "THEN date(%3,'+0 days') IS %3 "
-               "ELSE date(%1,'+0 days') IS %1 AND (length(%2)=10 OR substr(%2,11,1) IN (' ','T')) "
-               "END)")
-        .arg(dayOf(column), text, column);
-}
-
-// The day a stored date names; a plain "yyyy-mm-dd" is its own day.
-QString dayOfFast(const QString& column) {
-    return QStringLiteral("(CASE WHEN length(%1)=10 THEN %1 ELSE %2 END)")
-        .arg(column, dayOf(column));
-}
-
-// A stored boolean that reads as false: empty, no, false, or anything but a
-// whole number not 0. "Y" and "N", as the program stores them, are decided first.
-QString readsFalse(const QString& column) {
-    const QString text = trimmed(column);
-    return QStringLiteral("(%1 IS NULL OR %1='N' OR (%1 IS NOT 'Y' AND NOT "
-                          "(upper(%2) IN ('Y','YES','T','TRUE') OR "
-                          "((%2 GLOB '[0-9]*' OR %2 GLOB '[+-][0-9]*') AND "
-                          "substr(%2,2) NOT GLOB '*[^0-9]*' AND CAST(%2 AS INTEGER)<>0))))")
-        .arg(column, text);
-}
-
-// What makes a calendar entry due at all: not marked done, and a day it names.
-QString openEntry(const QString& complete, const QString& dueDate) {
-    return readsFalse(complete) + QStringLiteral(" AND ") + namesDay(dueDate);
-}
-
-// What makes a vaccination's next date one at all: a day, after the
-// vaccination's own day when that is a day. A next date not after it is what
-// a "Next:" left at its preset holds. prefix names the table ("v." or none).
-QString hasNextDate(const QString& prefix) {
-    const QString next = prefix + QStringLiteral("next_due");
-    const QString given = prefix + QStringLiteral("date");
-    return QStringLiteral("%1 AND (NOT %2 OR %3>%4)")
-        .arg(namesDay(next), namesDay(given), dayOfFast(next), dayOfFast(given));
-}
-
-// Indexes of the program's own, so that the list reads only what it needs: the
-// open entries by the day they name, each horse's vaccinations of a type newest
-// first, and the horses and types that have a vaccination with a next date at
-// all. Conditions and days are built by the same functions as the list's
-// statement, which is how SQLite matches them. An index changes no table.
-struct DueIndex {
-    QString name;
-    QString statement;
-};
-
-QList<DueIndex> dueIndexes() {
-    const QString openDay = QStringLiteral("calendar_open_day");
-    const QString newest = QStringLiteral("vaccination_newest");
-    const QString withNext = QStringLiteral("vaccination_next_due");
-    return {{openDay, QStringLiteral("CREATE INDEX %1 ON calendar(%2) WHERE %3")
-                          .arg(openDay, dayOfFast(QStringLiteral("due_date")),
-                               openEntry(QStringLiteral("complete"), QStringLiteral("due_date")))},
-            {newest, QStringLiteral("CREATE INDEX %1 ON vaccination(horse_id,type_id,date DESC,"
-                                    "id DESC)")
-                         .arg(newest)},
-            // The days it tests are held too, so that it is read without the table.
-            {withNext, QStringLiteral("CREATE INDEX %1 ON vaccination(horse_id,type_id,next_due,"
-                                      "date) WHERE %2")
-                           .arg(withNext, hasNextDate(QString()))}};
-}
-
-// Creates the indexes that are missing, and remakes one that an earlier
-// version made differently, which SQLite would no longer use. A file that takes
-// no index (read-only, busy) is read without it: the same items, only slower.
-void keepIndexes(Connection* connection) {
-    for (const DueIndex& index : dueIndexes()) {
-        const Connection::Rows made = connection->select(
-            QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND name=?"),
-            {index.name});
-        if (!made.values.isEmpty() && made.values.value(0, 0).toString() == index.statement)
-            continue;
-        const QString savepoint = QStringLiteral("due_index");
-        try {
-            connection->exec(QStringLiteral("SAVEPOINT %1").arg(savepoint));
-            try {
-                connection->exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index.name));
-                connection->exec(index.statement);
-            } catch (const DataError&) {
-                connection->exec(QStringLiteral("ROLLBACK TO %1").arg(savepoint));
-                connection->exec(QStringLiteral("RELEASE %1").arg(savepoint));
-                continue;
-            }
-            connection->exec(QStringLiteral("RELEASE %1").arg(savepoint));
-        } catch (const DataError&) {
-            // Not even a savepoint: the file is read as it is.
-        }
-    }
-}
-
 bool hasDoneVaccinations(Connection* connection) {
     // Until something is marked done the table does not exist: reading the
     // list does not make it.
     return !connection
-                ->select(
-                    QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"),
-                    {DueList::DoneVaccinationsTable})
+                ->select(connection->dialect().tableExistsSql(), {DueList::DoneVaccinationsTable})
                 .values.isEmpty();
 }
 
@@ -261,39 +151,42 @@ QString DueList::keysSql(Connection* connection, const QDate& last) {
     // horse: a later one of the same type supersedes it, and on the same day
     // the later row does. Horses that were deleted are shown nowhere, so
     // neither are their vaccinations.
+    const SqlDialect& sql = connection->dialect();
+    const DueConditions due(sql);
     const QString doneMark =
         hasDoneVaccinations(connection)
             ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 d WHERE d.vaccination_id=v.id "
                              "AND d.next_due=%2)")
-                  .arg(DoneVaccinationsTable, dayOfFast(QStringLiteral("v.next_due")))
+                  .arg(DoneVaccinationsTable, due.dayOfFast(QStringLiteral("v.next_due")))
             : QString();
-    const QString entryDay = dayOfFast(QStringLiteral("c.due_date"));
-    const QString nextDay = dayOfFast(QStringLiteral("v.next_due"));
+    const QString entryDay = due.dayOfFast(QStringLiteral("c.due_date"));
+    const QString nextDay = due.dayOfFast(QStringLiteral("v.next_due"));
     const QString lastDay = dayLiteral(last);
     const QString entries =
         QStringLiteral("SELECT 0 AS kind,c.key,%1 AS day FROM calendar c ").arg(entryDay);
     const QString vaccinations = QStringLiteral("SELECT 1,v.id,%1 ").arg(nextDay);
     return entries +
            QStringLiteral("WHERE %1 AND %2<=%3 UNION ALL ")
-               .arg(openEntry(QStringLiteral("c.complete"), QStringLiteral("c.due_date")), entryDay,
-                    lastDay) +
+               .arg(due.openEntry(QStringLiteral("c.complete"), QStringLiteral("c.due_date")),
+                    entryDay, lastDay) +
            vaccinations +
            QStringLiteral(
                // Each horse's types that have a next date in any row, and of each
                // the newest row, looked up newest first.
                "FROM (SELECT DISTINCT horse_id,type_id FROM vaccination WHERE %1) g "
                "JOIN vaccination v ON v.id=(SELECT w.id FROM vaccination w "
-               "WHERE w.horse_id IS g.horse_id AND w.type_id IS g.type_id "
+               "WHERE %5 AND %6 "
                "ORDER BY w.date DESC,w.id DESC LIMIT 1) "
                "JOIN horse_info h ON h.id_horse=v.horse_id "
                "WHERE %2 AND %3<=%4")
-               .arg(hasNextDate(QString()), hasNextDate(QStringLiteral("v.")), nextDay, lastDay) +
+               .arg(due.hasNextDate(QString()), due.hasNextDate(QStringLiteral("v.")), nextDay,
+                    lastDay, sql.sameAs(QStringLiteral("w.horse_id"), QStringLiteral("g.horse_id")),
+                    sql.sameAs(QStringLiteral("w.type_id"), QStringLiteral("g.type_id"))) +
            doneMark;
 }
 
 QList<DueItem> DueList::load(Connection* connection, const QDate& today, int days, int overdueLimit,
                              qsizetype* overdueTotal) {
-    keepIndexes(connection);
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
     const QString todayText = dayLiteral(today);
     // The items are chosen once into a table of keys that every part of the
@@ -360,9 +253,6 @@ qsizetype DueList::count(Connection* connection, const QDate& today, int days) {
     if (const std::optional<qsizetype> known =
             cache.find({connection, last, fileState(connection)}))
         return *known;
-    // Indexes made now change the file: the count is kept under the state
-    // after them.
-    keepIndexes(connection);
     const CountCache::Key key{connection, last, fileState(connection)};
     const qsizetype counted = countOf(
         connection, QStringLiteral("SELECT count(*) FROM (%1)").arg(keysSql(connection, last)));
@@ -385,31 +275,21 @@ QString DueList::caption(DueItem::Group group) {
 }
 
 bool DueList::needsAttention(Connection* connection, const QDate& today) {
-    keepIndexes(connection);
     // Stops at the first item found, where a count would read them all.
     return countOf(connection,
                    QStringLiteral("SELECT EXISTS (%1)").arg(keysSql(connection, today))) > 0;
 }
 
 void DueList::markDone(Connection* connection, const QList<DueItem>& items) {
-    bool tableReady = false;
     for (const DueItem& item : items) {
         if (item.kind == DueItem::Kind::CalendarEntry) {
             connection->exec(QStringLiteral("UPDATE calendar SET complete=? WHERE key=?"),
                              {Encoding::boolText(true), item.key});
             continue;
         }
-        if (!tableReady) {
-            connection->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 ("
-                                            "vaccination_id INTEGER NOT NULL, "
-                                            "next_due DATE NOT NULL, "
-                                            "PRIMARY KEY (vaccination_id, next_due))")
-                                 .arg(DoneVaccinationsTable));
-            tableReady = true;
-        }
-        connection->exec(
-            QStringLiteral("INSERT OR IGNORE INTO %1 (vaccination_id,next_due) VALUES (?,?)")
-                .arg(DoneVaccinationsTable),
-            {item.key, Encoding::dateText(item.date)});
+        connection->exec(connection->dialect().insertIgnoringTaken(
+                             DoneVaccinationsTable,
+                             {QStringLiteral("vaccination_id"), QStringLiteral("next_due")}),
+                         {item.key, Encoding::dateText(item.date)});
     }
 }

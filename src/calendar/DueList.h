@@ -69,8 +69,8 @@ public:
     static bool needsAttention(Connection* connection, const QDate& today);
 
     // Marks items done: a calendar entry with complete = "Y"; a vaccination's
-    // next date in a table of the program's own, created when missing, so
-    // that the care record's columns stay as the user entered them.
+    // next date in a table of the program's own (made by the schema's steps),
+    // so that the care record's columns stay as the user entered them.
     static void markDone(Connection* connection, const QList<DueItem>& items);
     // The table that holds the vaccinations' next dates marked done.
     static const QString DoneVaccinationsTable;

@@ -2,9 +2,9 @@
 
 #include "Connection.h"
 #include "RecordSet.h"
+#include "SchemaSteps.h"
 #include "SqlDialect.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -39,17 +39,14 @@ bool isNumber(const QString& text) {
     return number.match(text).hasMatch();
 }
 
-// The tables the program's schema creates; a table of any other name in the
+// The register's tables, as step 1 of the schema makes them; a table of any other name in the
 // file is none of ours and is not exported.
 const QSet<QString>& schemaTables() {
     static const QSet<QString> names = [] {
         QSet<QString> found;
-        QFile schema(QStringLiteral(":/data/schema.sql"));
-        schema.open(QIODevice::ReadOnly);
         static const QRegularExpression create(QStringLiteral("CREATE TABLE\\s+(\\w+)"),
                                                QRegularExpression::CaseInsensitiveOption);
-        for (const QRegularExpressionMatch& match :
-             create.globalMatch(QString::fromUtf8(schema.readAll())))
+        for (const QRegularExpressionMatch& match : create.globalMatch(SchemaSteps::registerSql()))
             found.insert(match.captured(1));
         return found;
     }();

@@ -11,6 +11,7 @@
 #include "RecordSet.h"
 #include "RegisterFolders.h"
 #include "ReportRunner.h"
+#include "SchemaSteps.h"
 #include "SettingsStore.h"
 #include "SqlTrace.h"
 
@@ -170,13 +171,12 @@ bool TDModule::keepDocuments() {
         WriteLog(taken, true);
         return false;
     }
-    try {
-        DocumentStore::createTablesWhenMissing(*ZConnectSqlLite);
+    if (DocumentStore::hasTables(*ZConnectSqlLite))
         return true;
-    } catch (const DataError& refusal) {
-        WriteLog(tr("Documents can't be kept in this data file: ") + refusal.message(), false);
-        return false;
-    }
+    WriteLog(QStringLiteral("The data file has no tables for documents: the Documents page stays "
+                            "empty"),
+             false);
+    return false;
 }
 
 void TDModule::ZConnection1AfterDisconnect() {
@@ -383,6 +383,12 @@ void TDModule::openDataFile() {
     ZConnectSqlLite->setDatabase(registerStore().location());
     if (kept.logHeldChanges)
         m_keptBeforeChanges = kept.copy;
+    // After the copies kept before an open, so that the file the steps found
+    // is kept too; a file they must not write is opened for reading only.
+    const SchemaSteps::Found layout =
+        SchemaSteps::bringUpToDate(DataFilePath, SchemaSteps::words());
+    ZConnectSqlLite->setReadOnly(layout.layout == SchemaSteps::Layout::Newer ||
+                                 layout.layout == SchemaSteps::Layout::NotBroughtUpToDate);
     try {
         m_openingDataFile = true;
         m_damageFound.reset();
@@ -399,7 +405,7 @@ void TDModule::openDataFile() {
         throw DataError(e.message() + QStringLiteral("\n") + kept.text);
     }
     WriteLog(QStringLiteral("Open Database: ") + DataFilePath, false);
-    if (ZConnectSqlLite->isReadOnly())
+    if (!tellLayout(layout) && ZConnectSqlLite->isReadOnly())
         WriteLog(tr("The data file %1 is read-only: Hoofmark shows the register, but no change "
                     "can be saved.\nTo make changes, make the file writable (or copy it where "
                     "you can write) and start Hoofmark again.")
@@ -410,6 +416,36 @@ void TDModule::openDataFile() {
                                 "open"),
                  false);
     tellChangesWrittenIn(kept);
+}
+
+bool TDModule::tellLayout(const SchemaSteps::Found& layout) {
+    const QString file = QDir::toNativeSeparators(DataFilePath);
+    switch (layout.layout) {
+    case SchemaSteps::Layout::BroughtUpToDate:
+        WriteLog(
+            QStringLiteral("Data file brought up to date to step %1").arg(SchemaSteps::latest()),
+            false);
+        break;
+    case SchemaSteps::Layout::Newer:
+        WriteLog(tr("The data file %1 was made by a newer version of Hoofmark. This version shows "
+                    "the register but changes nothing in it, so that the newer version finds it "
+                    "as it left it.\nTo make changes, use the newer version of Hoofmark.")
+                     .arg(file),
+                 true);
+        return true;
+    case SchemaSteps::Layout::NotBroughtUpToDate:
+        WriteLog(tr("The data file %1 could not be brought up to date for this version of "
+                    "Hoofmark (%2). It is left as it was: Hoofmark shows the register, but no "
+                    "change can be saved.")
+                     .arg(file, layout.failure),
+                 true);
+        return true;
+    case SchemaSteps::Layout::Latest:
+    case SchemaSteps::Layout::Behind:
+    case SchemaSteps::Layout::Unopened:
+        break;
+    }
+    return false;
 }
 
 QString TDModule::damageOfDataFile() {

@@ -14,6 +14,9 @@ class Connection;
 class RecordSet;
 class Report;
 class QWidget;
+namespace SchemaSteps {
+struct Found;
+}
 
 // The data module: the one connection, every shared record query, the current
 // horse, the folders and settings of this run, the event log, and backup.
@@ -182,10 +185,13 @@ private:
     void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,
                      const QString& horseId);
     void closeDataFile();
-    // Adds the documents' tables to a data file without them; false, logged,
-    // when the file takes no change (the register still opens).
+    // Whether the data file holds the documents' tables; false, logged, when
+    // it does not (it could not be brought up to date), the register still open.
     bool keepDocuments();
     void openDataFile();
+    // Tells how the schema's steps found the data file; true when the user
+    // was told it is opened for reading only.
+    bool tellLayout(const SchemaSteps::Found& layout);
     // Tells the user that a log another program left was written into the
     // data file, and how to go back.
     void tellChangesWrittenIn(const RegisterStore::KeptBeforeOpen& kept);

@@ -18,7 +18,7 @@ void Connection::open() {
         return;
     m_tableColumns.clear();
     try {
-        m_engine->open(m_path);
+        m_engine->open(m_path, m_openReadOnly);
     } catch (const StatementError& error) {
         SqlTrace::instance().record(SqlTrace::Category::Connect, m_path, error.code(),
                                     error.message());

@@ -32,6 +32,8 @@ public:
     // file another program left in write-ahead mode is put back into the
     // rollback journal this program keeps, its log written into it.
     void open();
+    // Whether the next open is for reading only, whatever the file allows.
+    void setReadOnly(bool readOnly) { m_openReadOnly = readOnly; }
     void close();
     bool isOpen() const { return m_engine->isOpen(); }
     // Whether the open register takes no change (a read-only file or folder,
@@ -116,4 +118,5 @@ private:
     std::unique_ptr<Engine> m_engine;
     QHash<QString, QList<ColumnInfo>> m_tableColumns;
     quint64 m_writeCount = 0;
+    bool m_openReadOnly = false;
 };

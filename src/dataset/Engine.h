@@ -58,8 +58,9 @@ public:
 
     virtual const SqlDialect& dialect() const = 0;
 
+    // With readOnly nothing is written, whatever the register allows.
     // Throws StatementError.
-    virtual void open(const QString& database) = 0;
+    virtual void open(const QString& database, bool readOnly) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     // Whether the open register takes no change.

@@ -27,6 +27,10 @@ public:
     // The objects that are not tables among count bound names: columns name
     // and type ("view", "index", ...).
     virtual QString otherObjectsNamedSql(int count) const = 0;
+    // The last layout step the register records (one row, one number), and
+    // the statement that records a step.
+    virtual QString layoutStepSql() const = 0;
+    virtual QString recordLayoutStepSql(int step) const = 0;
     // The columns of a table as declared. Only a column that always names
     // exactly one row reads as Key.
     virtual QList<ColumnInfo> tableColumns(Connection& connection, const QString& table) const = 0;
@@ -34,6 +38,9 @@ public:
     virtual QString rowKeyName(Connection& connection, const QString& table) const = 0;
 
     // Statements.
+    // Begins a transaction that takes the write lock at once, so that what
+    // it reads stays as read.
+    virtual QString beginWritingSql() const = 0;
     // An insert of the bound values that leaves out a row whose key is taken.
     virtual QString insertIgnoringTaken(const QString& table, const QStringList& columns) const = 0;
     // A value that makes room for a large value of the bound size, filled
@@ -41,8 +48,11 @@ public:
     virtual QString roomForBytes() const = 0;
 
     // Expressions.
-    // left and right are the same value, NULL the same as NULL.
+    // left and right are the same value, NULL the same as NULL; and not.
     virtual QString sameAs(const QString& left, const QString& right) const = 0;
+    virtual QString differsFrom(const QString& left, const QString& right) const = 0;
+    // text without the white space (blanks, tabs, line ends) around it.
+    virtual QString trimmedOfSpace(const QString& text) const = 0;
     // text matches the LIKE pattern, upper and lower case alike.
     virtual QString likeIgnoringCase(const QString& text, const QString& pattern) const = 0;
     // The month ("01".."12") and year ("2024") of a stored date; NULL when

@@ -25,6 +25,14 @@ QString SqliteDialect::otherObjectsNamedSql(int count) const {
         .arg(QStringList(count, QStringLiteral("?")).join(QStringLiteral(", ")));
 }
 
+QString SqliteDialect::layoutStepSql() const {
+    return QStringLiteral("PRAGMA user_version");
+}
+
+QString SqliteDialect::recordLayoutStepSql(int step) const {
+    return QStringLiteral("PRAGMA user_version=%1").arg(step);
+}
+
 QList<ColumnInfo> SqliteDialect::tableColumns(Connection& connection, const QString& table) const {
     QList<ColumnInfo> columns;
     // cid, name, type, notnull, dflt_value, pk
@@ -70,6 +78,10 @@ QString SqliteDialect::rowKeyName(Connection& connection, const QString& table) 
     return QString();
 }
 
+QString SqliteDialect::beginWritingSql() const {
+    return QStringLiteral("BEGIN IMMEDIATE");
+}
+
 QString SqliteDialect::insertIgnoringTaken(const QString& table, const QStringList& columns) const {
     return QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
         .arg(table, columns.join(u','),
@@ -82,6 +94,14 @@ QString SqliteDialect::roomForBytes() const {
 
 QString SqliteDialect::sameAs(const QString& left, const QString& right) const {
     return QStringLiteral("%1 IS %2").arg(left, right);
+}
+
+QString SqliteDialect::differsFrom(const QString& left, const QString& right) const {
+    return QStringLiteral("%1 IS NOT %2").arg(left, right);
+}
+
+QString SqliteDialect::trimmedOfSpace(const QString& text) const {
+    return QStringLiteral("trim(%1,' '||char(9,10,11,12,13))").arg(text);
 }
 
 QString SqliteDialect::likeIgnoringCase(const QString& text, const QString& pattern) const {

@@ -167,12 +167,13 @@ SqliteEngine::~SqliteEngine() {
     close();
 }
 
-void SqliteEngine::open(const QString& database) {
+void SqliteEngine::open(const QString& database, bool readOnly) {
     if (m_db)
         return;
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(database).constData(), &db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(
+        QFile::encodeName(database).constData(), &db,
+        readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) {
         const StatementError error(db ? messageOf(db) : QString::fromUtf8(sqlite3_errstr(opened)),
                                    opened, StatementError::Stage::Preparing);

@@ -20,7 +20,7 @@ public:
     // A file another program left in write-ahead mode is put back into the
     // rollback journal this program keeps (one file to copy, rename and
     // check), its log written into it.
-    void open(const QString& database) override;
+    void open(const QString& database, bool readOnly) override;
     void close() override;
     bool isOpen() const override { return m_db != nullptr; }
     bool isReadOnly() const override;

@@ -3,13 +3,13 @@
 #include "Connection.h"
 #include "DataError.h"
 #include "SqlDialect.h"
+#include "Transaction.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTranslator>
 
 namespace DocumentStore {
 
@@ -18,33 +18,6 @@ namespace {
 QString tr(const char* text) {
     return QCoreApplication::translate("DocumentStore", text);
 }
-
-// The bytes come last: SQLite keeps a row's columns in declared order, so
-// every column before them, the thumbnail included, is read without walking
-// the bytes' overflow pages.
-const char* const CreateDocumentTable = "CREATE TABLE IF NOT EXISTS document ("
-                                        "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                        "horse_id INTEGER, "
-                                        "title VARCHAR(120), "
-                                        "doc_date DATE, "
-                                        "kind_id INTEGER, "
-                                        "file_name VARCHAR(255), "
-                                        "byte_size INTEGER, "
-                                        "link_type INTEGER DEFAULT 0, "
-                                        "link_id INTEGER DEFAULT 0, "
-                                        "added_at DATETIME, "
-                                        "thumbnail BLOB, "
-                                        "content BLOB)";
-const char* const CreateKindsTable = "CREATE TABLE IF NOT EXISTS document_kind ("
-                                     "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                     "name VARCHAR(40))";
-const char* const CreateIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS document_horse ON document (horse_id)",
-    "CREATE INDEX IF NOT EXISTS document_link ON document (link_type, link_id)"};
-const char* const UsualKinds[] = {
-    QT_TRANSLATE_NOOP("DocumentStore", "Passport"), QT_TRANSLATE_NOOP("DocumentStore", "X-ray"),
-    QT_TRANSLATE_NOOP("DocumentStore", "Invoice"),
-    QT_TRANSLATE_NOOP("DocumentStore", "Certificate"), QT_TRANSLATE_NOOP("DocumentStore", "Other")};
 
 bool tableExists(Connection& connection, const char* table) {
     return !connection.select(connection.dialect().tableExistsSql(), {QString::fromLatin1(table)})
@@ -77,36 +50,6 @@ QString notAFile(const QString& path) {
 bool mayBeOpened(const QFileInfo& info) {
     return !info.exists() || info.isFile();
 }
-
-// A transaction rolled back when its scope is left without a commit. The
-// engine may end it itself when the disk is full or a write fails: a
-// rollback then could only fail, and is not made, so that the failure told
-// is the first one; this layer has no event log to put a failed rollback in.
-class Transaction {
-public:
-    explicit Transaction(Connection& connection) : m_connection(connection) {
-        connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    }
-    ~Transaction() {
-        if (m_committed || !m_connection.inTransaction())
-            return;
-        try {
-            m_connection.exec(QStringLiteral("ROLLBACK"));
-        } catch (const DataError&) {
-        }
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    void commit() {
-        m_connection.exec(QStringLiteral("COMMIT"));
-        m_committed = true;
-    }
-
-private:
-    Connection& m_connection;
-    bool m_committed = false;
-};
 
 // The failure as told: a failed write names where it wrote, as "disk is
 // full" alone leaves open which disk.
@@ -190,46 +133,12 @@ QString nameTakenText(Connection& connection) {
         .arg(taken.values.value(0, 0).toString(), taken.values.value(0, 1).toString());
 }
 
+bool hasTables(Connection& connection) {
+    return tableExists(connection, Table) && tableExists(connection, KindsTable);
+}
+
 QStringList tables() {
     return {QLatin1String(Table), QLatin1String(KindsTable)};
-}
-
-QStringList usualKinds(const QTranslator& language) {
-    QStringList kinds;
-    for (const char* kind : UsualKinds) {
-        const QString translated = language.translate("DocumentStore", kind);
-        kinds.append(translated.isEmpty() ? QString::fromUtf8(kind) : translated);
-    }
-    return kinds;
-}
-
-void createTablesWhenMissing(Connection& connection) {
-    QStringList kinds;
-    for (const char* kind : UsualKinds)
-        kinds.append(tr(kind));
-    createTablesWhenMissing(connection, kinds);
-}
-
-void createTablesWhenMissing(Connection& connection, const QStringList& firstKinds) {
-    if (tableExists(connection, Table) && tableExists(connection, KindsTable))
-        return;
-    Transaction transaction(connection);
-    try {
-        // Kinds the user deleted stay deleted: the list is filled only when made.
-        const bool newKinds = !tableExists(connection, KindsTable);
-        connection.exec(QLatin1String(CreateKindsTable));
-        if (newKinds) {
-            for (const QString& kind : firstKinds)
-                connection.exec(QStringLiteral("INSERT INTO document_kind (name) VALUES (?)"),
-                                {kind});
-        }
-        connection.exec(QLatin1String(CreateDocumentTable));
-        for (const char* index : CreateIndexes)
-            connection.exec(QLatin1String(index));
-        transaction.commit();
-    } catch (const DataError& failure) {
-        throw toldFailure(connection, failure);
-    }
 }
 
 FileToAdd lookAt(const QString& path) {

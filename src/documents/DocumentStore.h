@@ -10,13 +10,12 @@
 #include <functional>
 
 class Connection;
-class QTranslator;
 
 // A horse's papers (passport pages, X-rays, invoices, certificates) kept in
 // the data file itself, so that a backup carries them. They live in tables of
-// their own beside the register's, made when a data file without them opens;
-// the register's own tables stay as they are, so the file still reads in any
-// program that knows only those.
+// their own beside the register's, laid out by the schema's steps
+// (SchemaSteps); the register's own tables stay as they are, so the file still
+// reads in any program that knows only those.
 //
 // A document's bytes are large and seldom wanted: lists read every column but
 // them, and they are read only to open or save the one document.
@@ -30,18 +29,13 @@ inline constexpr qint64 MaxBytes = 200LL * 1024 * 1024;
 // The tables this store adds to a data file.
 QStringList tables();
 
-// Creates the tables and their indexes where they are missing; a new kinds
-// list starts with firstKinds, or with the usual kinds in the program's
-// language. Throws DataError.
 // What to tell when the data file holds one of the documents' table names
 // as something other than a table (a view, say), which no document can be
 // kept in; empty when there is none.
 QString nameTakenText(Connection& connection);
-void createTablesWhenMissing(Connection& connection);
-void createTablesWhenMissing(Connection& connection, const QStringList& firstKinds);
-// The usual kinds (passport, X-ray, ...) in the language of a translation; in
-// English where it has none.
-QStringList usualKinds(const QTranslator& language);
+// Whether the data file holds both tables: a file the steps could not bring
+// up to date (read-only, or from a newer program) may lack them.
+bool hasTables(Connection& connection);
 
 // A file looked at for adding, or why it is refused.
 struct FileToAdd {

@@ -2,7 +2,7 @@
 
 #include "Connection.h"
 #include "DataError.h"
-#include "DocumentStore.h"
+#include "SchemaSteps.h"
 #include "ShippedFiles.h"
 
 #include <QBuffer>
@@ -104,29 +104,16 @@ QString templatesFolder(QLocale::Language language) {
     return shipped;
 }
 
-// The usual document kinds in the register's language. The program's
-// translations are read here whichever the running program installed:
-// hoofmark-setup installs none.
-QStringList documentKinds(QLocale::Language language) {
+// What the schema's steps write, the usual document kinds, in the register's
+// language. The program's translations are read here whichever the running
+// program installed: hoofmark-setup installs none.
+SchemaSteps::Words registerWords(QLocale::Language language) {
     QTranslator words;
     const QString code = languageCode(language);
-    // A language without a translation gets the English kinds.
+    // A language without a translation gets the English words.
     if (!code.isEmpty())
         (void)words.load(QStringLiteral("hoofmark_") + code, QStringLiteral(":/translations"));
-    return DocumentStore::usualKinds(words);
-}
-
-bool addDocumentTables(const QString& path, QLocale::Language language, QString* error) {
-    try {
-        Connection connection(QStringLiteral("Installer"));
-        connection.setDatabase(path);
-        connection.open();
-        DocumentStore::createTablesWhenMissing(connection, documentKinds(language));
-        return true;
-    } catch (const DataError& failure) {
-        *error = failure.message();
-        return false;
-    }
+    return SchemaSteps::words(words);
 }
 
 QString demoSql(QLocale::Language language) {
@@ -137,11 +124,33 @@ QString demoSql(QLocale::Language language) {
     return resourceText(QStringLiteral(":/setup/demo.sql"));
 }
 
-} // namespace
-
-QString Installer::schemaSql() {
-    return resourceText(QStringLiteral(":/setup/schema.sql"));
+bool layOutTables(const QString& path, QLocale::Language language, QString* error) {
+    try {
+        Connection connection(QStringLiteral("Installer"));
+        connection.setDatabase(path);
+        connection.open();
+        SchemaSteps::upgrade(connection, registerWords(language));
+        return true;
+    } catch (const DataError& failure) {
+        *error = failure.message();
+        return false;
+    }
 }
+
+bool addDemoData(const QString& path, QLocale::Language language, QString* error) {
+    sqlite3* db = nullptr;
+    bool ok = false;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK)
+        ok = execScript(db, QStringLiteral("BEGIN;") + demoSql(language), error) &&
+             addDemoPictures(db, error) && execScript(db, QStringLiteral("COMMIT;"), error);
+    else
+        *error = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return ok;
+}
+
+} // namespace
 
 bool Installer::createDataFile(const QString& path, bool demo, QString* error,
                                QLocale::Language language) {
@@ -156,21 +165,8 @@ bool Installer::createDataFile(const QString& path, bool demo, QString* error,
     }
     temporary.close();
 
-    bool ok = false;
-    {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(QFile::encodeName(temporary.fileName()).constData(), &db,
-                            SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-            ok = execScript(db, QStringLiteral("BEGIN;") + schemaSql(), error) &&
-                 (!demo ||
-                  (execScript(db, demoSql(language), error) && addDemoPictures(db, error))) &&
-                 execScript(db, QStringLiteral("COMMIT;"), error);
-        } else {
-            *error = QString::fromUtf8(sqlite3_errmsg(db));
-        }
-        sqlite3_close(db);
-    }
-    if (!ok || !addDocumentTables(temporary.fileName(), language, error))
+    if (!layOutTables(temporary.fileName(), language, error) ||
+        (demo && !addDemoData(temporary.fileName(), language, error)))
         return false;
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(path).constData()) != 0) {

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// Lays out the application folder: Data/ with a new data file made from the
-// schema (optionally filled with demo data), with the tables of a horse's
-// documents, and Reports/ with the shipped report templates. Neither an
+// Lays out the application folder: Data/ with a new data file made by every
+// step of the schema (SchemaSteps), optionally filled with demo data, and
+// Reports/ with the shipped report templates. Neither an
 // existing data file nor a template already in Reports/ is ever overwritten,
 // so running it again only adds what is missing. Templates, demo records and
 // the kinds of documents come in the given language when the program ships
@@ -31,9 +31,6 @@ public:
     // failure leaves nothing behind. Fails when path exists.
     static bool createDataFile(const QString& path, bool demo, QString* error,
                                QLocale::Language language = QLocale::English);
-
-    // The statements that create the twenty tables and their indexes.
-    static QString schemaSql();
 
     // A new, empty register for a first start, its templates in the language
     // the program shows: empty when laid out, else why not.

@@ -4,12 +4,14 @@
 #include "DModuleWin.h"
 #include "DataError.h"
 #include "Installer.h"
+#include "SchemaSteps.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 #include <sqlite3.h>
@@ -237,6 +239,41 @@ void execSql(const QString& dataFile, const QString& sql) {
     char* message = nullptr;
     if (sqlite3_exec(db.handle, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK)
         qFatal("%s: %s", qPrintable(sql), message);
+}
+
+void writeFileFromElsewhere(const QString& dataFile) {
+    static const QRegularExpression table(QStringLiteral("CREATE TABLE [^;]*;"));
+    QString tables;
+    for (const QRegularExpressionMatch& match : table.globalMatch(SchemaSteps::registerSql()))
+        tables += match.captured(0).remove(QStringLiteral(" AUTOINCREMENT"));
+    QFile::remove(dataFile);
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(dataFile).constData(), &db);
+    sqlite3_close(db);
+    execSql(dataFile,
+            tables + QStringLiteral(
+                         "INSERT INTO horse_status (id, status_name) VALUES (1, 'Active');"
+                         "INSERT INTO vaccination_type (id, name) VALUES (1, 'Flu'), (2, 7);"
+                         "INSERT INTO horse_info (id_horse, create_date, stable_name, sex, age, "
+                         "birth, status_id, buy_price, height, user_id) VALUES "
+                         "(1, '2019-04-01 00:00:00', 'Bramble', 'Mare', '7', ' 2015-05-01', 1, "
+                         "1500, '16.2', 1),"
+                         "(5, '2020-01-01', 'Pébé  ', 'gelding', 12.5, '2015-02-30', NULL, "
+                         "'€ 900', 163, '1');"
+                         "INSERT INTO farrier (id, horse_id, date, next, trim, shoe, lost_shoe, "
+                         "total) VALUES (1, 1, '2026-01-05', '2026-03-05 00:00:00', 'yes', 1, "
+                         "' N ', '85'), (2, 5, '05.01.2026', NULL, 'TRUE', 'n', NULL, 85.5);"
+                         "INSERT INTO vaccination (id, date, horse_id, user_id, next_due, "
+                         "type_id, total) VALUES (1, '2025-03-01', 1, 1, '2026-03-01T08:00', "
+                         "1, '60.00'), (2, 20250301, 5, 1, ' 2026-02-30 ', '1', NULL);"
+                         "INSERT INTO calendar (key, subject, due_date, complete, status, "
+                         "horse_id, time, link_type, link_id) VALUES "
+                         "(1, 'Trim', '2026-03-05', 'N', 0, 1, '9:00', 1, 1),"
+                         "(2, 'Spaced', ' 2026-03-06 ', ' yes ', '0.5', 5, NULL, 0, 0),"
+                         "(3, 'Numbered', 20260307, 2, NULL, NULL, '', NULL, NULL),"
+                         "(4, 'No day', '2026-13-01', 'F', 1.0, 1, '25:00', 3, 1);"
+                         "INSERT INTO notes (idnotes, date, subject, note, horse_id) VALUES "
+                         "(1, '2026-01-02 10:00', 'Windy', x'4869', 1);"));
 }
 
 void execOnConnection(Connection* connection, const QString& sql) {

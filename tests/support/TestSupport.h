@@ -143,6 +143,14 @@ QString pdfText(const QString& file, PdfText form = PdfText::AsLaidOut);
 // The text of each page of a PDF file, as laid out.
 QStringList pdfPages(const QString& file);
 
+// Writes a data file as another program lays one out from the register's
+// tables alone: the tables of schema.sql with their declared types (VARCHAR,
+// DATE, BOOLEAN, ...) but keys without AUTOINCREMENT, no index and no table
+// of the program's own, user_version 0, and values as such programs leave
+// them: days with a time or spaces, booleans spelled any way, numbers held as
+// text and text where a number belongs.
+void writeFileFromElsewhere(const QString& dataFile);
+
 // Runs statements on the program's own connection. A fault is injected with
 // a TEMP trigger there: those run, while triggers stored in the file do not.
 void execOnConnection(Connection* connection, const QString& sql);
