@@ -1,6 +1,7 @@
 #include "DModuleWin.h"
 
 #include "CareKinds.h"
+#include "ChangeHub.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "DataError.h"
@@ -10,6 +11,7 @@
 #include "DateDisplay.h"
 #include "Dialogs.h"
 #include "DocumentStore.h"
+#include "FollowChanges.h"
 #include "RecordSet.h"
 #include "RegisterFolders.h"
 #include "ReportRunner.h"
@@ -49,6 +51,8 @@ TDModule::TDModule(QObject* parent) : QObject(parent) {
     connect(ZConnectSqlLite, &Connection::afterConnect, this, &TDModule::ZConnection1AfterConnect);
     connect(ZConnectSqlLite, &Connection::afterDisconnect, this,
             &TDModule::ZConnection1AfterDisconnect);
+    Changes = new ChangeHub(this);
+    feedChanges();
 
     ZQueryHorses = makeQuery(QStringLiteral("ZQueryHorses"), true);
     ZQueryHorses->setSql(QStringLiteral("SELECT * FROM horse_info"));
@@ -83,6 +87,11 @@ TDModule::TDModule(QObject* parent) : QObject(parent) {
                             QStringLiteral("id"), QStringLiteral("name"), 40);
     ZQueryVacc->addLookup(QStringLiteral("vcc_name"), QStringLiteral("type_id"), ZQVccType,
                           QStringLiteral("id"), QStringLiteral("name"), 40);
+    // The scratch query holds nothing shown.
+    for (RecordSet* query : findChildren<RecordSet*>(Qt::FindDirectChildrenOnly)) {
+        if (query != ZWorkQuery)
+            followChangesElsewhere(query, Changes);
+    }
 
     runReportingErrors([this] { DataModuleCreate(); });
 }
@@ -102,6 +111,27 @@ RecordSet* TDModule::makeQuery(const QString& name, bool reportsErrors) {
         connect(query, &RecordSet::readError, this, &TDModule::ZWorkQueryReadError);
     }
     return query;
+}
+
+void TDModule::feedChanges() {
+    connect(ZConnectSqlLite, &Connection::rowsWritten, Changes,
+            [this](const QList<Connection::WrittenRow>& rows) {
+                QList<ChangeHub::WrittenRow> written;
+                written.reserve(rows.size());
+                for (const Connection::WrittenRow& row : rows)
+                    written.append({row.table, row.row});
+                Changes->noteWritten(written);
+            });
+    Changes->setElsewhereCheck([this] {
+        if (!m_connected)
+            return false;
+        // A file that cannot be read now is told by the next read that needs it.
+        try {
+            return ZConnectSqlLite->changedElsewhere();
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 void TDModule::DataModuleCreate() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class ChangeHub;
 class Connection;
 class RecordSet;
 class Report;
@@ -140,6 +141,9 @@ public:
     bool BackupOnExit = false;
 
     Connection* ZConnectSqlLite;
+    // Tells the windows what changed: this program's writes through the
+    // connection, another program's found by asking the connection, the day.
+    ChangeHub* Changes;
     RecordSet* ZQueryHorses;
     RecordSet* ZQueryHorseStatus;
     RecordSet* ZQueryContacts;
@@ -175,9 +179,15 @@ signals:
     // hold records read them anew from it (or close), so no row of the old
     // file is written back.
     void dataFileReopened();
+    // Someone asked to see a vaccination on its horse's Vaccinations page.
+    void vaccinationWanted(qint64 horseId, qint64 vaccinationId);
+    // "Days ahead" of the due list changed: counts of what is due are stale.
+    void dueDaysChanged();
 
 private:
     RecordSet* makeQuery(const QString& name, bool reportsErrors);
+    // Feeds the hub from the connection.
+    void feedChanges();
     void reopen(RecordSet* query, const QString& sql);
     void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,
                      const QString& horseId);
