@@ -1,6 +1,7 @@
 #include "DModuleWin.h"
 
 #include "CareKinds.h"
+#include "ChangeFeed.h"
 #include "ChangeHub.h"
 #include "Clock.h"
 #include "Connection.h"
@@ -11,7 +12,6 @@
 #include "DateDisplay.h"
 #include "Dialogs.h"
 #include "DocumentStore.h"
-#include "FollowChanges.h"
 #include "RecordSet.h"
 #include "RegisterFolders.h"
 #include "ReportRunner.h"
@@ -52,7 +52,7 @@ TDModule::TDModule(QObject* parent) : QObject(parent) {
     connect(ZConnectSqlLite, &Connection::afterDisconnect, this,
             &TDModule::ZConnection1AfterDisconnect);
     Changes = new ChangeHub(this);
-    feedChanges();
+    feedFromConnection(Changes, ZConnectSqlLite);
 
     ZQueryHorses = makeQuery(QStringLiteral("ZQueryHorses"), true);
     ZQueryHorses->setSql(QStringLiteral("SELECT * FROM horse_info"));
@@ -87,11 +87,10 @@ TDModule::TDModule(QObject* parent) : QObject(parent) {
                             QStringLiteral("id"), QStringLiteral("name"), 40);
     ZQueryVacc->addLookup(QStringLiteral("vcc_name"), QStringLiteral("type_id"), ZQVccType,
                           QStringLiteral("id"), QStringLiteral("name"), 40);
-    // The scratch query holds nothing shown.
-    for (RecordSet* query : findChildren<RecordSet*>(Qt::FindDirectChildrenOnly)) {
-        if (query != ZWorkQuery)
-            followChangesElsewhere(query, Changes);
-    }
+    connect(Changes, &ChangeHub::changed, this, [this](const ChangeHub::Changes& changes) {
+        if (changes.fromElsewhere())
+            runReportingErrors([this] { ReadChangesElsewhere(); });
+    });
 
     runReportingErrors([this] { DataModuleCreate(); });
 }
@@ -111,27 +110,6 @@ RecordSet* TDModule::makeQuery(const QString& name, bool reportsErrors) {
         connect(query, &RecordSet::readError, this, &TDModule::ZWorkQueryReadError);
     }
     return query;
-}
-
-void TDModule::feedChanges() {
-    connect(ZConnectSqlLite, &Connection::rowsWritten, Changes,
-            [this](const QList<Connection::WrittenRow>& rows) {
-                QList<ChangeHub::WrittenRow> written;
-                written.reserve(rows.size());
-                for (const Connection::WrittenRow& row : rows)
-                    written.append({row.table, row.row});
-                Changes->noteWritten(written);
-            });
-    Changes->setElsewhereCheck([this] {
-        if (!m_connected)
-            return false;
-        // A file that cannot be read now is told by the next read that needs it.
-        try {
-            return ZConnectSqlLite->changedElsewhere();
-        } catch (const std::exception&) {
-            return false;
-        }
-    });
 }
 
 void TDModule::DataModuleCreate() {
@@ -551,6 +529,30 @@ void TDModule::OpenHorseRecords(qint64 horseId) {
                         QLatin1String(kind->subList->sql), id);
     }
     m_recordsHorseId = horseId;
+}
+
+void TDModule::ReadChangesElsewhere() {
+    if (!m_connected)
+        return;
+    const QList<RecordSet*> records = horseRecordQueries();
+    {
+        // Moving the horse's records along would post their typing first.
+        m_openingLists = true;
+        const auto resume = qScopeGuard([this] { m_openingLists = false; });
+        // The scratch query holds nothing shown.
+        for (RecordSet* query : findChildren<RecordSet*>(Qt::FindDirectChildrenOnly)) {
+            if (query != ZWorkQuery && query->isOpen() && !query->holdsTyping())
+                query->reload();
+        }
+    }
+    // The horse shown was deleted elsewhere: the records follow the one now
+    // current, unless they hold typing, which stays until saved or left.
+    const bool typing = std::any_of(records.begin(), records.end(),
+                                    [](const RecordSet* query) { return query->holdsTyping(); });
+    if (!typing && HasHorse() && m_recordsHorseId != GetHorseId()) {
+        OpenHorseRecords(GetHorseId());
+        emit activePageRefreshRequested();
+    }
 }
 
 void TDModule::PostPendingEdits() {

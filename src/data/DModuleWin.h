@@ -78,6 +78,10 @@ public:
     void OpenHorseRecords(qint64 horseId);
     void OpenEventRecords();
     void GotoHorse(qint64 horseId);
+    // Reads every shared query anew that holds no typing, after another
+    // program changed the register; typing stays, and the post's check for
+    // a row changed elsewhere decides.
+    void ReadChangesElsewhere();
     // Posts every pending edit: the horse, the care records, the event
     // classes and the feed items, then those of the open windows. Throws on
     // the first the database refuses, leaving it and the rest unposted.
@@ -186,8 +190,6 @@ signals:
 
 private:
     RecordSet* makeQuery(const QString& name, bool reportsErrors);
-    // Feeds the hub from the connection.
-    void feedChanges();
     void reopen(RecordSet* query, const QString& sql);
     void reopenChild(RecordSet* child, RecordSet* parent, const QString& sql,
                      const QString& horseId);

@@ -1,0 +1,27 @@
+#include "ChangeFeed.h"
+
+#include "ChangeHub.h"
+#include "Connection.h"
+
+#include <exception>
+
+void feedFromConnection(ChangeHub* hub, Connection* connection) {
+    QObject::connect(connection, &Connection::rowsWritten, hub,
+                     [hub](const QList<Connection::WrittenRow>& rows) {
+                         QList<ChangeHub::WrittenRow> written;
+                         written.reserve(rows.size());
+                         for (const Connection::WrittenRow& row : rows)
+                             written.append({row.table, row.row});
+                         hub->noteWritten(written);
+                     });
+    hub->setElsewhereCheck([connection] {
+        if (!connection->isOpen())
+            return false;
+        // A file that cannot be read now is told by the next read that needs it.
+        try {
+            return connection->changedElsewhere();
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
+}
