@@ -1,4 +1,5 @@
 #include "AddressBookWin.h"
+#include "CalendarWin.h"
 #include "CarePages.h"
 #include "ChangeHub.h"
 #include "Connection.h"
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 #include <QTemporaryFile>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 #include <csignal>
 
@@ -79,6 +81,7 @@ private slots:
     void windowsFollowAnotherProgram_data();
     void windowsFollowAnotherProgram();
     void typingStaysWhenAnotherProgramChangesItsRow();
+    void openListsFollowAnotherProgram();
 
 private:
     void start(bool demo, const QString& extraSql = QString());
@@ -1228,6 +1231,38 @@ void TestMainWindow::typingStaysWhenAnotherProgramChangesItsRow() {
     QVERIFY(m_app->module->ZQueryFarrier->isEditing());
     QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT notes FROM farrier WHERE id=1"),
              QStringList{"Shod behind only."});
+}
+
+void TestMainWindow::openListsFollowAnotherProgram() {
+    start(true,
+          QStringLiteral("INSERT INTO document (horse_id, title, doc_date, file_name, byte_size) "
+                         "VALUES (1, 'Passport scan', '2026-01-02', 'passport.pdf', 10)"));
+    click("btn_todo");
+    click("btn_Day_Log");
+    auto* calendar = m_app->form->findChild<TCalendarForm*>();
+    auto* logBook = m_app->form->findChild<TDayLogForm*>();
+    QVERIFY(calendar && logBook);
+    find<QTabWidget>("AdvTabWindow")->setCurrentWidget(find("AdvTabDocuments"));
+    const auto column = [](const QAbstractItemView* view, int column) {
+        QStringList cells;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            cells.append(view->model()->index(row, column).data().toString());
+        return cells;
+    };
+    QCOMPARE(column(find<DBGrid>("DBGridDocuments"), 0), QStringList{"Passport scan"});
+
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("UPDATE calendar SET subject='Moved ' || key;"
+                           "UPDATE notes SET subject='Rewritten';"
+                           "UPDATE document SET title='Passport, renewed'"));
+    m_app->module->Changes->checkElsewhere();
+    m_app->module->Changes->tellNow();
+    const QStringList entries = column(namedChild<QTreeView>(calendar, "ViewCalendar"), 3);
+    QVERIFY(!entries.isEmpty());
+    for (const QString& subject : entries)
+        QVERIFY2(subject.startsWith(QStringLiteral("Moved ")), qPrintable(subject));
+    QCOMPARE(namedChild<QLabel>(logBook, "l_subject")->text(), QStringLiteral("Rewritten"));
+    QCOMPARE(column(find<DBGrid>("DBGridDocuments"), 0), QStringList{"Passport, renewed"});
 }
 
 int main(int argc, char** argv) {
