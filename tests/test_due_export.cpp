@@ -317,7 +317,8 @@ void TestDueExport::dueCountMatchesTheList() {
     QCOMPARE(DueList::load(connection, Today, days).size(), expected);
     QCOMPARE(DueList::count(connection, Today, days), expected);
     if (days == DueList::DefaultDays) {
-        emit DueEvents::instance()->listChanged();
+        m_app->module->Changes->checkElsewhere();
+        m_app->module->Changes->tellNow();
         QCOMPARE(namedChild<QPushButton>(m_app->form.get(), "btn_due")->text(),
                  QStringLiteral("Due (%1)").arg(expected));
     }
@@ -366,7 +367,7 @@ void TestDueExport::dayChangeRefreshesGroupsAndCount() {
     // Past midnight yesterday's "Today" is overdue and the dentist comes
     // within seven days.
     Clock::setToday(Today.addDays(1));
-    QCOMPARE(groups(), (QStringList{"Overdue (5)", "Next 7 days (4)"}));
+    QTRY_COMPARE(groups(), (QStringList{"Overdue (5)", "Next 7 days (4)"}));
     QCOMPARE(due->text(), QStringLiteral("Due (9)"));
     QCOMPARE(rowOf(form, QStringLiteral("Hay")).parent().data().toString(),
              QStringLiteral("Overdue (5)"));

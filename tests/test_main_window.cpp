@@ -1,10 +1,13 @@
 #include "AddressBookWin.h"
+#include "CalendarWin.h"
 #include "CarePages.h"
+#include "ChangeHub.h"
 #include "Connection.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
 #include "DateField.h"
 #include "DayLogWin.h"
+#include "DueWin.h"
 #include "Encodings.h"
 #include "HoofmarkApplication.h"
 #include "MainWin.h"
@@ -29,6 +32,7 @@
 #include <QTabWidget>
 #include <QTemporaryFile>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 #include <csignal>
 
@@ -74,6 +78,10 @@ private slots:
     void horseIdsBeyondIntAndMinusOne_data();
     void horseIdsBeyondIntAndMinusOne();
     void hugeValuesShowCutAndStayWhole();
+    void windowsFollowAnotherProgram_data();
+    void windowsFollowAnotherProgram();
+    void typingStaysWhenAnotherProgramChangesItsRow();
+    void openListsFollowAnotherProgram();
 
 private:
     void start(bool demo, const QString& extraSql = QString());
@@ -1146,6 +1154,115 @@ void TestMainWindow::hugeValuesShowCutAndStayWhole() {
     QVERIFY(stableName->toolTip().isEmpty());
     QCOMPARE(stableName->text(), m_app->module->GetHorseName());
     QCOMPARE(m_app->dialogs->texts("error"), QStringList());
+}
+
+void TestMainWindow::windowsFollowAnotherProgram_data() {
+    QTest::addColumn<bool>("byActivation");
+    // clang-format off
+    QTest::newRow("found while idle") << false;
+    QTest::newRow("found when a window is activated") << true;
+    // clang-format on
+}
+
+void TestMainWindow::windowsFollowAnotherProgram() {
+    QFETCH(bool, byActivation);
+    start(true);
+    showPage(1);
+    TDueForm* dueForm = TDueForm::Open(m_app->form.get());
+    auto* due = find<QPushButton>("btn_due");
+    const qsizetype counted = TDueForm::CurrentCount();
+    QTRY_COMPARE(due->text(), QStringLiteral("Due (%1)").arg(counted));
+    // Nothing changed: being activated, the main window does not count again.
+    due->setText(QStringLiteral("as shown"));
+    QApplication::setActiveWindow(dueForm);
+    QApplication::setActiveWindow(m_app->form.get());
+    m_app->module->Changes->checkElsewhere();
+    QCoreApplication::processEvents();
+    QCOMPARE(due->text(), QStringLiteral("as shown"));
+
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("UPDATE horse_info SET stable_name='Brambles' WHERE id_horse=1;"
+                           "UPDATE farrier SET farrier_name='Ann Other' WHERE id=1;"
+                           "INSERT INTO calendar (subject, due_date, complete) VALUES "
+                           "('Worm the yard', '%1', 'N')")
+                .arg(today()));
+    if (byActivation) {
+        QApplication::setActiveWindow(dueForm);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), dueForm->windowHandle());
+    } else {
+        m_app->module->Changes->checkElsewhere();
+    }
+    QTRY_COMPARE(due->text(), QStringLiteral("Due (%1)").arg(counted + 1));
+    QStringList listed;
+    for (const DueItem& item : dueForm->items())
+        listed.append(item.subject);
+    QVERIFY(listed.contains(QStringLiteral("Worm the yard")));
+    const QAbstractItemModel* horses = find<DBPictureList>("DBHorseImageThumbs")->model();
+    QCOMPARE(horses->index(0, 0).data().toString(), QStringLiteral("Brambles"));
+    const QAbstractItemModel* farrier = find<DBGrid>("DBAdvGridFarrier")->model();
+    QStringList farriers;
+    for (int row = 0; row < farrier->rowCount(); ++row)
+        farriers.append(farrier->index(row, 0).data().toString());
+    QVERIFY2(farriers.contains(QStringLiteral("Ann Other")), qPrintable(farriers.join(u',')));
+    QCOMPARE(find<QLineEdit>("DBEdit1")->text(), QStringLiteral("Brambles"));
+    QVERIFY(m_app->dialogs->shown.isEmpty());
+}
+
+void TestMainWindow::typingStaysWhenAnotherProgramChangesItsRow() {
+    start(true);
+    showPage(1);
+    auto* notes = find<QPlainTextEdit>("m_farrier_notes");
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(notes, QStringLiteral(" Check heels."));
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("UPDATE farrier SET notes='Shod behind only.' WHERE id=1"));
+    m_app->module->Changes->checkElsewhere();
+    m_app->module->Changes->tellNow();
+    QCOMPARE(notes->toPlainText(), QStringLiteral("Full set, front pads. Check heels."));
+
+    // Saving is refused, and the typing is kept when the user keeps it.
+    m_app->dialogs->answers = {1, 2};
+    m_app->dialogs->expectError(QStringLiteral("Post Error: The record was changed"));
+    click("btn_farrier_save");
+    QVERIFY(m_app->dialogs->texts("message").first().startsWith(
+        QStringLiteral("Post Error: The record was changed or removed elsewhere")));
+    QCOMPARE(notes->toPlainText(), QStringLiteral("Full set, front pads. Check heels."));
+    QVERIFY(m_app->module->ZQueryFarrier->isEditing());
+    QCOMPARE(selectRows(m_app->home->dataFile(), "SELECT notes FROM farrier WHERE id=1"),
+             QStringList{"Shod behind only."});
+}
+
+void TestMainWindow::openListsFollowAnotherProgram() {
+    start(true,
+          QStringLiteral("INSERT INTO document (horse_id, title, doc_date, file_name, byte_size) "
+                         "VALUES (1, 'Passport scan', '2026-01-02', 'passport.pdf', 10)"));
+    click("btn_todo");
+    click("btn_Day_Log");
+    auto* calendar = m_app->form->findChild<TCalendarForm*>();
+    auto* logBook = m_app->form->findChild<TDayLogForm*>();
+    QVERIFY(calendar && logBook);
+    find<QTabWidget>("AdvTabWindow")->setCurrentWidget(find("AdvTabDocuments"));
+    const auto column = [](const QAbstractItemView* view, int column) {
+        QStringList cells;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            cells.append(view->model()->index(row, column).data().toString());
+        return cells;
+    };
+    QCOMPARE(column(find<DBGrid>("DBGridDocuments"), 0), QStringList{"Passport scan"});
+
+    execSql(m_app->home->dataFile(),
+            QStringLiteral("UPDATE calendar SET subject='Moved ' || key;"
+                           "UPDATE notes SET subject='Rewritten';"
+                           "UPDATE document SET title='Passport, renewed'"));
+    m_app->module->Changes->checkElsewhere();
+    m_app->module->Changes->tellNow();
+    const QStringList entries = column(namedChild<QTreeView>(calendar, "ViewCalendar"), 3);
+    QVERIFY(!entries.isEmpty());
+    for (const QString& subject : entries)
+        QVERIFY2(subject.startsWith(QStringLiteral("Moved ")), qPrintable(subject));
+    QCOMPARE(namedChild<QLabel>(logBook, "l_subject")->text(), QStringLiteral("Rewritten"));
+    QCOMPARE(column(find<DBGrid>("DBGridDocuments"), 0), QStringList{"Passport, renewed"});
 }
 
 int main(int argc, char** argv) {

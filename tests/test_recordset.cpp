@@ -1,3 +1,6 @@
+#include "ChangeFeed.h"
+#include "ChangeHub.h"
+#include "Clock.h"
 #include "Connection.h"
 #include "DataError.h"
 #include "Installer.h"
@@ -47,6 +50,9 @@ private slots:
     void rowsReadOnFirstUseActAsRowsReadAtOpen_data();
     void rowsReadOnFirstUseActAsRowsReadAtOpen();
     void rowsReadOnFirstUseTellFailureOnceBackInEventLoop();
+    void hubTellsOnceWhatAnActionWrote();
+    void hubFindsWhatAnotherProgramChanged();
+    void hubTellsTheDayMovingOn();
 
 private:
     std::unique_ptr<RecordSet> farrierQuery();
@@ -752,6 +758,83 @@ void TestRecordSet::rowsReadOnFirstUseTellFailureOnceBackInEventLoop() {
     missing.setRowsReadOnFirstUse(true);
     QVERIFY_THROWS_EXCEPTION(DataError, missing.open());
     QVERIFY(!missing.isOpen());
+}
+
+// What the hub told, one entry per time it told.
+struct HeardChanges {
+    explicit HeardChanges(ChangeHub& hub) {
+        QObject::connect(&hub, &ChangeHub::changed,
+                         [this](const ChangeHub::Changes& changes) { heard.append(changes); });
+    }
+    QList<ChangeHub::Changes> heard;
+};
+
+void TestRecordSet::hubTellsOnceWhatAnActionWrote() {
+    ChangeHub hub;
+    feedFromConnection(&hub, m_connection);
+    HeardChanges changes(hub);
+    m_connection->exec(QStringLiteral("UPDATE farrier SET notes='x' WHERE id IN (1, 3)"));
+    m_connection->exec(QStringLiteral("INSERT INTO calendar (key, subject) VALUES (40, 'Trim')"));
+    QVERIFY(changes.heard.isEmpty());
+    QTRY_COMPARE(changes.heard.size(), 1);
+    const ChangeHub::Changes& heard = changes.heard.first();
+    QVERIFY(heard.fromThisProgram() && !heard.fromElsewhere() && !heard.everything());
+    QCOMPARE(heard.rowsWritten(QStringLiteral("farrier")), (QSet<qint64>{1, 3}));
+    QCOMPARE(heard.rowsWritten(QStringLiteral("calendar")), QSet<qint64>{40});
+    QVERIFY(!heard.touches(QStringLiteral("vets")));
+    QVERIFY(heard.touchesAny({QStringLiteral("vets"), QStringLiteral("calendar")}));
+    // Rows of a table not told count as everything.
+    hub.noteWritten({{QString(), 0}});
+    hub.tellNow();
+    QCOMPARE(changes.heard.size(), 2);
+    QVERIFY(changes.heard.last().touches(QStringLiteral("vets")));
+    // Nothing more to tell.
+    hub.tellNow();
+    QCoreApplication::processEvents();
+    QCOMPARE(changes.heard.size(), 2);
+}
+
+void TestRecordSet::hubFindsWhatAnotherProgramChanged() {
+    ChangeHub hub;
+    feedFromConnection(&hub, m_connection);
+    HeardChanges changes(hub);
+    // This program's own writes are no change of another.
+    m_connection->exec(QStringLiteral("UPDATE farrier SET notes='ours' WHERE id=1"));
+    hub.tellNow();
+    hub.checkElsewhere();
+    hub.tellNow();
+    QCOMPARE(changes.heard.size(), 1);
+
+    execSql(m_file, QStringLiteral("UPDATE farrier SET notes='theirs' WHERE id=2"));
+    hub.checkElsewhere();
+    QTRY_COMPARE(changes.heard.size(), 2);
+    QVERIFY(changes.heard.last().fromElsewhere() && !changes.heard.last().fromThisProgram());
+    QVERIFY(changes.heard.last().touches(QStringLiteral("farrier")));
+    // Asked again with nothing new, it stays quiet.
+    hub.checkElsewhere();
+    hub.tellNow();
+    QCOMPARE(changes.heard.size(), 2);
+
+    // The idle check finds it without being asked.
+    execSql(m_file, QStringLiteral("UPDATE farrier SET notes='later' WHERE id=2"));
+    QTRY_COMPARE_WITH_TIMEOUT(changes.heard.size(), 3, 2 * ChangeHub::IdleCheckMs);
+
+    // A closed file is no change.
+    m_connection->close();
+    hub.checkElsewhere();
+    hub.tellNow();
+    QCOMPARE(changes.heard.size(), 3);
+}
+
+void TestRecordSet::hubTellsTheDayMovingOn() {
+    ChangeHub hub;
+    HeardChanges changes(hub);
+    Clock::setToday(QDate(2026, 3, 5));
+    Clock::setToday(QDate(2026, 3, 6));
+    QTRY_COMPARE(changes.heard.size(), 1);
+    QVERIFY(changes.heard.first().dayChanged());
+    QVERIFY(!changes.heard.first().touches(QStringLiteral("calendar")));
+    Clock::setToday(QDate());
 }
 
 QTEST_GUILESS_MAIN(TestRecordSet)

@@ -1,3 +1,4 @@
+#include "ChangeHub.h"
 #include "Connection.h"
 #include "DModuleWin.h"
 #include "DataError.h"
@@ -59,6 +60,8 @@ private slots:
     void logOfAnotherRegisterIsToldAndCanBeUndone();
     void editOfRowChangedElsewhereOffersReload_data();
     void editOfRowChangedElsewhereOffersReload();
+    void sharedQueriesFollowOtherProgramsButKeepTyping_data();
+    void sharedQueriesFollowOtherProgramsButKeepTyping();
 };
 
 namespace {
@@ -937,6 +940,52 @@ void TestStartup::editOfRowChangedElsewhereOffersReload() {
         QCOMPARE(farrier->text(QStringLiteral("notes")), QStringLiteral("typed"));
         QCOMPARE(farrier->text(QStringLiteral("id")), id);
     }
+}
+
+void TestStartup::sharedQueriesFollowOtherProgramsButKeepTyping_data() {
+    QTest::addColumn<bool>("byThisProgram");
+    QTest::addColumn<bool>("typing");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow("another program, nothing typed") << false << false << "theirs";
+    QTest::newRow("another program, typing held") << false << true << "typed";
+    QTest::newRow("this program's write is not read back") << true << false << "as read";
+    // clang-format on
+}
+
+void TestStartup::sharedQueriesFollowOtherProgramsButKeepTyping() {
+    QFETCH(bool, byThisProgram);
+    QFETCH(bool, typing);
+    QFETCH(QString, shown);
+    m_home->install(true);
+    TDModule module;
+    RecordSet* farrier = module.ZQueryFarrier;
+    const QString id = farrier->text(QStringLiteral("id"));
+    const QString asRead = farrier->text(QStringLiteral("notes"));
+    if (typing)
+        farrier->setValue(QStringLiteral("notes"), QStringLiteral("typed"));
+    const QString change = QStringLiteral("UPDATE farrier SET notes='theirs' WHERE id=") + id;
+    if (byThisProgram)
+        module.ZConnectSqlLite->exec(change);
+    else
+        execSql(m_home->dataFile(), change);
+    module.Changes->checkElsewhere();
+    module.Changes->tellNow();
+    QCOMPARE(farrier->text(QStringLiteral("id")), id);
+    QCOMPARE(farrier->text(QStringLiteral("notes")),
+             shown == QStringLiteral("as read") ? asRead : shown);
+    QVERIFY(m_dialogs->shown.isEmpty());
+    if (!typing)
+        return;
+    // The typing stays; the save is refused, still holding it.
+    m_dialogs->answers = {1, 2};
+    m_dialogs->expectError(QStringLiteral("Post Error: The record was changed"));
+    runReportingErrors([&] { farrier->post(); });
+    QCOMPARE(farrier->state(), RecordSet::State::Edit);
+    QCOMPARE(farrier->text(QStringLiteral("notes")), QStringLiteral("typed"));
+    QCOMPARE(
+        selectRows(m_home->dataFile(), QStringLiteral("SELECT notes FROM farrier WHERE id=") + id),
+        QStringList{"theirs"});
 }
 
 QTEST_MAIN(TestStartup)

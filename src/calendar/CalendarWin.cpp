@@ -1,5 +1,6 @@
 #include "CalendarWin.h"
 
+#include "ChangeHub.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "DModuleWin.h"
@@ -230,7 +231,12 @@ TCalendarForm::TCalendarForm(QWidget* parent)
     layout->addWidget(ViewCalendar, 1);
     setFixedSize(1200, 540);
     centreOnOwner(this);
-    followDataFile(this, &TCalendarForm::DataFileReopened);
+    followDataFile(this, &TCalendarForm::showAnew);
+    onSignal(DModule->Changes, &ChangeHub::changed, this,
+             [this](const ChangeHub::Changes& changes) {
+                 if (changes.touches(QStringLiteral("calendar")))
+                     showAnew();
+             });
 
     FormCreate();
 }
@@ -282,7 +288,7 @@ void TCalendarForm::AdvSmoothCalendar1SelectDate(const QDate& day) {
     m_listShowsPickedDay = true;
 }
 
-void TCalendarForm::DataFileReopened() {
+void TCalendarForm::showAnew() {
     if (m_listShowsPickedDay)
         AdvSmoothCalendar1SelectDate(SelectedDay);
     else
@@ -309,16 +315,17 @@ bool TCalendarForm::LocateEntry(qint64 key) {
 }
 
 void TCalendarForm::btn_newClick() {
-    if ((new TEditCalendarForm(this))->OpenEntry(0, true) == 1)
-        cb_filterChange();
+    (new TEditCalendarForm(this))->OpenEntry(0, true);
+    // What the editor wrote shows at once, here and in every window.
+    DModule->Changes->tellNow();
 }
 
 void TCalendarForm::btn_editClick() {
     const qint64 key = selectedKey();
     if (key == 0)
         return;
-    if ((new TEditCalendarForm(this))->OpenEntry(key, false) == 1)
-        cb_filterChange();
+    (new TEditCalendarForm(this))->OpenEntry(key, false);
+    DModule->Changes->tellNow();
 }
 
 void TCalendarForm::btn_deleteClick() {
@@ -330,7 +337,7 @@ void TCalendarForm::btn_deleteClick() {
         1)
         return;
     m_list->remove();
-    cb_filterChange();
+    DModule->Changes->tellNow();
 }
 
 void TCalendarForm::btn_exportClick() {

@@ -58,8 +58,9 @@ private:
     void btn_printClick();
     void btn_closeClick();
     void showEntries(const QString& sql);
-    // The list and the marks read again from the data file put in place.
-    void DataFileReopened();
+    // The list and the marks read again: after a change of the entries made
+    // in any window or by another program, or in the data file put in place.
+    void showAnew();
 
     RecordSet* m_list;
     RecordSet* m_scratch;

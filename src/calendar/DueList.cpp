@@ -9,9 +9,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QPair>
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -57,55 +55,6 @@ qsizetype countOf(Connection* connection, const QString& sql) {
     const Connection::Rows rows = connection->select(sql);
     return rows.values.isEmpty() ? 0 : rows.values.value(0, 0).toLongLong();
 }
-
-// What the data file holds as the connection sees it: the second part moves
-// with every change the connection makes, the first with every change
-// another connection commits.
-QPair<qint64, qint64> fileState(Connection* connection) {
-    return {countOf(connection, QStringLiteral("PRAGMA data_version")), connection->writeCount()};
-}
-
-// The last count, kept until the file changes, the day moves or the
-// connection closes: the main window asks again every time it is activated,
-// and on a large register a count reads the whole calendar.
-class CountCache {
-public:
-    struct Key {
-        Connection* connection = nullptr;
-        QDate last;
-        QPair<qint64, qint64> state;
-        bool operator==(const Key&) const = default;
-    };
-
-    std::optional<qsizetype> find(const Key& key) const {
-        if (m_held && m_key == key)
-            return m_count;
-        return std::nullopt;
-    }
-
-    void keep(const Key& key, qsizetype count) {
-        if (m_key.connection != key.connection) {
-            QObject::disconnect(m_closed);
-            QObject::disconnect(m_destroyed);
-            m_closed = QObject::connect(key.connection, &Connection::afterDisconnect,
-                                        [this] { m_held = false; });
-            m_destroyed = QObject::connect(key.connection, &QObject::destroyed, [this] {
-                m_held = false;
-                m_key.connection = nullptr;
-            });
-        }
-        m_key = key;
-        m_count = count;
-        m_held = true;
-    }
-
-private:
-    Key m_key;
-    qsizetype m_count = 0;
-    bool m_held = false;
-    QMetaObject::Connection m_closed;
-    QMetaObject::Connection m_destroyed;
-};
 
 DueItem itemOf(const QVariantList& row, const QDate& today) {
     DueItem item;
@@ -249,15 +198,20 @@ QList<DueItem> DueList::load(Connection* connection, const QDate& today, int day
 
 qsizetype DueList::count(Connection* connection, const QDate& today, int days) {
     const QDate last = today.addDays(std::clamp(days, 0, MaxDays));
-    static CountCache cache;
-    if (const std::optional<qsizetype> known =
-            cache.find({connection, last, fileState(connection)}))
-        return *known;
-    const CountCache::Key key{connection, last, fileState(connection)};
-    const qsizetype counted = countOf(
-        connection, QStringLiteral("SELECT count(*) FROM (%1)").arg(keysSql(connection, last)));
-    cache.keep(key, counted);
-    return counted;
+    return countOf(connection,
+                   QStringLiteral("SELECT count(*) FROM (%1)").arg(keysSql(connection, last)));
+}
+
+bool DueList::changedBy(const ChangeHub::Changes& changes) {
+    QStringList read{QStringLiteral("calendar"), QStringLiteral("vaccination"),
+                     QStringLiteral("vaccination_type"), QStringLiteral("horse_info"),
+                     DoneVaccinationsTable};
+    // An entry's horse is read through the care record it was made from.
+    for (const CareKind& kind : careKinds()) {
+        if (kind.calendar)
+            read.append(QLatin1String(kind.table));
+    }
+    return changes.dayChanged() || changes.touchesAny(read);
 }
 
 QString DueList::caption(DueItem::Group group) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChangeHub.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -52,8 +54,13 @@ public:
     // are in all. A value that is no date is left out: it cannot be placed.
     static QList<DueItem> load(Connection* connection, const QDate& today, int days,
                                int overdueLimit = AllOverdue, qsizetype* overdueTotal = nullptr);
-    // How many items load lists up to today + days, counted without reading them.
+    // How many items load lists up to today + days, counted without reading
+    // them. On a large register that reads the whole calendar: a count shown
+    // is kept until changedBy says it is stale.
     static qsizetype count(Connection* connection, const QDate& today, int days);
+    // Whether the changes may change what the list holds: rows of the
+    // tables it reads, or the day.
+    static bool changedBy(const ChangeHub::Changes& changes);
 
     // The statement the list is read with: one row per item, as columns
     // kind (0 calendar entry, 1 vaccination), key, day ("yyyy-mm-dd"), time,

@@ -1,5 +1,6 @@
 #include "DueWin.h"
 
+#include "ChangeHub.h"
 #include "Clock.h"
 #include "DModuleWin.h"
 #include "DateDisplay.h"
@@ -125,17 +126,6 @@ QVariant DueModel::headerData(int section, Qt::Orientation orientation, int role
     return {};
 }
 
-DueEvents::DueEvents() {
-    // A new day moves items into "Overdue" and "Today", and into the count.
-    connect(Clock::DayChange::instance(), &Clock::DayChange::dayChanged, this,
-            &DueEvents::listChanged);
-}
-
-DueEvents* DueEvents::instance() {
-    static DueEvents events;
-    return &events;
-}
-
 TDueForm::TDueForm(QWidget* parent) : TopLevelWindow(parent), m_model(new DueModel(this)) {
     setObjectName(QStringLiteral("DueForm"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -212,9 +202,13 @@ TDueForm::TDueForm(QWidget* parent) : TopLevelWindow(parent), m_model(new DueMod
     resize(900, 520);
     centreOnOwner(this);
     followDataFile(this, &TDueForm::LoadList);
-    // Left open over midnight, the groups follow the new day.
-    onSignal(Clock::DayChange::instance(), &Clock::DayChange::dayChanged, this,
-             [this] { LoadList(); });
+    // Left open, the list follows what any window or program changes, and
+    // over midnight the new day.
+    onSignal(DModule->Changes, &ChangeHub::changed, this,
+             [this](const ChangeHub::Changes& changes) {
+                 if (DueList::changedBy(changes))
+                     LoadList();
+             });
 
     LoadList();
 }
@@ -307,13 +301,12 @@ void TDueForm::ViewDueDblClick(const QModelIndex& index) {
     if (!due)
         return;
     if (due->kind == DueItem::Kind::Vaccination) {
-        emit DueEvents::instance()->vaccinationWanted(due->horseId, due->key);
+        emit DModule->vaccinationWanted(due->horseId, due->key);
         return;
     }
-    if ((new TEditCalendarForm(this))->OpenEntry(due->key, false) == 1) {
-        LoadList();
-        emit DueEvents::instance()->listChanged();
-    }
+    (new TEditCalendarForm(this))->OpenEntry(due->key, false);
+    // What the entry's editor wrote shows at once, here and in the toolbar.
+    DModule->Changes->tellNow();
 }
 
 void TDueForm::btn_openClick() {
@@ -325,8 +318,7 @@ void TDueForm::btn_doneClick() {
     if (items.isEmpty())
         return;
     DueList::markDone(DModule->ZConnectSqlLite, items);
-    LoadList();
-    emit DueEvents::instance()->listChanged();
+    DModule->Changes->tellNow();
 }
 
 void TDueForm::btn_showallClick() {
@@ -342,7 +334,7 @@ void TDueForm::se_daysChange(int days) {
     }
     LoadList();
     // The toolbar counts what this window lists.
-    emit DueEvents::instance()->listChanged();
+    emit DModule->dueDaysChanged();
 }
 
 void TDueForm::cb_startupClick(bool on) {

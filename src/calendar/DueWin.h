@@ -38,23 +38,6 @@ private:
     QList<Section> m_sections;
 };
 
-// Tells the main window what the due windows did.
-class DueEvents : public QObject {
-    Q_OBJECT
-public:
-    static DueEvents* instance();
-
-signals:
-    // Entries were marked done or changed, or the day moved on: counts of
-    // due items are stale.
-    void listChanged();
-    // The user asked to see a vaccination on its horse's Vaccinations page.
-    void vaccinationWanted(qint64 horseId, qint64 vaccinationId);
-
-private:
-    DueEvents();
-};
-
 // "Due": what needs doing across all horses, in the groups "Overdue",
 // "Today", "Next 7 days" and "Coming". One window at a time; it frees itself
 // when closed.

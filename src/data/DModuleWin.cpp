@@ -1,6 +1,8 @@
 #include "DModuleWin.h"
 
 #include "CareKinds.h"
+#include "ChangeFeed.h"
+#include "ChangeHub.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "DataError.h"
@@ -46,6 +48,8 @@ TDModule::TDModule(QObject* parent) : QObject(parent) {
     connect(ZConnectSqlLite, &Connection::afterConnect, this, &TDModule::ZConnection1AfterConnect);
     connect(ZConnectSqlLite, &Connection::afterDisconnect, this,
             &TDModule::ZConnection1AfterDisconnect);
+    Changes = new ChangeHub(this);
+    feedFromConnection(Changes, ZConnectSqlLite);
 
     ZQueryHorses = makeQuery(QStringLiteral("ZQueryHorses"), true);
     ZQueryHorses->setSql(QStringLiteral("SELECT * FROM horse_info"));
@@ -80,6 +84,10 @@ TDModule::TDModule(QObject* parent) : QObject(parent) {
                             QStringLiteral("id"), QStringLiteral("name"), 40);
     ZQueryVacc->addLookup(QStringLiteral("vcc_name"), QStringLiteral("type_id"), ZQVccType,
                           QStringLiteral("id"), QStringLiteral("name"), 40);
+    connect(Changes, &ChangeHub::changed, this, [this](const ChangeHub::Changes& changes) {
+        if (changes.fromElsewhere())
+            runReportingErrors([this] { ReadChangesElsewhere(); });
+    });
 
     runReportingErrors([this] { DataModuleCreate(); });
 }
@@ -557,6 +565,30 @@ void TDModule::OpenHorseRecords(qint64 horseId) {
                         QLatin1String(kind->subList->sql), id);
     }
     m_recordsHorseId = horseId;
+}
+
+void TDModule::ReadChangesElsewhere() {
+    if (!m_connected)
+        return;
+    const QList<RecordSet*> records = horseRecordQueries();
+    {
+        // Moving the horse's records along would post their typing first.
+        m_openingLists = true;
+        const auto resume = qScopeGuard([this] { m_openingLists = false; });
+        // The scratch query holds nothing shown.
+        for (RecordSet* query : findChildren<RecordSet*>(Qt::FindDirectChildrenOnly)) {
+            if (query != ZWorkQuery && query->isOpen() && !query->holdsTyping())
+                query->reload();
+        }
+    }
+    // The horse shown was deleted elsewhere: the records follow the one now
+    // current, unless they hold typing, which stays until saved or left.
+    const bool typing = std::any_of(records.begin(), records.end(),
+                                    [](const RecordSet* query) { return query->holdsTyping(); });
+    if (!typing && HasHorse() && m_recordsHorseId != GetHorseId()) {
+        OpenHorseRecords(GetHorseId());
+        emit activePageRefreshRequested();
+    }
 }
 
 void TDModule::PostPendingEdits() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class ChangeHub;
 class Connection;
 class RecordSet;
 class Report;
@@ -80,6 +81,10 @@ public:
     void OpenHorseRecords(qint64 horseId);
     void OpenEventRecords();
     void GotoHorse(qint64 horseId);
+    // Reads every shared query anew that holds no typing, after another
+    // program changed the register; typing stays, and the post's check for
+    // a row changed elsewhere decides.
+    void ReadChangesElsewhere();
     // Posts every pending edit: the horse, the care records, the event
     // classes and the feed items, then those of the open windows. Throws on
     // the first the database refuses, leaving it and the rest unposted.
@@ -143,6 +148,9 @@ public:
     bool BackupOnExit = false;
 
     Connection* ZConnectSqlLite;
+    // Tells the windows what changed: this program's writes through the
+    // connection, another program's found by asking the connection, the day.
+    ChangeHub* Changes;
     RecordSet* ZQueryHorses;
     RecordSet* ZQueryHorseStatus;
     RecordSet* ZQueryContacts;
@@ -178,6 +186,10 @@ signals:
     // hold records read them anew from it (or close), so no row of the old
     // file is written back.
     void dataFileReopened();
+    // Someone asked to see a vaccination on its horse's Vaccinations page.
+    void vaccinationWanted(qint64 horseId, qint64 vaccinationId);
+    // "Days ahead" of the due list changed: counts of what is due are stale.
+    void dueDaysChanged();
 
 private:
     RecordSet* makeQuery(const QString& name, bool reportsErrors);

@@ -49,10 +49,8 @@ void Connection::requireOpen(const QString& sql) {
 }
 
 void Connection::told(const QList<WrittenRow>& written) {
-    if (written.isEmpty())
-        return;
-    ++m_writeCount;
-    emit rowsWritten(written);
+    if (!written.isEmpty())
+        emit rowsWritten(written);
 }
 
 Connection::Result Connection::exec(const QString& sql, const QVariantList& binds) {

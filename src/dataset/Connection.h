@@ -100,8 +100,6 @@ public:
                                                qint64 row, bool forWriting);
 
     using WrittenRow = ::WrittenRow;
-    // How many statements wrote rows since the connection was made.
-    quint64 writeCount() const { return m_writeCount; }
 
 signals:
     void afterConnect();
@@ -117,6 +115,5 @@ private:
     QString m_path;
     std::unique_ptr<Engine> m_engine;
     QHash<QString, QList<ColumnInfo>> m_tableColumns;
-    quint64 m_writeCount = 0;
     bool m_openReadOnly = false;
 };

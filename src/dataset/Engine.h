@@ -2,6 +2,7 @@
 
 #include "DataError.h"
 #include "RowStore.h"
+#include "WrittenRow.h"
 
 #include <QList>
 #include <QString>
@@ -29,13 +30,6 @@ private:
     int m_code;
     Stage m_stage;
     bool m_storageFailed;
-};
-
-// A row a statement inserted, changed or deleted. An empty table names no
-// row: the statement wrote rows it does not tell (a whole table emptied).
-struct WrittenRow {
-    QString table;
-    qint64 row = 0;
 };
 
 // A large value (a document's bytes) read or written a piece at a time, so

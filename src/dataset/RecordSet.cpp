@@ -650,6 +650,17 @@ void RecordSet::addPostGuard(QObject* owner, std::function<bool()> guard) {
     m_postGuards.append({owner, std::move(guard)});
 }
 
+void RecordSet::addTypingProbe(QObject* owner, std::function<bool()> probe) {
+    m_typingProbes.removeIf([](const auto& entry) { return entry.first.isNull(); });
+    m_typingProbes.append({owner, std::move(probe)});
+}
+
+bool RecordSet::holdsTyping() const {
+    return isEditing() ||
+           std::any_of(m_typingProbes.begin(), m_typingProbes.end(),
+                       [](const auto& entry) { return entry.first && entry.second(); });
+}
+
 void RecordSet::collectTyping() {
     for (qsizetype i = 0; isOpen() && i < m_postGuards.size(); ++i) {
         const auto [owner, guard] = m_postGuards.at(i);

@@ -141,6 +141,12 @@ public:
     // Asks the post guards now, as a post does first: typing not yet written
     // is written (which may start an edit), or Refusal is thrown.
     void collectTyping();
+    // Asked before the set is read anew for a change another program made: a
+    // control holding typing not yet written says so, and the rows stay as
+    // they are. A probe goes with its owner.
+    void addTypingProbe(QObject* owner, std::function<bool()> probe);
+    // An edit not yet posted, or typing a control has not yet written.
+    bool holdsTyping() const;
     void cancel();
     // Deletes the current row by its identity; a neighbour becomes current.
     void remove();
@@ -277,4 +283,5 @@ private:
     bool m_filtered = false;
     QList<Lookup> m_lookups;
     QList<std::pair<QPointer<QObject>, std::function<bool()>>> m_postGuards;
+    QList<std::pair<QPointer<QObject>, std::function<bool()>>> m_typingProbes;
 };

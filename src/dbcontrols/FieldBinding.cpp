@@ -9,6 +9,7 @@
 FieldBinding::FieldBinding(QWidget* widget, RecordSet* records, const QString& column)
     : QObject(widget), m_records(records), m_column(column) {
     records->addPostGuard(this, [this] { return commitTyping(); });
+    records->addTypingProbe(this, [this] { return holdsTyping(); });
     connect(records, &RecordSet::afterOpen, this, &FieldBinding::reconfigure);
     for (auto signal : {&RecordSet::afterScroll, &RecordSet::afterClose, &RecordSet::rowsReset,
                         &RecordSet::stateChanged})

@@ -1,6 +1,7 @@
 #include "DayLogWin.h"
 
 #include "CalendarWin.h"
+#include "ChangeHub.h"
 #include "Clock.h"
 #include "Connection.h"
 #include "DModuleWin.h"
@@ -215,6 +216,12 @@ TDayLogForm::TDayLogForm(QWidget* parent)
     setFixedSize(980, 560);
     centreOnOwner(this);
     followDataFile(this, &TDayLogForm::DataFileReopened);
+    // This program's notes are written here, and shown as they are written.
+    onSignal(DModule->Changes, &ChangeHub::changed, this,
+             [this](const ChangeHub::Changes& changes) {
+                 if (changes.fromElsewhere() && changes.touches(QStringLiteral("notes")))
+                     notesChangedElsewhere();
+             });
 
     FormCreate();
 }
@@ -266,6 +273,18 @@ void TDayLogForm::ShowCurrentNote() {
 void TDayLogForm::DataFileReopened() {
     ZQueryNotes->close();
     ShowLogBook();
+    ShowCurrentNote();
+    AdvSmoothCalendar1->update();
+}
+
+void TDayLogForm::notesChangedElsewhere() {
+    if (!ZQueryNotes->isOpen() || ZQueryNotes->holdsTyping())
+        return;
+    if (ZQueryNotes->isEmpty()) {
+        DataFileReopened();
+        return;
+    }
+    reloadAt(ZQueryNotes->value(QStringLiteral("idnotes")));
     ShowCurrentNote();
     AdvSmoothCalendar1->update();
 }

@@ -43,6 +43,8 @@ private:
     // The notes of a replaced data file are gone: start again on the newest
     // note of the file in place.
     void DataFileReopened();
+    // Notes another program changed, read again with the note shown kept.
+    void notesChangedElsewhere();
     void PrintAll1Click();
     void PrintFromSelected1Click();
     void PrintSelected1Click();

@@ -3,6 +3,7 @@
 #include "Bindings.h"
 #include "CareKinds.h"
 #include "CarePages.h"
+#include "ChangeHub.h"
 #include "Connection.h"
 #include "DBGrid.h"
 #include "DModuleWin.h"
@@ -274,6 +275,16 @@ DocumentsPage::DocumentsPage(QWidget* parent) : QWidget(parent) {
         if (m_documents->isOpen())
             m_documents->post();
     });
+    // The page writes this program's documents and shows them as it does.
+    onSignal(DModule->Changes, &ChangeHub::changed, this,
+             [this](const ChangeHub::Changes& changes) {
+                 if (changes.fromElsewhere() && changes.touches(QStringLiteral("document")) &&
+                     !m_documents->holdsTyping()) {
+                     m_stale = true;
+                     if (isVisible())
+                         reload();
+                 }
+             });
     connect(DModule, &TDModule::dataFileReopened, this, [this] {
         for (DocumentCells* cells : std::as_const(m_cells))
             cells->forgetThumbnails();

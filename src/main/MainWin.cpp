@@ -5,6 +5,7 @@
 #include "BackupWin.h"
 #include "Bindings.h"
 #include "CalendarWin.h"
+#include "ChangeHub.h"
 #include "Connection.h"
 #include "CsvExportWin.h"
 #include "DBGrid.h"
@@ -17,6 +18,7 @@
 #include "Dialogs.h"
 #include "DocumentStore.h"
 #include "DocumentsPage.h"
+#include "DueList.h"
 #include "DueWin.h"
 #include "EditCalendarWin.h"
 #include "EditDocKindsWin.h"
@@ -61,7 +63,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -205,17 +206,19 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     connect(DModule, &TDModule::activePageRefreshRequested, this,
             &TMainForm::RefreshActivePageState);
     connect(DModule->ZQueryHorses, &RecordSet::rowsReset, this, &TMainForm::horsesChanged);
-    onSignal(DueEvents::instance(), &DueEvents::listChanged, this, [this] { RefreshDueCount(); });
-    // A save may make something due or no longer due. Counted once the
-    // statements of one action are all written, not after each of them.
-    auto* recount = new QTimer(this);
-    recount->setSingleShot(true);
-    recount->setInterval(0);
-    connect(DModule->ZConnectSqlLite, &Connection::rowsWritten, recount,
-            qOverload<>(&QTimer::start));
-    onSignal(recount, &QTimer::timeout, this, [this] { RefreshDueCount(); });
+    // What is due follows every change of what it is read from, from any
+    // window or program, and the day; nothing else makes it count again.
+    onSignal(DModule->Changes, &ChangeHub::changed, this,
+             [this](const ChangeHub::Changes& changes) {
+                 if (DueList::changedBy(changes))
+                     RefreshDueCount();
+                 // The shared queries were read anew: a page may have gained or lost its records.
+                 if (changes.fromElsewhere())
+                     RefreshActivePageState();
+             });
+    onSignal(DModule, &TDModule::dueDaysChanged, this, [this] { RefreshDueCount(); });
     onSignal(
-        DueEvents::instance(), &DueEvents::vaccinationWanted, this,
+        DModule, &TDModule::vaccinationWanted, this,
         [this](qint64 horseId, qint64 vaccinationId) { showVaccination(horseId, vaccinationId); });
     FormCreate();
 }
@@ -724,13 +727,6 @@ void TMainForm::Button1Click() {
     horses->post();
     DBHorseImageThumbs->pictureModel()->reload();
     horses->setCurrentRow(selected);
-}
-
-void TMainForm::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    // Entries may have been made, changed or done in another window.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        runReportingErrors([this] { RefreshDueCount(); });
 }
 
 void TMainForm::btn_exitClick() {
