@@ -1,6 +1,7 @@
 #include "DataFileCopy.h"
 
 #include "DataFileSafety.h"
+#include "SqliteDialect.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -317,8 +318,8 @@ bool DataFileCopy::copyFrom(const QString& sourcePath, const CopyProgress& progr
     // write needs every reader gone), so its bytes are a consistent copy. A
     // file in write-ahead mode keeps committed pages outside it and is copied
     // page by page instead.
-    if (sqlite3_exec(source.db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
-                     nullptr) != SQLITE_OK)
+    const QByteArray readCatalog = "BEGIN; " + SqliteDialect().tableNamesSql().toUtf8();
+    if (sqlite3_exec(source.db, readCatalog.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(source.error());
     const QByteArray journalMode = pragmaText(source.db, "PRAGMA journal_mode");
     bool copied = false;
@@ -441,9 +442,9 @@ QString dataFileProblem(const QString& path, bool thorough) {
             .arg(db.error());
     // Reading the schema is what tells a database from any other file.
     Statement horseInfo;
-    if (sqlite3_prepare_v2(db.db,
-                           "SELECT 1 FROM sqlite_master WHERE type='table' AND name='horse_info'",
-                           -1, &horseInfo.statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db.db, SqliteDialect().tableExistsSql().toUtf8().constData(), -1,
+                           &horseInfo.statement, nullptr) != SQLITE_OK ||
+        sqlite3_bind_text(horseInfo.statement, 1, "horse_info", -1, SQLITE_STATIC) != SQLITE_OK)
         return QCoreApplication::translate("DataFileCopy", "it is not an SQLite database (%1)")
             .arg(db.error());
     const int found = sqlite3_step(horseInfo.statement);

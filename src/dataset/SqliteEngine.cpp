@@ -190,7 +190,7 @@ void SqliteEngine::open(const QString& database, bool readOnly) {
                                  StatementError::Stage::Running);
         run(QStringLiteral("PRAGMA trusted_schema=OFF"), {}, Reading::AllRows, {});
         // Any file opens; reading the schema tells a database from anything else.
-        run(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, Reading::AllRows, {});
+        run(m_dialect.tableNamesSql(), {}, Reading::AllRows, {});
         m_keptWriteAheadLog = !leaveWriteAheadLog();
     } catch (const StatementError&) {
         close();
