@@ -50,6 +50,7 @@ private slots:
     void rowsReadOnFirstUseActAsRowsReadAtOpen_data();
     void rowsReadOnFirstUseActAsRowsReadAtOpen();
     void rowsReadOnFirstUseTellFailureOnceBackInEventLoop();
+    void statementTellsWhatItDid();
     void hubTellsOnceWhatAnActionWrote();
     void hubFindsWhatAnotherProgramChanged();
     void hubTellsTheDayMovingOn();
@@ -768,6 +769,27 @@ struct HeardChanges {
     }
     QList<ChangeHub::Changes> heard;
 };
+
+// A statement says what it did, and runs alone: text after it, as a
+// value pasted into SQL would add, is refused rather than run or dropped.
+void TestRecordSet::statementTellsWhatItDid() {
+    const Connection::Result added = m_connection->exec(
+        QStringLiteral("INSERT INTO farrier (horse_id, farrier_name) VALUES (3, 'New')"));
+    QCOMPARE(added.rowsChanged, 1);
+    QCOMPARE(selectRows(m_file, QStringLiteral("SELECT farrier_name FROM farrier WHERE id=") +
+                                    added.newKey.toString()),
+             QStringList{QStringLiteral("New")});
+    const Connection::Result changed =
+        m_connection->exec(QStringLiteral("UPDATE farrier SET notes='x' WHERE horse_id=?"), {1});
+    QCOMPARE(changed.rowsChanged, 3);
+    QVERIFY(changed.newKey.isNull());
+    QCOMPARE(m_connection->exec(QStringLiteral("SELECT id FROM farrier")).rowsReturned, 5);
+
+    QVERIFY_THROWS_EXCEPTION(DataError,
+                             m_connection->exec(QStringLiteral("SELECT 1; DELETE FROM farrier")));
+    QCOMPARE(selectRows(m_file, QStringLiteral("SELECT count(*) FROM farrier")),
+             QStringList{QStringLiteral("5")});
+}
 
 void TestRecordSet::hubTellsOnceWhatAnActionWrote() {
     ChangeHub hub;

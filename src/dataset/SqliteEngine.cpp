@@ -113,11 +113,13 @@ public:
         if (result != SQLITE_OK)
             throw failure(db, result, StatementError::Stage::Preparing);
         // One statement at a time: text after it would otherwise be ignored.
-        if (tail && !QByteArray(tail).trimmed().isEmpty())
+        if (tail && !QByteArray(tail).trimmed().isEmpty()) {
+            sqlite3_finalize(m_statement);
             throw StatementError(
                 QCoreApplication::translate("Connection",
                                             "Unable to execute multiple statements at a time"),
                 SQLITE_MISUSE, StatementError::Stage::Preparing);
+        }
     }
     ~Prepared() { sqlite3_finalize(m_statement); }
     Prepared(const Prepared&) = delete;
