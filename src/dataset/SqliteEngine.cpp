@@ -173,9 +173,11 @@ void SqliteEngine::open(const QString& database, bool readOnly) {
     if (m_db)
         return;
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(
-        QFile::encodeName(database).constData(), &db,
-        readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // One thread uses the connection: SQLite need not lock it on every call.
+    const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(database).constData(), &db,
+                        access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr);
     if (opened != SQLITE_OK) {
         const StatementError error(db ? messageOf(db) : QString::fromUtf8(sqlite3_errstr(opened)),
                                    opened, StatementError::Stage::Preparing);
