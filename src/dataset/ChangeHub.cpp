@@ -23,8 +23,9 @@ ChangeHub::ChangeHub(QObject* parent) : QObject(parent) {
     connect(&m_idleCheck, &QTimer::timeout, this, &ChangeHub::checkElsewhere);
     connect(Clock::DayChange::instance(), &Clock::DayChange::dayChanged, this,
             &ChangeHub::noteDayChanged);
-    if (qGuiApp)
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+    // Without a window system (a tool, a test) there is no window to activate.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
             if (window)
                 checkElsewhere();
         });
