@@ -188,8 +188,13 @@ Found bringUpToDate(const QString& dataFile, const Words& words) {
         look.setDatabase(dataFile);
         try {
             look.open();
-            if (reached(look) > latest())
+            // Nearly every open finds the file up to date: told without a
+            // second connection that could write.
+            const int found = reached(look);
+            if (found > latest())
                 return {Layout::Newer, {}};
+            if (found == latest())
+                return {Layout::Latest, {}};
         } catch (const DataError&) {
             // A journal left behind is rolled back only by a writer: looked
             // at again below.
